@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL.h>
+
+// A one-shot timer slot of an object.
+struct Minuteur {
+  bool actif = false;
+  float debut = 0;
+  float duree = 0;
+  int compte = 0;
+};
+
+// Common base of everything that stands in the world: characters, enemies,
+// loot, projectiles.
+class Objet {
+public:
+  int x = 0, y = 0;             // whole pixels, truncation of the precise position
+  int largeur = 0, hauteur = 0;
+  float xPrecis = 0, yPrecis = 0;
+  int hauteurSaut = 0;          // height above the ground while jumping
+  SDL_Rect boite{0, 0, 0, 0};   // the last computed hit box
+  float vitesseX = 0, vitesseY = 0; // px/s
+  float reculX = 0, reculY = 0;     // knock-back, px/s
+  float vitesseSaut = 0;            // negative while rising
+  int orientation = 0;          // 0 down, 1 left, 2 right, 3 up
+  bool vivant = true;
+  bool enMouvement = false;
+  float debutMarche = 0;
+  int jeuImages = 0;
+  int imageAnimation = 0;       // 0 standing, 1-2 walking, 3-4 swinging
+  Minuteur minuteurs[5];
+  float debutClignotement = 0;
+  float periodeClignotement = 50;
+  int phaseClignotement = 0;
+
+  void initialiserObjet(int x, int y, int largeur, int hauteur);
+  void lancerMinuteur(int i, float duree);
+  bool minuteurActif(int i);
+  void setPosition(float xf, float yf);
+  void setVitesse(float vx, float vy) { vitesseX = vx; vitesseY = vy; }
+  void setRecul(float rx, float ry) { reculX = rx; reculY = ry; }
+  void setVitesseSaut(float v) { vitesseSaut = v; }
+  SDL_Rect getRect() const { return SDL_Rect{x, y, largeur, hauteur}; }
+};
+
+// Ordering by feet: a comes before b when its bottom line is higher.
+bool avantParPieds(const Objet& a, const Objet& b);

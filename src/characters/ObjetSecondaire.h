@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+class Personnage;
+class Particules;
+
+// The secondary item a character carries; type -1 = none.
+class ObjetSecondaire {
+public:
+  int type = -1;
+  float debutAnimation = 0;
+  float periodeAnimation = 3000;
+  int compteAnimation = 0;
+  float bonusDegats = 0;
+  int effet = -1; // -1 none, 2 water crossing, 3 jump
+  std::string nom;
+  std::string description;
+
+  // The per-frame item tick: pulse, cloud puffs, jump.
+  void mettreAJourObjet(Personnage* p, Particules* particules);
+};
+
+ObjetSecondaire creerObjetSecondaire(int type);

@@ -1,0 +1,98 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "characters/Arme.h"
+#include "characters/Objet.h"
+#include "characters/ObjetSecondaire.h"
+
+class Niveau;
+class Effets;
+class Particules;
+class Ennemis;
+class Son;
+class Affichage;
+class Butins;
+class Projectiles;
+
+constexpr int GUERRIER = 0, MAGE = 1, VOLEUR = 2, CONJURATEUR = 3;
+
+// A player character.
+class Personnage : public Objet {
+public:
+  int camp = 0;        // 0 players, 2-5 duelling players 1-4
+  int classe = 0;
+  bool enJeu = false;
+  int numeroJoueur = 0;
+  int pointsDeVie = 16, pointsDeVieMax = 16;
+  int argent = 0;
+  int cles = 0;
+  int energie = 100, energieMax = 100;
+  int coutAttaqueSimple = 20;
+  int degatsCorps = 1, degatsTir = 1;
+  bool course = false;
+  bool enAttaque = false;
+  int phaseAttaque = -1; // -1 idle, 0 -> 1 -> 2 -> 4 -> 3 (finished)
+  bool enDefense = false;
+  bool blesse = false;
+  float debutBlessure = 0;
+  float debutRouge = 0;
+  float debutDuel = 0;
+  float debutPhase = 0;
+  float momentMort = 0;
+  float delaiResurrection = 5000;
+  float debutAttaque = 0;
+  float debutRecharge = 0;
+  float periodeRecharge = 200;
+  int xDepart = 0, yDepart = 0;
+  int largeurDepart = 32, hauteurDepart = 32;
+  Arme arme;
+  ObjetSecondaire objetSecondaire;
+  int demandeAction = -1; // -1 none, 0 attack pressed this frame, 1 secondary held
+  bool attaqueRelachee = true;
+
+  Personnage(int numeroJoueur, int x, int y);
+
+  void choisirClasse(int c);
+  void reinitialiser();
+
+  // Lower half of the sprite, 3 px narrower on the left; also stored in `boite`.
+  SDL_Rect boiteColision();
+  // The body rectangle, nudged 2 px in the facing during swing phase 4.
+  SDL_Rect rectangle() const;
+  // Where the weapon is drawn; optional outputs: angle, flip code, reach box.
+  SDL_Rect rectangleArme(int* angle, int* retournement, SDL_Rect* zoneFrappe) const;
+  SDL_Rect zoneFrappe() const;
+
+  bool setPointsDeVie(int v, Butins* butins, int indiceCarte);
+  void mourir(Butins* butins, int indiceCarte);
+  void verifierResurrection();
+  int secondesAvantResurrection() const;
+  void ajouterEnergie(int n);
+  void setArgent(int n);
+  int degatsCorpsEffectifs() const;
+  int degatsTirEffectifs() const;
+  bool encaisser(Son* son);
+  void setBlesse(bool b);
+  void setOrientation(int o);
+  void prendreDuel(int c);
+  void setObjetSecondaire(int type);
+  void prendreArme(int n);
+
+  // Swing clock, run first in every update.
+  void avancerPhaseAttaque();
+
+  // The per-frame update and its movement with wall tests.
+  void mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* particules, Ennemis* ennemis,
+                   Son* son, Affichage* affichage, Butins* butins,
+                   std::vector<Personnage>* joueurs);
+  void deplacer(float dx, float dy, Niveau* niveau);
+
+  // Attacks.
+  void attaque(Projectiles* projectiles, Particules* particules, Effets* effets, Son* son);
+  void attaqueSimple(Projectiles* projectiles, Particules* particules, Son* son);
+  void lancerAttaque(bool v);
+  void relacherAttaque();
+  bool chargePrete() const;
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "characters/Objet.h"
+
+class Niveau;
+class Particules;
+class Personnage;
+class Ennemis;
+class Butins;
+class Effets;
+class Son;
+class Affichage;
+
+class Projectile : public Objet {
+public:
+  int typeProjectile = 0;
+  int angle = 0;
+  int opacite = 255;
+  int imageProjectile = 0;
+  float debutTrainee = 0;
+  int degats = 0;   // negative heals
+  int camp = 0;
+  bool perforant = false;
+  int drapeau = 100, valeur = 0, marque = 0; // kept, unused
+  std::vector<int> ennemisTouches; // stable identities of the enemies already hit
+  std::vector<int> joueursTouches; // numbers of the players already hit
+};
+
+class Projectiles {
+public:
+  Projectiles();
+
+  void ajouterProjectile(int type, int x, int y, int vx, int vy, int drapeau, int valeur,
+                         int degats, int marque, bool perforant, int camp);
+  void ajouterProjectileSimple(int type, int x, int y, int vx, int vy, int drapeau, int valeur,
+                               int degats, int marque, int camp);
+  void mettreAJourProjectiles(Niveau* niveau, Particules* particules,
+                              std::vector<Personnage>* joueurs, Ennemis* ennemis, Butins* butins,
+                              Effets* effets, Son* son, Affichage* affichage);
+  bool detruireProjectile(int i, Particules* particules);
+  void viderProjectiles() { liste.clear(); }
+
+  int getNombre() const { return static_cast<int>(liste.size()); }
+  Projectile& get(int i) { return liste[static_cast<size_t>(i)]; }
+  const Projectile& get(int i) const { return liste[static_cast<size_t>(i)]; }
+  SDL_Rect getRect(int i) const;
+  int getDegats(int i) const;
+  // Enemies are named by their stable identity (Ennemi::identifiant), so a
+  // removal in the enemy list never confuses a piercing shot's record.
+  bool dejaToucheEnnemi(int i, int identifiant) const;
+  void marquerToucheEnnemi(int i, int identifiant);
+  bool dejaToucheJoueur(int i, int numero) const;
+  void marquerToucheJoueur(int i, int numero);
+
+private:
+  std::vector<Projectile> liste;
+};

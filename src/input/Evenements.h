@@ -1,0 +1,93 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+class Affichage;
+class Son;
+class Bouton;
+class Systeme;
+class Personnage;
+class Niveau;
+class Projectiles;
+class Particules;
+class Effets;
+
+// Actions of a player; slot = player * ACTIONS_PAR_JOUEUR + action.
+enum Action { HAUT = 0, GAUCHE, DROITE, BAS, ATTAQUE, DEFENSE, SECONDAIRE, PAUSE };
+
+constexpr int NB_LIAISONS = 48;
+constexpr int ACTIONS_PAR_JOUEUR = 12;
+constexpr int NB_ACTIONS = 8;
+constexpr int NB_PADS = 48;
+
+// The five pad fields of a binding slot; -1 = not set.
+struct LiaisonPad {
+  int sensAxe = -1;   // -25000 or 25000
+  int bouton = -1;
+  int chapeau = -1;   // 1 up, 2 right, 4 down, 8 left
+  int numeroAxe = -1; // 0 or 1
+  int idPad = -1;     // joystick instance id
+};
+
+// Switched on by the hidden menu sequence; read by the enemies.
+extern bool modeBonus;
+
+// Keyboard, mouse and pads turned into per-player action flags.
+class Evenements {
+public:
+  Evenements();
+  ~Evenements();
+  Evenements(const Evenements&) = delete;
+  Evenements& operator=(const Evenements&) = delete;
+
+  // Applies `evenement` (already polled) to the state; false on window close.
+  bool traiterEvenement(bool sensibleAxes);
+  SDL_Event& getEvenement() { return evenement; }
+
+  // One menu frame of input; false when the window asked to close.
+  bool gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, bool sansSequence);
+
+  // Waits for the next key or pad input; 0 when captured, -1 on quit (touche = 9).
+  int capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe, int* idPad,
+                     int* touche);
+
+  // The input step of every play frame (commands of the characters).
+  bool gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* niveau, Affichage* affichage,
+                       Son* son, Projectiles* projectiles, Particules* particules, Effets* effets,
+                       std::vector<Bouton>* menu, float pas, bool permissionPause);
+
+  bool getAction(int slot) const;
+  void setAction(int slot, bool valeur);
+  bool getClic() const { return clic; }
+  void setClic(bool v) { clic = v; }
+  SDL_Rect getRectSouris() const { return SDL_Rect{sourisX, sourisY, 1, 1}; }
+  bool estEnPause() const { return enPause; }
+  void setEnPause(bool v) { enPause = v; }
+  bool getBoutonSourisEnfonce() const { return boutonSourisEnfonce; }
+
+  int getTouche(int slot) const;
+  void lierTouche(int slot, int scancode);
+  void lierPad(int slot, int champ, int valeur, int pad);
+  int getLiaisonPad(int slot, int champ) const;
+  void appliquerSysteme(const Systeme& systeme);
+
+  int getEtapeSequence() const { return etapeSequence; }
+  SDL_GameController* getManette(int i) const;
+
+private:
+  void suivreSequence(Son* son);
+
+  SDL_Event evenement{};
+  bool clic = false;
+  bool actions[NB_LIAISONS] = {};
+  int touches[NB_LIAISONS] = {};
+  bool enPause = false;
+  bool boutonSourisEnfonce = false;
+  int sourisX = 0, sourisY = 0;
+  SDL_GameController* manettes[NB_PADS] = {};
+  SDL_Joystick* joysticks[NB_PADS] = {};
+  LiaisonPad liaisonsPad[NB_LIAISONS] = {};
+  int sequence[5] = {-1, -1, -1, -1, -1};
+  int etapeSequence = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "input/Evenements.h"
+
+class Son;
+
+// The settings file data/systeme: audio switches and the 48 binding slots.
+class Systeme {
+public:
+  Systeme();
+
+  // Reads the file (creating it when it cannot be read), applies the
+  // bindings to the input and the switches to the audio.
+  void chargerSysteme(Evenements* evenements, Son* son);
+  // Replaces the file atomically; false when it cannot be written.
+  bool ecrireSysteme();
+
+  // The whole record in the file's text format.
+  std::string texte() const;
+
+  std::string chemin = "data/systeme";
+  FILE* fichier = nullptr;
+  bool musique = true;
+  int volumeMusique = 100;
+  bool son = true;
+  int volumeSon = 100;
+  int touches[NB_LIAISONS] = {};
+  int liaisonsPad[NB_LIAISONS][5] = {}; // sensAxe, bouton, chapeau, numeroAxe, idPad
+};

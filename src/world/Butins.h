@@ -1,0 +1,47 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "characters/Objet.h"
+
+class Niveau;
+
+// A loot piece: heart, coin, key, or an item for sale.
+class Butin : public Objet {
+public:
+  int aVendre = 0;   // 1 item for sale
+  int typeButin = 0; // loot kind, or item type when for sale
+  int indiceCarte = 0;
+  int prix = 0;
+  int imageButin = 0;
+  float debutImageButin = 0;
+};
+
+constexpr int BUTIN_COEUR = 0, BUTIN_PIECE = 1, BUTIN_PIECE5 = 2, BUTIN_PIECE20 = 3,
+              BUTIN_CLE = 4;
+
+// Price given to an item for sale of this type.
+int prixVente(int type);
+
+class Butins : public Objet {
+public:
+  Butins();
+
+  void ajouterButin(int type, int indiceCarte, int x, int y, int vx, int vy, int aVendre);
+  void disperserButins(int type, int indiceCarte, int x, int y, int vxMax, int vyMax,
+                       int nombre);
+  void retirerButin(int i);
+  void setPrix(int i, int p);
+  // Per-frame slide, friction, animation and map stop of every piece.
+  void deriverButins(Niveau* niveau);
+
+  int getNombre() const { return static_cast<int>(liste.size()); }
+  Butin& get(int i) { return liste[static_cast<size_t>(i)]; }
+  const Butin& get(int i) const { return liste[static_cast<size_t>(i)]; }
+  SDL_Rect getRect(int i) const;
+  void vider() { liste.clear(); }
+
+private:
+  std::vector<Butin> liste;
+};

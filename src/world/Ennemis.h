@@ -1,0 +1,75 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "characters/Objet.h"
+
+class Niveau;
+class Personnage;
+class Projectiles;
+class Particules;
+class Son;
+class Affichage;
+class Butins;
+
+// Periodic timer: the counter alternates 0 and 1 every period.
+struct MinuteurPeriodique {
+  float debut = 0;
+  float periode = 0;
+  int compte = 0;
+  void avancer();          // the rule, run at every behaviour slot
+  void relancer();         // counter 0, start = now
+};
+
+class Ennemi : public Objet {
+public:
+  int camp = 1;
+  int indiceCarte = 0;
+  int typeEnnemi = 0;
+  int comportements[5] = {0, 0, 0, 0, 0};
+  int vitesseMax = 100;
+  int pointsDeVie = 1, pointsDeVieMax = 1;
+  int cible = 0;
+  bool agressif = false;
+  bool touchePar[4] = {false, false, false, false};
+  int modeDeplacement = 0;
+  MinuteurPeriodique minuteurAction;
+  MinuteurPeriodique minuteurTir;
+  int typeTir = 0;
+  int identifiant = 0; // stable identity, never reused within a game
+  SDL_Rect boiteEnnemi{0, 0, 0, 0}; // (x, y, largeur - 10, hauteur - 8)
+};
+
+class Ennemis : public Objet {
+public:
+  Ennemis();
+
+  void ajouterEnnemi(int type, int indiceCarte, int x, int y);
+  void mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueurs,
+                          Projectiles* projectiles, Particules* particules, Son* son,
+                          Affichage* affichage);
+  // A hit from a player; true when the enemy died (it is then removed).
+  bool toucherEnnemi(int i, int degats, int indiceCarte, int sens, Particules* particules,
+                     Affichage* affichage, Butins* butins, Personnage* attaquant, Niveau* niveau,
+                     Son* son);
+  void retirerEnnemi(int i);
+
+  int getNombre() const { return static_cast<int>(liste.size()); }
+  Ennemi& get(int i) { return liste[static_cast<size_t>(i)]; }
+  const Ennemi& get(int i) const { return liste[static_cast<size_t>(i)]; }
+  SDL_Rect getRect(int i) const;
+  int getImage(int i) const;
+  void vider() { liste.clear(); }
+
+private:
+  void agir(Ennemi& e, Niveau* niveau, std::vector<Personnage>* joueurs, Projectiles* projectiles,
+            Particules* particules, Son* son);
+  void errer(Ennemi& e, std::vector<Personnage>* joueurs);
+  void deplacerEnnemi(Ennemi& e, Niveau* niveau);
+
+  std::vector<Ennemi> liste;
+  int prochainIdentifiant = 1;
+};
+
+void orienterSelonVitesse(Ennemi& e);

@@ -1,0 +1,98 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+class Ennemis;
+class Butins;
+class Particules;
+class Son;
+class Personnage;
+class Projectiles;
+
+enum TypeColision {
+  MUR = 0,
+  EAU = 1,
+  SOL = 2,
+  CASSABLE = 3,
+  CASSABLE_BUTIN = 4,
+  EAU_AUTRE = 5, // produced by no cell code; classified like water
+  PORTE = 6,
+  BOUTIQUE = 7
+};
+
+// Blocking class: 0 solid, 5 water, 2 free.
+int classeColision(int k);
+
+constexpr int NB_COLONNES_MONDE = 16, NB_LIGNES_MONDE = 16, NB_CARTES = 256;
+constexpr int COLONNES_CARTE = 20, LIGNES_CARTE = 15, TAILLE_CASE = 32;
+
+struct Case {
+  int code = 0;
+  int imageAffichee = 0;
+  int nbImages = 1;
+  float debutAnimation = 0;
+  float periodeAnimation = 50;
+  int imageCourante = 0;
+  int colision = SOL;
+};
+
+// The world: 16 x 16 screens of 20 x 15 cells, the screen shown, and the
+// state of the screen transition.
+class Niveau {
+public:
+  Niveau();
+
+  // Reads data/level/0 and data/level/0M (writing the defaults when missing),
+  // placing enemies, the merchant and loot. Starts on screen (0, 0).
+  void charger(Ennemis* ennemis, Butins* butins);
+  bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis);
+  void initialiserCase(Case& c, int code, int indiceCarte, int x, int y, int largeur, int hauteur,
+                       Butins* butins, Ennemis* ennemis, bool depuisFichier);
+
+  // Queries on the current screen.
+  int getCode(int colonne, int ligne) const;
+  int getColision(int colonne, int ligne) const;
+  int getImageCase(int colonne, int ligne);
+  SDL_Rect getRectCase(int colonne, int ligne) const;
+  int getFond() const;
+  int getIndiceCarte() const { return ligneCarte * NB_COLONNES_MONDE + colonneCarte; }
+  int getColonneCarte() const { return colonneCarte; }
+  int getLigneCarte() const { return ligneCarte; }
+  void setCarte(int colonne, int ligne);
+
+  // Transition drawing.
+  int getDirection() const { return direction; }
+  void getDecalage(int* dx, int* dy) const;
+  int getDecalageX() const { return decalageX; }
+  int getDecalageY() const { return decalageY; }
+  bool enTransition() const { return transition; }
+  int getCodeVoisine(int colonne, int ligne) const;
+  int getFondVoisin() const;
+
+  void setCase(int colonne, int ligne, int code, int colision);
+  bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son);
+
+  // Once per frame: edge tests, gathering, scroll, arrival on a new screen.
+  void changerCarte(std::vector<Personnage>* joueurs, Particules* particules, Butins* butins,
+                    Ennemis* ennemis, Projectiles* projectiles);
+
+  // Any screen (index 0-255), for tests, the map and the benchmark.
+  const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
+  int getFondCarte(int indiceCarte) const;
+  size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
+
+  std::string cheminNiveau = "data/level/0";
+
+private:
+  Case& caseCarte(int indiceCarte, int colonne, int ligne);
+  int indiceVoisin() const;
+
+  int colonneCarte = 0, ligneCarte = 0;
+  bool transition = false;
+  int direction = 0;
+  int decalageX = 0, decalageY = 0;
+  int fonds[NB_CARTES] = {};
+  std::vector<Case> cases; // [indiceCarte][colonne][ligne], one allocation
+};
