@@ -1,0 +1,4 @@
+#include "display/Affichage.h"
+
+Affichage::Affichage() {}
+Affichage::~Affichage() {}
