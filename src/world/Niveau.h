@@ -70,6 +70,13 @@ public:
   bool enTransition() const { return transition; }
   int getCodeVoisine(int colonne, int ligne) const;
   int getFondVoisin() const;
+  // Transition state, driven by changerCarte.
+  void setTransition(bool t) { transition = t; }
+  void setDirection(int d) { direction = d; }
+  void setDecalage(int dx, int dy) {
+    decalageX = dx;
+    decalageY = dy;
+  }
 
   void setCase(int colonne, int ligne, int code, int colision);
   bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son);
