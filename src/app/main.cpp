@@ -1,6 +1,58 @@
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "display/Affichage.h"
+#include "display/Images.h"
+#include "input/Evenements.h"
+#include "menus/Ecrans.h"
+
+namespace {
+
+void ligne(const char* texte) {
+  std::printf("%s\n", texte);
+  std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int, char**) {
+  // Every progress line reaches a redirected log the moment it is printed.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  Affichage affichage;
+  if (!affichage.estPret())
+    return -1;
+
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  Temps::initialiser();
+
+  Images images(affichage.getRenderer(), affichage.getFenetre());
+  Evenements evenements;
+
+  SDL_RenderPresent(affichage.getRenderer());
+  affichage.ecrireCentre("Chargement ...", 200, 0, 0, 256, creerCouleur(255, 255, 255, 255),
+                         nullptr, 255);
+  SDL_RenderPresent(affichage.getRenderer());
+
+  Son son;
+
+  ligne("");
+  ligne("*******************************");
+  std::printf("Lancement du jeu ..., mode debug: %d\n", 1);
+  std::fflush(stdout);
+
+  affichage.lancerFondu(0, 6);
+
+  while (menuPrincipal(&affichage, &images, &evenements, &son) > 0) {
+  }
+
+  ligne("");
+  ligne("*******************************");
+  ligne("Fin du jeu");
+  // The services go in reverse order: the audio, the input, the image bank,
+  // then the display.
   return 0;
 }

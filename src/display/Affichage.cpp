@@ -1,4 +1,130 @@
 #include "display/Affichage.h"
 
-Affichage::Affichage() {}
-Affichage::~Affichage() {}
+#include <cstdio>
+
+#include "display/Images.h"
+
+namespace {
+
+const char* const CHEMIN_POLICE = "data/font/0.ttf";
+const char* const CHEMIN_ICONE = "data/ico/ico.bmp";
+
+TTF_Font* ouvrirPolice(int taille, bool soulignee) {
+  TTF_Font* police = TTF_OpenFont(CHEMIN_POLICE, taille);
+  if (police && soulignee)
+    TTF_SetFontStyle(police, TTF_STYLE_UNDERLINE);
+  return police;
+}
+
+void fermerPolice(TTF_Font*& police) {
+  if (police)
+    TTF_CloseFont(police);
+  police = nullptr;
+}
+
+} // namespace
+
+Affichage::Affichage() {
+  std::printf("Chargement de l'affichage ... ");
+  std::fflush(stdout);
+  pret = true;
+
+  // Pads must keep talking to the game even when the window has no focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // The canvas is scaled to the window: keep the pixels crisp.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER |
+               SDL_INIT_TIMER) != 0) {
+    std::printf("SDL Error : %s\n", SDL_GetError());
+    pret = false;
+  }
+
+  fenetre = SDL_CreateWindow("ZALOR", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE |
+                                 SDL_WINDOW_MAXIMIZED);
+  if (!fenetre) {
+    std::printf("SDL Error : %s\n", SDL_GetError());
+    pret = false;
+  }
+
+  renderer = SDL_CreateRenderer(fenetre, -1, 0);
+  if (!renderer) {
+    std::printf("SDL Error : %s\n", SDL_GetError());
+    pret = false;
+  }
+
+  if (TTF_Init() == -1) {
+    std::printf("TTF_Init: %s", SDL_GetError());
+    pret = false;
+  } else {
+    ttfDemarre = true;
+  }
+
+  // Only renderers made from now on; a driver chosen in the environment
+  // still wins over this.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+
+  if (renderer) {
+    SDL_RenderSetLogicalSize(renderer, 640, 480);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  if (ttfDemarre) {
+    policeNormale = ouvrirPolice(15, false);
+    policePetite = ouvrirPolice(12, false);
+    policePetiteSoulignee = ouvrirPolice(12, true);
+    policeMini = ouvrirPolice(8, false);
+    policeMiniSoulignee = ouvrirPolice(8, true);
+    policeTitre = ouvrirPolice(35, false);
+    policeTitreBis = ouvrirPolice(35, false);
+  }
+
+  if (renderer)
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+  couleurs[COULEUR_NOIRE] = creerCouleur(0, 0, 0, 255);
+  couleurs[COULEUR_OMBRE] = creerCouleur(0, 0, 0, 255);
+  couleurs[COULEUR_BLANCHE] = creerCouleur(255, 255, 255, 255);
+  couleurs[COULEUR_ROUGE] = creerCouleur(255, 0, 0, 255);
+  couleurs[COULEUR_JAUNE] = creerCouleur(255, 243, 0, 255);
+  couleurs[COULEUR_MAGENTA] = creerCouleur(CLE_R, CLE_G, CLE_B, 255);
+
+  if (fenetre) {
+    SDL_Surface* icone = SDL_LoadBMP_RW(SDL_RWFromFile(CHEMIN_ICONE, "rb"), 1);
+    if (icone) {
+      SDL_SetColorKey(icone, SDL_TRUE, SDL_MapRGB(icone->format, CLE_R, CLE_G, CLE_B));
+      SDL_SetWindowIcon(fenetre, icone);
+      SDL_FreeSurface(icone);
+    }
+  }
+
+  fonduActif = false;
+  nombresFlottants.clear();
+
+  std::printf("OK\n");
+  std::fflush(stdout);
+}
+
+Affichage::~Affichage() {
+  std::printf("Destruction de l'affichage...");
+  fermerPolice(policeNormale);
+  fermerPolice(policeTitre);
+  fermerPolice(policePetite);
+  fermerPolice(policePetiteSoulignee);
+  fermerPolice(policeTitreBis);
+  fermerPolice(policeMini);
+  fermerPolice(policeMiniSoulignee);
+  if (ttfDemarre)
+    TTF_Quit();
+  ttfDemarre = false;
+  std::printf(" OK\n");
+  std::fflush(stdout);
+  nombresFlottants.clear();
+
+  // The renderer takes every texture made on it (the image bank's too).
+  if (renderer)
+    SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+  if (fenetre)
+    SDL_DestroyWindow(fenetre);
+  fenetre = nullptr;
+}

@@ -1,20 +1,170 @@
+#include <string>
+
 #include "display/Affichage.h"
+#include "display/Images.h"
 
-SDL_Color creerCouleur(Uint8 r, Uint8 g, Uint8 b, Uint8 a) { return SDL_Color{r, g, b, a}; }
+SDL_Color creerCouleur(Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  SDL_Color c;
+  c.r = r;
+  c.g = g;
+  c.b = b;
+  c.a = a;
+  return c;
+}
 
-bool Affichage::dessinerTexture(SDL_Texture*, SDL_Rect*, const SDL_Point*, int, int, bool,
-                                SDL_RendererFlip) {
+SDL_Color Affichage::getCouleur(int slot) const {
+  if (slot < 0 || slot >= NB_COULEURS)
+    return couleurs[COULEUR_NOIRE];
+  return couleurs[slot];
+}
+
+bool Affichage::dessinerTexture(SDL_Texture* texture, SDL_Rect* destination,
+                                const SDL_Point* centre, int angle, int alpha, bool tailleAuto,
+                                SDL_RendererFlip retournement) {
+  if (!texture)
+    return false;
+  if (alpha != 255)
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha & 0xFF));
+  if (tailleAuto && destination)
+    SDL_QueryTexture(texture, nullptr, nullptr, &destination->w, &destination->h);
+  if (angle != 0 || retournement != SDL_FLIP_NONE)
+    SDL_RenderCopyEx(renderer, texture, nullptr, destination, static_cast<double>(angle), centre,
+                     retournement);
+  else
+    SDL_RenderCopy(renderer, texture, nullptr, destination);
+  if (alpha != 255)
+    SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+std::vector<std::string> Affichage::couperLignes(const std::string& texte, int longueurMax) {
+  std::vector<std::string> lignes;
+  const int taille = static_cast<int>(texte.size());
+  if (taille < longueurMax) {
+    lignes.push_back(texte);
+    return lignes;
+  }
+  std::string copie = texte;
+  const int n0 = longueurMax > 0 ? longueurMax : 0;
+  int debut = 0;
+  while (debut < taille) {
+    int n = n0;
+    int longueur = -1;
+    int regarde = debut; // characters before this one hold no newline
+    while (longueur < 0) {
+      const int fin = debut + n < taille ? debut + n : taille;
+      for (; regarde < fin; ++regarde) {
+        if (copie[static_cast<size_t>(regarde)] == '\n') {
+          copie[static_cast<size_t>(regarde)] = ' ';
+          longueur = regarde - debut + 1;
+          break;
+        }
+      }
+      if (longueur >= 0)
+        break;
+      if (debut + n >= taille)
+        longueur = taille - debut;
+      else if (copie[static_cast<size_t>(debut + n)] == ' ')
+        longueur = n + 1;
+      else
+        ++n; // never cut inside a word: run on to the next space or newline
+    }
+    lignes.push_back(copie.substr(static_cast<size_t>(debut), static_cast<size_t>(longueur)));
+    debut += longueur;
+  }
+  return lignes;
+}
+
+void Affichage::mesurerTexte(const std::string& texte, TTF_Font* police, int* w, int* h) const {
+  int largeur = 0, hauteur = 0;
+  if (police && !texte.empty() && TTF_SizeUTF8(police, texte.c_str(), &largeur, &hauteur) != 0) {
+    largeur = 0;
+    hauteur = 0;
+  }
+  if (w)
+    *w = largeur;
+  if (h)
+    *h = hauteur;
+}
+
+void Affichage::ecrire(const std::string& texte, SDL_Rect destination, int longueurMax,
+                       SDL_Color couleur, TTF_Font* police, int alpha) {
+  TTF_Font* f = police ? police : policeNormale;
+  if (!f || !renderer)
+    return;
+  const int pas = TTF_FontHeight(f);
+  int y = destination.y;
+  for (const std::string& ligne : couperLignes(texte, longueurMax)) {
+    SDL_Texture* textureTexte = nullptr;
+    SDL_Texture* textureOmbre = nullptr;
+    if (!ligne.empty()) {
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, ligne.c_str(), couleur)) {
+        textureTexte = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+      }
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, ligne.c_str(), couleurs[COULEUR_OMBRE])) {
+        textureOmbre = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+      }
+    }
+    SDL_Rect ombre{destination.x, y + 1, 0, 0};
+    dessinerTexture(textureOmbre, &ombre, nullptr, 0, alpha / 2, true, SDL_FLIP_NONE);
+    SDL_Rect rect{destination.x, y, 0, 0};
+    dessinerTexture(textureTexte, &rect, nullptr, 0, alpha, true, SDL_FLIP_NONE);
+    if (textureOmbre)
+      SDL_DestroyTexture(textureOmbre);
+    if (textureTexte)
+      SDL_DestroyTexture(textureTexte);
+    y += pas;
+  }
+}
+
+void Affichage::ecrireNombre(int valeur, int x, int y, int w, int h, int longueurMax,
+                             SDL_Color couleur, TTF_Font* police, int alpha) {
+  ecrire(std::to_string(valeur), SDL_Rect{x, y, w, h}, longueurMax, couleur, police, alpha);
+}
+
+void Affichage::ecrireCentre(const std::string& texte, int y, int w, int h, int longueurMax,
+                             SDL_Color couleur, TTF_Font* police, int alpha) {
+  int largeur = 0;
+  mesurerTexte(texte, policeNormale, &largeur, nullptr);
+  ecrire(texte, SDL_Rect{320 - largeur / 2, y, w, h}, longueurMax, couleur, police, alpha);
+}
+
+void Affichage::lancerFondu(int sens, int vitesse) {
+  fonduActif = true;
+  fonduSens = sens;
+  fonduVitesse = vitesse;
+  fonduAlpha = sens == 1 ? 0 : 255;
+}
+
+void Affichage::arreterFondu() { fonduActif = false; }
+
+bool Affichage::dessinerFondu(Images* images) {
+  if (!fonduActif)
+    return false;
+  if (images) {
+    SDL_Rect rect{0, 0, 0, 0};
+    dessinerTexture(images->getImageFond(4), &rect, nullptr, 0, fonduAlpha, true, SDL_FLIP_NONE);
+  }
+  if (fonduSens != 0) {
+    fonduAlpha += fonduVitesse;
+    if (fonduAlpha > 255) {
+      // Clamped: the last frame at full opacity is drawn next time.
+      fonduAlpha = 255;
+      fonduVitesse = 0;
+      return false;
+    }
+    if (fonduAlpha == 255) {
+      fonduActif = false;
+      return true;
+    }
+    return false;
+  }
+  fonduAlpha -= fonduVitesse;
+  if (fonduAlpha < 0) {
+    fonduActif = false;
+    return true;
+  }
   return false;
 }
-void Affichage::ecrire(const std::string&, SDL_Rect, int, SDL_Color, TTF_Font*, int) {}
-void Affichage::ecrireNombre(int, int, int, int, int, int, SDL_Color, TTF_Font*, int) {}
-void Affichage::ecrireCentre(const std::string&, int, int, int, int, SDL_Color, TTF_Font*, int) {}
-std::vector<std::string> Affichage::couperLignes(const std::string&, int) { return {}; }
-void Affichage::mesurerTexte(const std::string&, TTF_Font*, int* w, int* h) const {
-  if (w) *w = 0;
-  if (h) *h = 0;
-}
-void Affichage::lancerFondu(int, int) {}
-void Affichage::arreterFondu() {}
-bool Affichage::dessinerFondu(Images*) { return false; }
-SDL_Color Affichage::getCouleur(int) const { return SDL_Color{0, 0, 0, 255}; }
