@@ -1,0 +1,29 @@
+#include "characters/Arme.h"
+
+#include <cstddef>
+
+Arme Arme::prendreArme(int n) const {
+  if (n < 0 || n >= static_cast<int>(armes.size()))
+    return Arme{};
+  return armes[static_cast<std::size_t>(n)];
+}
+
+Arme catalogueArmes() {
+  struct Entree {
+    int image;
+    float duree;
+    int type;
+  };
+  static const Entree table[] = {{0, 130, 0}, {1, 100, 1}, {2, 50, 3}, {3, 150, 4}, {4, 150, 5}};
+  Arme catalogue;
+  int n = 0;
+  for (const Entree& e : table) {
+    Arme a;
+    a.numero = n++;
+    a.image = e.image;
+    a.dureeAttaque = e.duree;
+    a.typeArme = e.type;
+    catalogue.armes.push_back(a);
+  }
+  return catalogue;
+}

@@ -1,0 +1,210 @@
+// The swing and the charged attack of each weapon kind.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "combat/Projectiles.h"
+#include "effects/Effets.h"
+#include "effects/Particules.h"
+
+namespace {
+
+// Velocity of speed s in the facing (0 down, 1 left, 2 right, 3 up).
+void versOrientation(int orientation, int s, int* vx, int* vy) {
+  *vx = 0;
+  *vy = 0;
+  switch (orientation) {
+  case 1: *vx = -s; break;
+  case 2: *vx = s; break;
+  case 3: *vy = -s; break;
+  default: *vy = s; break;
+  }
+}
+
+void tirer(Projectiles* projectiles, int type, int x, int y, int vx, int vy, int degats,
+           int camp) {
+  if (projectiles != nullptr)
+    projectiles->ajouterProjectileSimple(type, x, y, vx, vy, 100, 0, degats, 0, camp);
+}
+
+void tirerPerforant(Projectiles* projectiles, int type, int x, int y, int vx, int vy, int degats,
+                    int camp) {
+  if (projectiles != nullptr)
+    projectiles->ajouterProjectile(type, x, y, vx, vy, 100, 0, degats, 0, true, camp);
+}
+
+void jouer(Son* son, int n) {
+  if (son != nullptr)
+    son->jouerSon(n);
+}
+
+void eclabousser(Particules* particules, int type, int x, int y, int taille, int marque,
+                 float disparition, int reserve, int nombre) {
+  if (particules != nullptr)
+    particules->creerParticules(type, x, y, taille, taille, marque, disparition, reserve, nombre);
+}
+
+} // namespace
+
+void Personnage::attaque(Projectiles* projectiles, Particules* particules, Effets* effets,
+                         Son* son) {
+  if (!vivant || phaseAttaque == 3 || enAttaque || enDefense)
+    return;
+
+  const SDL_Rect r = rectangle();
+
+  // The slash drawn in front of the character.
+  int ex = r.x, ey = r.y, anim = 8;
+  switch (orientation) {
+  case 3: ex = r.x - 10; ey = r.y - 10; anim = 6; break;
+  case 1: ex = r.x - 24; ey = r.y - 4; anim = 9; break;
+  case 2: ex = r.x + 18; ey = r.y + 32; anim = 7; break;
+  default: ex = r.x + 15; ey = r.y + 23; anim = 8; break;
+  }
+  if (effets != nullptr)
+    effets->ajouterEffet(ex, ey, r.w, r.h, anim, 70.0f, 1, 1);
+
+  jouer(son, rand() % 3);
+
+  const int d = degatsTirEffectifs();
+  const int ox = r.x + 5;
+  const int oy = orientation == 3 ? r.y - 10 : r.y + r.h / 2;
+  int vx = 0, vy = 0;
+  versOrientation(orientation, 300, &vx, &vy);
+  const bool vertical = orientation == 0 || orientation == 3;
+
+  switch (arme.typeArme) {
+  case 0:
+    if (energie > 80)
+      tirer(projectiles, 1, ox, oy, vx, vy, d, camp);
+    break;
+  case 1:
+    tirer(projectiles, 0, ox, oy, vx, vy, d, camp);
+    if (energie > 80) {
+      if (vertical) {
+        tirer(projectiles, 0, ox, oy, -60, vy, d, camp);
+        tirer(projectiles, 0, ox, oy, 60, vy, d, camp);
+      } else {
+        tirer(projectiles, 0, ox, oy, vx, -60, d, camp);
+        tirer(projectiles, 0, ox, oy, vx, 60, d, camp);
+      }
+    }
+    eclabousser(particules, 3, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15, -1, 35);
+    break;
+  case 4: {
+    tirer(projectiles, 6, ox, oy, vx, vy, d, camp);
+    if (energie > 80) {
+      int hx = 0, hy = 0;
+      versOrientation(orientation, 75, &hx, &hy);
+      tirer(projectiles, 7, ox, oy, hx, hy, -d, camp);
+    }
+    eclabousser(particules, 4, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15, -1, 35);
+    break;
+  }
+  default: // the blades work by melee alone
+    break;
+  }
+
+  lancerAttaque(true);
+}
+
+void Personnage::attaqueSimple(Projectiles* projectiles, Particules* particules, Son* son) {
+  if (energie <= coutAttaqueSimple)
+    return;
+  energie -= coutAttaqueSimple;
+
+  const SDL_Rect r = rectangle();
+  const int d = degatsTirEffectifs();
+  int vx = 0, vy = 0;
+
+  switch (arme.typeArme) {
+  case 0: {
+    jouer(son, 6);
+    eclabousser(particules, 2, r.x + r.w / 2, r.y + r.h / 2, 60, 1, 15, -1, 65);
+    // Three waves in a fan.
+    struct Vitesse {
+      int vx, vy;
+    };
+    static const Vitesse eventails[4][3] = {
+        {{0, 300}, {300, 300}, {-300, 300}},     // down
+        {{-300, 0}, {-300, 300}, {-300, -300}},  // left
+        {{300, 0}, {300, 300}, {300, -300}},     // right
+        {{0, -300}, {300, -300}, {-300, -300}},  // up
+    };
+    const int o = orientation >= 0 && orientation < 4 ? orientation : 0;
+    const int ox = r.x + 5;
+    const int oy = o == 3 ? r.y : r.y + r.h / 2;
+    for (const Vitesse& v : eventails[o])
+      tirer(projectiles, 2, ox, oy, v.vx, v.vy, d, camp);
+    break;
+  }
+  case 1: {
+    jouer(son, 6);
+    versOrientation(orientation, 300, &vx, &vy);
+    int ox = r.x - 20, oy = r.y + r.h / 2;
+    switch (orientation) {
+    case 3: ox = r.x - 20; oy = r.y - r.h - 10; break;
+    case 1: ox = r.x - 60; oy = r.y - 20; break;
+    case 2: ox = r.x + r.w; oy = r.y - 20; break;
+    default: break;
+    }
+    tirerPerforant(projectiles, 0, ox, oy, vx, vy, 3 * d, camp);
+    eclabousser(particules, 3, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 1, 3, 80);
+    break;
+  }
+  case 3: {
+    versOrientation(orientation, 500, &vx, &vy);
+    for (int i = 0; i < 3; ++i) {
+      int ox = r.x + 10 * i - 5, oy = r.y + r.h;
+      switch (orientation) {
+      case 3: oy = r.y - 5; break;
+      case 1: ox = r.x; oy = r.y + 10 * i + 5; break;
+      case 2: ox = r.x + r.w / 2; oy = r.y + 10 * i + 5; break;
+      default: break;
+      }
+      tirer(projectiles, 5, ox, oy, vx, vy, d, camp);
+    }
+    eclabousser(particules, 2, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 5, -1, 50);
+    break;
+  }
+  case 4: {
+    jouer(son, 6);
+    versOrientation(orientation, 300, &vx, &vy);
+    int ox = r.x - 5, oy = r.y + r.h;
+    switch (orientation) {
+    case 3: oy = r.y - r.h; break;
+    case 1: ox = r.x - 60; oy = r.y; break;
+    case 2: ox = r.x + r.w; oy = r.y; break;
+    default: break;
+    }
+    tirerPerforant(projectiles, 6, ox, oy, vx, vy, 4 * d, camp);
+    eclabousser(particules, 4, r.x + r.w / 4, r.y + r.h / 4, 100, 0, 1, -1, 80);
+    break;
+  }
+  default:
+    std::printf("Attention, arme inconnu (attaqueSimple() - %d\n", arme.typeArme);
+    break;
+  }
+}
+
+void Personnage::lancerAttaque(bool v) {
+  switch (arme.typeArme) {
+  case 0: energie -= 5; break;
+  case 1:
+  case 4: energie -= 10; break;
+  default: break;
+  }
+  phaseAttaque = 0;
+  enAttaque = v;
+  vitesseX = vitesseY = 0;
+  debutPhase = debutAttaque = tempsJeu();
+}
+
+void Personnage::relacherAttaque() {
+  enAttaque = false;
+  debutRecharge = tempsJeu();
+}
+
+bool Personnage::chargePrete() const { return tempsJeu() - debutAttaque > 1000; }

@@ -1,0 +1,193 @@
+#include "characters/Personnage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "world/Butins.h"
+
+namespace {
+
+struct ValeursClasse {
+  int pointsDeVieMax;
+  int degatsCorps;
+  int degatsTir;
+  int jeuImages;
+  int coutAttaqueSimple;
+};
+
+// "Guerrier", "Mage", "Voleur", "Conjurateur"; the weapon is the catalogue
+// entry of the class number.
+const ValeursClasse classes[4] = {
+    {16, 3, 2, 0, 20},
+    {8, 1, 2, 2, 20},
+    {12, 4, 1, 5, 30},
+    {8, 2, 2, 6, 70},
+};
+
+} // namespace
+
+Personnage::Personnage(int numero, int nx, int ny) {
+  initialiserObjet(nx, ny, 32, 32);
+  std::printf("Creation du personnage... ");
+  numeroJoueur = numero;
+  camp = 0;
+  classe = 0;
+  enJeu = false;
+  vivant = true;
+  pointsDeVie = pointsDeVieMax = 16;
+  argent = cles = 0;
+  energie = energieMax = 100;
+  jeuImages = 0;
+  prendreArme(1);
+  objetSecondaire = creerObjetSecondaire(-1);
+  degatsCorps = degatsTir = 1;
+  course = enAttaque = enDefense = blesse = false;
+  periodeRecharge = 200;
+  debutRecharge = debutAttaque = tempsJeu();
+  momentMort = 0;
+  delaiResurrection = 5000;
+  demandeAction = -1;
+  attaqueRelachee = true;
+  std::printf("OK\n");
+  x = xDepart = nx;
+  y = yDepart = ny;
+  xPrecis = static_cast<float>(nx);
+  yPrecis = static_cast<float>(ny);
+  largeurDepart = hauteurDepart = 32;
+}
+
+void Personnage::choisirClasse(int c) {
+  classe = c;
+  enJeu = true;
+  if (c >= 0 && c < 4) {
+    const ValeursClasse& v = classes[c];
+    pointsDeVieMax = v.pointsDeVieMax;
+    degatsCorps = v.degatsCorps;
+    degatsTir = v.degatsTir;
+    jeuImages = v.jeuImages;
+    coutAttaqueSimple = v.coutAttaqueSimple;
+    prendreArme(c);
+  }
+  pointsDeVie = pointsDeVieMax;
+}
+
+void Personnage::reinitialiser() {
+  enJeu = false;
+  pointsDeVie = 1;
+  vivant = true;
+  enAttaque = course = false;
+  vitesseX = vitesseY = 0;
+  reculX = reculY = 0;
+  delaiResurrection = 5000;
+  cles = argent = 0;
+  setPosition(static_cast<float>(xDepart), static_cast<float>(yDepart));
+  largeur = largeurDepart;
+  hauteur = hauteurDepart;
+  objetSecondaire.type = -1;
+}
+
+SDL_Rect Personnage::boiteColision() {
+  boite = SDL_Rect{static_cast<int>(xPrecis) + 3, static_cast<int>(yPrecis) + hauteur / 2,
+                   largeur - 3, hauteur / 2};
+  return boite;
+}
+
+SDL_Rect Personnage::rectangle() const {
+  SDL_Rect r{x, y, largeur, hauteur};
+  if (enAttaque && phaseAttaque == 4) {
+    switch (orientation) {
+    case 0: r.y += 2; break;
+    case 1: r.x -= 2; break;
+    case 2: r.x += 2; break;
+    case 3: r.y -= 2; break;
+    default: break;
+    }
+  }
+  return r;
+}
+
+bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte) {
+  pointsDeVie = v;
+  if (v > 0) {
+    if (pointsDeVie > pointsDeVieMax)
+      pointsDeVie = pointsDeVieMax;
+    return false;
+  }
+  if (vivant)
+    mourir(butins, indiceCarte);
+  return true;
+}
+
+void Personnage::mourir(Butins* butins, int indiceCarte) {
+  camp = 0;
+  momentMort = tempsJeu();
+  delaiResurrection = std::min(2 * delaiResurrection, 30000.0f);
+  const int g = argent > 1 ? argent / 10 : argent;
+  if (butins != nullptr && g > 0)
+    butins->disperserButins(BUTIN_PIECE, indiceCarte, x + largeur / 2, y + hauteur / 2, 150, 150,
+                            g);
+  vivant = false;
+  pointsDeVie = 0;
+  enAttaque = false;
+  argent = std::max(0, argent - g / 2);
+}
+
+void Personnage::verifierResurrection() {
+  if (!vivant && tempsJeu() - momentMort > delaiResurrection) {
+    vivant = true;
+    pointsDeVie = 4;
+  }
+}
+
+int Personnage::secondesAvantResurrection() const {
+  const int reste = static_cast<int>(delaiResurrection - (tempsJeu() - momentMort));
+  return reste / 1000;
+}
+
+void Personnage::ajouterEnergie(int n) {
+  energie += n;
+  if (energie > energieMax)
+    energie = energieMax;
+}
+
+void Personnage::setArgent(int n) { argent = n < 10000 ? n : 9999; }
+
+int Personnage::degatsCorpsEffectifs() const {
+  const float b = objetSecondaire.type == -1 ? 0.0f : objetSecondaire.bonusDegats;
+  return static_cast<int>(static_cast<float>(degatsCorps) + b * static_cast<float>(degatsCorps));
+}
+
+int Personnage::degatsTirEffectifs() const {
+  const float b = objetSecondaire.type == -1 ? 0.0f : objetSecondaire.bonusDegats;
+  return static_cast<int>(static_cast<float>(degatsTir) + b * static_cast<float>(degatsTir));
+}
+
+bool Personnage::encaisser(Son* son) {
+  if (!enDefense)
+    return true;
+  if (son != nullptr)
+    son->jouerSon(arme.typeArme == 4 ? 8 : 7);
+  return false;
+}
+
+void Personnage::setBlesse(bool b) {
+  blesse = b;
+  debutBlessure = debutRouge = tempsJeu();
+}
+
+void Personnage::setOrientation(int o) {
+  if (phaseAttaque == 3 && enAttaque)
+    return;
+  orientation = o;
+}
+
+void Personnage::prendreDuel(int c) {
+  camp = c;
+  debutDuel = tempsJeu();
+}
+
+void Personnage::setObjetSecondaire(int type) { objetSecondaire = creerObjetSecondaire(type); }
+
+void Personnage::prendreArme(int n) { arme = catalogueArmes().prendreArme(n); }

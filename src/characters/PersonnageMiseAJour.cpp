@@ -1,0 +1,131 @@
+// The per-frame update of a character and its movement against the walls.
+#include <algorithm>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "combat/Collisions.h"
+#include "effects/Particules.h"
+#include "world/Niveau.h"
+
+namespace {
+
+constexpr float GRAVITE = 600.0f;   // px/s², pulls a jump back down
+constexpr float FROTTEMENT = 800.0f; // px/s², wears knock-back off
+constexpr float DUREE_BLESSURE = 400.0f;
+constexpr float DUREE_DUEL = 30000.0f;
+
+// Brings a knock-back velocity toward 0 without crossing it.
+float freiner(float v, float pas) {
+  if (v > 0)
+    return std::max(0.0f, v - pas);
+  if (v < 0)
+    return std::min(0.0f, v + pas);
+  return 0.0f;
+}
+
+} // namespace
+
+void Personnage::mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* particules,
+                             Ennemis* ennemis, Son* son, Affichage* affichage, Butins* butins,
+                             std::vector<Personnage>* joueurs) {
+  (void)objetsEcran;
+  if (!enJeu)
+    return;
+
+  avancerPhaseAttaque();
+  verifierResurrection();
+
+  if (vivant) {
+    deplacer(vitesseX * pasDeTemps, vitesseY * pasDeTemps, niveau);
+    if (vivant)
+      deplacer(reculX * pasDeTemps, reculY * pasDeTemps, niveau);
+  }
+
+  // Jump: the swing is dropped while in the air.
+  if (hauteurSaut != 0)
+    enAttaque = false;
+  const int h = static_cast<int>(static_cast<float>(hauteurSaut) - vitesseSaut * pasDeTemps);
+  if (h < 0) {
+    hauteurSaut = 0;
+    vitesseSaut = 0;
+  } else {
+    hauteurSaut = h;
+    vitesseSaut += GRAVITE * pasDeTemps;
+  }
+
+  reculX = freiner(reculX, FROTTEMENT * pasDeTemps);
+  reculY = freiner(reculY, FROTTEMENT * pasDeTemps);
+
+  const float t = tempsJeu();
+  if (t - debutBlessure > DUREE_BLESSURE)
+    blesse = false;
+
+  // Energy tick: running costs, defending costs, resting refunds.
+  if (t - debutRecharge > periodeRecharge) {
+    if (course && enMouvement) {
+      energie -= 3;
+      if (particules != nullptr)
+        particules->creerParticule(2, x + largeur / 2, y + hauteur / 2,
+                                   static_cast<int>(-0.5f * vitesseX),
+                                   static_cast<int>(-0.5f * vitesseY), 0, 5, -1);
+      if (son != nullptr)
+        son->jouerSon(10);
+    } else if (enDefense) {
+      energie -= arme.typeArme == 1 ? 4 : 1;
+    } else {
+      energie += 2;
+    }
+    debutRecharge = t;
+  }
+  if (energie > energieMax)
+    energie = energieMax;
+  if (energie <= 0) {
+    course = false;
+    enDefense = false;
+    energie = 0;
+  }
+
+  if (camp != 0 && t - debutDuel > DUREE_DUEL)
+    camp = 0;
+
+  if (niveau != nullptr) {
+    if (ennemis != nullptr) {
+      frapperEnnemis(this, niveau, ennemis, particules, affichage, butins, son);
+      contactEnnemis(this, niveau, ennemis, particules, butins, son);
+    }
+    ramasserButins(this, niveau, butins, son);
+    frapperJoueurs(this, joueurs, niveau, particules, butins, son);
+    ouvrirPortes(this, niveau, son);
+    if (enAttaque)
+      frapperCases(this, niveau, particules, butins, son);
+  }
+
+  objetSecondaire.mettreAJourObjet(this, particules);
+
+  if (t - debutClignotement > periodeClignotement) {
+    phaseClignotement += 1;
+    if (phaseClignotement > 1)
+      phaseClignotement = 0;
+    debutClignotement = t;
+  }
+}
+
+void Personnage::deplacer(float dx, float dy, Niveau* niveau) {
+  // One axis after the other, so that a diagonal walk slides along a wall.
+  xPrecis += dx;
+  x = static_cast<int>(xPrecis);
+  if (niveau != nullptr && collisionCarte(this, niveau))
+    xPrecis -= dx;
+
+  yPrecis += dy;
+  y = static_cast<int>(yPrecis);
+  if (niveau != nullptr && collisionCarte(this, niveau))
+    yPrecis -= dy;
+
+  // Kept on the canvas; the screen change at an edge is the transition's work.
+  xPrecis = std::max(0.0f, std::min(xPrecis, static_cast<float>(640 - largeur)));
+  yPrecis = std::max(0.0f, std::min(yPrecis, static_cast<float>(480 - hauteur)));
+  x = static_cast<int>(xPrecis);
+  y = static_cast<int>(yPrecis);
+}

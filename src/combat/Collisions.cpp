@@ -1,0 +1,261 @@
+// Rectangle and map tests, and what a character meets in the world: walls,
+// loot, the other players, doors and breakable cells.
+#include "combat/Collisions.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "effects/Particules.h"
+#include "world/Butins.h"
+#include "world/Niveau.h"
+
+namespace {
+
+void jouer(Son* son, int n) {
+  if (son != nullptr)
+    son->jouerSon(n);
+}
+
+// True when the cells around `boite` hold one of the blocking classes.
+bool bloqueParCases(const SDL_Rect& boite, Niveau* niveau, bool eauFranchissable) {
+  int colMin = 0, colMax = 0, ligMin = 0, ligMax = 0;
+  getIndiceCarteColision(&colMin, &colMax, &ligMin, &ligMax, boite.x, boite.y);
+  for (int c = colMin; c < colMax; ++c) {
+    for (int l = ligMin; l < ligMax; ++l) {
+      if (!chevauche(niveau->getRectCase(c, l), boite))
+        continue;
+      const int classe = classeColision(niveau->getColision(c, l));
+      if (classe == 0)
+        return true;
+      if (classe == 5 && !eauFranchissable)
+        return true;
+    }
+  }
+  return false;
+}
+
+bool enFrappe(const Personnage* p) { return p->enAttaque && p->phaseAttaque != 3; }
+
+} // namespace
+
+bool chevauche(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void getIndiceCarteColision(int* colMin, int* colMax, int* ligMin, int* ligMax, int px, int py) {
+  if (colMin == nullptr || colMax == nullptr || ligMin == nullptr || ligMax == nullptr) {
+    std::printf("Erreur getIndiceCarteColision() (indice null)\n");
+    return;
+  }
+  const int c = px / TAILLE_CASE;
+  const int r = py / TAILLE_CASE;
+  *colMin = std::clamp(c - 1, 0, COLONNES_CARTE);
+  *colMax = std::clamp(c + 2, 0, COLONNES_CARTE);
+  *ligMin = std::clamp(r - 1, 0, LIGNES_CARTE);
+  *ligMax = std::clamp(r + 3, 0, LIGNES_CARTE);
+}
+
+bool hostile(int a, int b) {
+  if (a < 0 || a > 5 || b < 0 || b > 5)
+    return false;
+  return a != b;
+}
+
+bool collisionCarte(Personnage* p, Niveau* niveau) {
+  if (p == nullptr || niveau == nullptr || p->hauteurSaut != 0)
+    return false;
+  const SDL_Rect b = p->boiteColision();
+  // The magic cloud carries its holder over water.
+  const bool nuage = p->objetSecondaire.type != -1 && p->objetSecondaire.effet == 2;
+  return bloqueParCases(b, niveau, nuage);
+}
+
+bool collisionObstacle(Objet* o, Niveau* niveau) {
+  if (o == nullptr || niveau == nullptr || o->hauteurSaut > 0)
+    return false;
+  o->boite = SDL_Rect{o->x + 3, o->y + o->hauteur / 2, o->largeur - 3, o->hauteur / 2};
+  return bloqueParCases(o->boite, niveau, false);
+}
+
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son) {
+  if (p == nullptr || niveau == nullptr || butins == nullptr || p->hauteurSaut != 0)
+    return false;
+  bool pris = false;
+  const int carte = niveau->getIndiceCarte();
+  const SDL_Rect corps = p->rectangle();
+  const bool frappe = enFrappe(p);
+  const SDL_Rect zone = p->zoneFrappe();
+
+  int i = 0;
+  while (i < butins->getNombre()) {
+    const Butin k = butins->get(i); // a copy: the list changes below
+    const SDL_Rect boite{k.x, k.y, 10, 10};
+    const bool atteint = p->vivant && k.indiceCarte == carte &&
+                         (chevauche(corps, boite) || (frappe && chevauche(zone, boite)));
+    // A piece still sliding on both axes cannot be caught.
+    if (!atteint || (k.vitesseX != 0 && k.vitesseY != 0)) {
+      ++i;
+      continue;
+    }
+
+    if (k.aVendre != 1) {
+      switch (k.typeButin) {
+      case BUTIN_COEUR:
+        if (p->pointsDeVie == p->pointsDeVieMax)
+          p->ajouterEnergie(10);
+        else
+          p->setPointsDeVie(p->pointsDeVie + 4, butins, carte);
+        jouer(son, 9);
+        break;
+      case BUTIN_PIECE:
+        p->setArgent(p->argent + 1);
+        jouer(son, 11);
+        break;
+      case BUTIN_PIECE5:
+        p->setArgent(p->argent + 5);
+        jouer(son, 12);
+        break;
+      case BUTIN_PIECE20:
+        p->setArgent(p->argent + 20);
+        jouer(son, 13);
+        break;
+      case BUTIN_CLE:
+        p->cles += 1;
+        jouer(son, 16);
+        break;
+      default:
+        break;
+      }
+      butins->retirerButin(i); // the next piece now sits at i
+      pris = true;
+      continue;
+    }
+
+    // An item for sale, taken with a fresh press of the attack key.
+    if (p->demandeAction != 0) {
+      ++i;
+      continue;
+    }
+    const int ancien = p->objetSecondaire.type;
+    auto deposerAncien = [&]() {
+      if (ancien == -1)
+        return;
+      butins->ajouterButin(ancien, carte, k.x, k.y, 0, 0, 1);
+      butins->setPrix(butins->getNombre() - 1, 0);
+    };
+    if (k.prix <= 0) {
+      jouer(son, 16);
+      p->setObjetSecondaire(k.typeButin);
+      butins->retirerButin(i);
+      deposerAncien();
+      return true;
+    }
+    if (p->argent < k.prix) {
+      jouer(son, 3);
+      return pris;
+    }
+    p->setArgent(p->argent - k.prix);
+    jouer(son, 11);
+    if (ancien != -1) {
+      butins->retirerButin(i);
+      deposerAncien();
+    }
+    p->setObjetSecondaire(k.typeButin);
+    return true;
+  }
+  return pris;
+}
+
+bool frapperJoueurs(Personnage* p, std::vector<Personnage>* joueurs, Niveau* niveau,
+                    Particules* particules, Butins* butins, Son* son) {
+  if (p == nullptr || joueurs == nullptr || p->hauteurSaut != 0)
+    return false;
+  bool touche = false;
+  const int carte = niveau != nullptr ? niveau->getIndiceCarte() : 0;
+  for (size_t n = 0; n < joueurs->size(); ++n) {
+    Personnage& q = (*joueurs)[n];
+    if (q.numeroJoueur == p->numeroJoueur)
+      continue;
+    if (!q.enJeu || !q.vivant || !p->enJeu || !p->vivant || !enFrappe(p) || q.blesse ||
+        !hostile(p->camp, q.camp))
+      continue;
+
+    const SDL_Rect rp = p->rectangle();
+    const SDL_Rect rq = q.rectangle();
+    const float kx = rp.x < rq.x ? 220.0f : -220.0f;
+    float ky = 0.0f;
+    if (rq.y < rp.y - rp.h / 2)
+      ky = -220.0f;
+    else if (rp.y + rp.h < rq.y)
+      ky = 220.0f;
+
+    if (!chevauche(p->zoneFrappe(), rq))
+      continue;
+
+    const bool passe = q.encaisser(son);
+    q.setRecul(kx, ky);
+    const int degats = p->degatsCorpsEffectifs();
+    if (degats <= 0 || !passe)
+      continue;
+
+    touche = true;
+    if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte)) {
+      if (particules != nullptr)
+        particules->creerParticules(2, q.x + q.largeur / 2, q.y + q.hauteur / 2, 60, 60, 1, 15,
+                                    -1, 50);
+      jouer(son, 4);
+    } else {
+      q.setBlesse(true);
+      jouer(son, 5);
+    }
+  }
+  return touche;
+}
+
+bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son) {
+  if (p == nullptr || niveau == nullptr)
+    return false;
+  const SDL_Rect r = p->rectangle();
+  const SDL_Rect zone{r.x - 15, r.y - 15, r.w + 30, r.h + 30};
+  int colMin = 0, colMax = 0, ligMin = 0, ligMax = 0;
+  getIndiceCarteColision(&colMin, &colMax, &ligMin, &ligMax, p->x, p->y);
+  colMax = std::min(colMax + 2, COLONNES_CARTE);
+  ligMax = std::min(ligMax + 2, LIGNES_CARTE);
+  bool ouverte = false;
+  for (int c = colMin; c < colMax; ++c) {
+    for (int l = ligMin; l < ligMax; ++l) {
+      if (p->cles < 1)
+        return ouverte;
+      if (!chevauche(niveau->getRectCase(c, l), zone) || niveau->getColision(c, l) != PORTE)
+        continue;
+      p->cles -= 1;
+      niveau->setCase(c, l, 0, SOL);
+      jouer(son, 17);
+      ouverte = true;
+    }
+  }
+  return ouverte;
+}
+
+bool frapperCases(Personnage* p, Niveau* niveau, Particules* particules, Butins* butins,
+                  Son* son) {
+  if (p == nullptr || niveau == nullptr || !p->enAttaque)
+    return false;
+  const SDL_Rect zone = p->zoneFrappe();
+  int colMin = 0, colMax = 0, ligMin = 0, ligMax = 0;
+  getIndiceCarteColision(&colMin, &colMax, &ligMin, &ligMax, zone.x, zone.y);
+  bool frappe = false;
+  for (int c = colMin; c < colMax; ++c) {
+    for (int l = ligMin; l < ligMax; ++l) {
+      if (p->phaseAttaque == 3 || !chevauche(niveau->getRectCase(c, l), zone))
+        continue;
+      const int avant = niveau->getColision(c, l);
+      niveau->casserCase(c, l, particules, butins, son);
+      if (avant == CASSABLE || avant == CASSABLE_BUTIN)
+        frappe = true;
+    }
+  }
+  return frappe;
+}
