@@ -136,5 +136,11 @@ private:
     SDL_Rect rectangle{0, 0, 0, 0};
   };
   std::vector<ElementAffichage> listeAffichage;
+  // Draws listeAffichage in its order (steps after the sort of dessinerScene).
+  void dessinerElements(Niveau* niveau, Images* images, Evenements* evenements,
+                        std::vector<Personnage>* joueurs, Ennemis* ennemis,
+                        Projectiles* projectiles, Butins* butins);
+  void dessinerJoueur(int n, Personnage* personnage, Images* images, Niveau* niveau,
+                      Evenements* evenements);
   friend struct AccesAffichage; // tests
 };

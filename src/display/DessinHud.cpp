@@ -1,4 +1,108 @@
-#include "display/Affichage.h"
+#include <cstdlib>
 
-void Affichage::dessinerHud(Images*, std::vector<Personnage>*, Niveau*) {}
-void Affichage::ajouterNombreFlottant(int, int, int, int, int, int) {}
+#include "characters/Personnage.h"
+#include "display/Affichage.h"
+#include "display/Images.h"
+#include "world/Niveau.h"
+
+namespace {
+
+constexpr int NB_PANNEAUX = 4;
+
+// Corner positions of the four panels, by player.
+constexpr int Y_COEURS[NB_PANNEAUX] = {10, 10, 460, 460};
+constexpr int Y_BARRE[NB_PANNEAUX] = {25, 25, 443, 443};
+constexpr SDL_Point MARQUEUR[NB_PANNEAUX] = {{0, 2}, {608, 2}, {0, 432}, {608, 432}};
+constexpr SDL_Point PIECES[NB_PANNEAUX] = {{4, 47}, {595, 48}, {4, 416}, {595, 416}};
+
+bool aDroite(int n) { return n == 1 || n == 3; }
+
+} // namespace
+
+void Affichage::dessinerHud(Images* images, std::vector<Personnage>* joueurs, Niveau* niveau) {
+  if (images && joueurs) {
+    for (int n = 0; n < NB_PANNEAUX && static_cast<size_t>(n) < joueurs->size(); ++n) {
+      const Personnage& p = (*joueurs)[static_cast<size_t>(n)];
+      if (!p.enJeu)
+        break;
+      const int gauche = aDroite(n) ? 640 - (p.pointsDeVieMax / 4) * 16 : 4;
+      const int y = Y_COEURS[n];
+
+      for (int k = 0; 4 * k < p.pointsDeVieMax; ++k) {
+        SDL_Rect r{gauche + 16 * k, y, 0, 0};
+        dessinerTexture(images->getImageHud(0), &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      }
+      for (int j = 0; j < p.pointsDeVie; ++j) {
+        SDL_Rect r{gauche + 16 * (j / 4), y, 0, 0};
+        dessinerTexture(images->getImageHud(j % 4 + 1), &r, nullptr, 0, 255, true,
+                        SDL_FLIP_NONE);
+      }
+
+      int w5 = 0, h5 = 0;
+      if (SDL_Texture* t = images->getImageHud(5))
+        SDL_QueryTexture(t, nullptr, nullptr, &w5, &h5);
+      SDL_Rect barre{aDroite(n) ? 637 - w5 : 4, Y_BARRE[n], 0, 0};
+      dessinerTexture(images->getImageHud(6), &barre, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      const int w6 = barre.w, h6 = barre.h;
+
+      SDL_Rect boite{aDroite(n) ? 634 - w6 - 12 : w6 + 6, Y_BARRE[n], 12, 12};
+      if (p.objetSecondaire.type != -1)
+        dessinerTexture(images->getImageSecondaire(p.objetSecondaire.type, 0), &boite, nullptr, 0,
+                        255, false, SDL_FLIP_NONE);
+
+      int remplie = 0;
+      if (p.energieMax > 0)
+        remplie = static_cast<int>(static_cast<float>(p.energie) /
+                                   static_cast<float>(p.energieMax) * static_cast<float>(w6));
+      SDL_Rect jauge{barre.x, barre.y, remplie, h6};
+      dessinerTexture(images->getImageHud(5), &jauge, nullptr, 0, 255, false, SDL_FLIP_NONE);
+
+      dessinerTexture(images->getImageHud(23), &boite, nullptr, 0, 255, false, SDL_FLIP_NONE);
+
+      if (p.energie > 79) {
+        SDL_Rect pleine{barre.x, barre.y, 0, 0};
+        dessinerTexture(images->getImageHud(10), &pleine, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      }
+
+      SDL_Rect marqueur{MARQUEUR[n].x, MARQUEUR[n].y, 0, 0};
+      dessinerTexture(images->getImageHud(13 + n), &marqueur, nullptr, 0, 255, true,
+                      SDL_FLIP_NONE);
+
+      SDL_Rect piece{PIECES[n].x, PIECES[n].y, 0, 0};
+      dessinerTexture(images->getImageButin(1, 0), &piece, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      ecrireNombre(p.argent, PIECES[n].x + 12, PIECES[n].y + 1, 0, 0, 256,
+                   couleurs[COULEUR_BLANCHE], policePetite, 255);
+    }
+  }
+
+  // Floating numbers: drawn, then aged; the one that moves into the place of
+  // a finished one waits for the next frame.
+  int dx = 0, dy = 0;
+  if (niveau)
+    niveau->getDecalage(&dx, &dy);
+  for (size_t i = 0; i < nombresFlottants.size();) {
+    NombreFlottant& nf = nombresFlottants[i];
+    if (nf.type >= 0 && nf.type <= 2)
+      ecrireNombre(nf.valeur, nf.x - dx, nf.y + dy, nf.w, nf.h, 256,
+                   couleurs[COULEUR_ROUGE + nf.type], policePetite, nf.alpha);
+    nf.y += nf.vy;
+    nf.alpha -= 5;
+    nf.vy = nf.vy - 1 < -1 ? -1 : nf.vy - 1;
+    if (nf.alpha <= 2)
+      nombresFlottants.erase(nombresFlottants.begin() + static_cast<long>(i));
+    ++i;
+  }
+}
+
+void Affichage::ajouterNombreFlottant(int x, int y, int w, int h, int valeur, int type) {
+  NombreFlottant nf;
+  nf.x = x + std::rand() % 20 + 10;
+  nf.y = y + std::rand() % 5 + 2;
+  nf.w = w;
+  nf.h = h;
+  nf.vy = -3;
+  nf.valeur = valeur;
+  nf.alpha = 255;
+  nf.type = type;
+  nombresFlottants.push_back(nf);
+}

@@ -1,12 +1,481 @@
-#include "display/Affichage.h"
+#include <algorithm>
+#include <cstdio>
 
-void Affichage::dessinerScene(Niveau*, Images*, Evenements*, std::vector<Personnage>*, Ennemis*,
-                              Particules*, Projectiles*, Butins*, Effets*) {}
-void Affichage::dessinerPersonnage(Personnage*, Images*, Niveau*, Evenements*) {}
-void Affichage::dessinerArme(Personnage*, Images*) {}
-void Affichage::dessinerEnnemi(Ennemis*, int, Images*, Niveau*) {}
-void Affichage::dessinerButin(int, Butins*, Images*, Niveau*) {}
-void Affichage::dessinerProjectile(int, Projectiles*, Images*, Niveau*) {}
-void Affichage::dessinerParticule(int, Particules*, Images*, Niveau*) {}
-void Affichage::dessinerParticules(Particules*, Images*) {}
-void Affichage::dessinerEffets(Effets*, Images*, Niveau*) {}
+#include "app/Temps.h"
+#include "characters/Personnage.h"
+#include "combat/Projectiles.h"
+#include "display/Affichage.h"
+#include "display/Images.h"
+#include "effects/Effets.h"
+#include "effects/Particules.h"
+#include "input/Evenements.h"
+#include "world/Butins.h"
+#include "world/Ennemis.h"
+#include "world/Niveau.h"
+
+namespace {
+
+constexpr int ELEMENT_JOUEUR = 0, ELEMENT_BUTIN = 1, ELEMENT_ENNEMI = 2, ELEMENT_PROJECTILE = 3,
+              ELEMENT_CASE = 5;
+
+void tailleTexture(SDL_Texture* t, int* w, int* h) {
+  *w = 0;
+  *h = 0;
+  if (t)
+    SDL_QueryTexture(t, nullptr, nullptr, w, h);
+}
+
+int hauteurTexture(SDL_Texture* t) {
+  int w = 0, h = 0;
+  tailleTexture(t, &w, &h);
+  return h;
+}
+
+void decalage(const Niveau* niveau, int* dx, int* dy) {
+  *dx = 0;
+  *dy = 0;
+  if (niveau)
+    niveau->getDecalage(dx, dy);
+}
+
+} // namespace
+
+void Affichage::dessinerScene(Niveau* niveau, Images* images, Evenements* evenements,
+                              std::vector<Personnage>* joueurs, Ennemis* ennemis,
+                              Particules* particules, Projectiles* projectiles, Butins* butins,
+                              Effets* effets) {
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  if (!niveau || !images)
+    return;
+
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  listeAffichage.clear();
+
+  SDL_Rect fond{-dx, dy, 0, 0};
+  dessinerTexture(images->getImageFond(niveau->getFond()), &fond, nullptr, 0, 255, true,
+                  SDL_FLIP_NONE);
+
+  // Floor cells now; solid cells stand in the draw list with everything else.
+  for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
+    for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
+      if (classeColision(niveau->getColision(colonne, ligne)) == 0) {
+        ElementAffichage e;
+        e.type = ELEMENT_CASE;
+        e.indice = colonne;
+        e.indice2 = ligne;
+        e.rectangle = SDL_Rect{TAILLE_CASE * colonne, TAILLE_CASE * ligne, TAILLE_CASE,
+                               TAILLE_CASE};
+        listeAffichage.push_back(e);
+        continue;
+      }
+      const int code = niveau->getCode(colonne, ligne);
+      if (code == 0)
+        continue;
+      SDL_Texture* t = images->getImageCarte(code, niveau->getImageCase(colonne, ligne));
+      const int h = hauteurTexture(t);
+      SDL_Rect rect{TAILLE_CASE * colonne - dx, TAILLE_CASE * ligne + dy, 0, 0};
+      if (h != TAILLE_CASE)
+        rect.y -= h - TAILLE_CASE; // a tall tile keeps its bottom on the cell's bottom line
+      dessinerTexture(t, &rect, nullptr, 0, 255, true, SDL_FLIP_NONE);
+    }
+  }
+
+  if (niveau->enTransition()) {
+    int sx = 0, sy = 0;
+    switch (niveau->getDirection()) {
+    case 0:
+      sy = 480;
+      break;
+    case 1:
+      sx = -640;
+      break;
+    case 2:
+      sx = 640;
+      break;
+    case 3:
+      sy = -480;
+      break;
+    default:
+      break;
+    }
+    SDL_Rect voisin{-dx + sx, dy + sy, 0, 0};
+    dessinerTexture(images->getImageFond(niveau->getFondVoisin()), &voisin, nullptr, 0, 255, true,
+                    SDL_FLIP_NONE);
+    for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
+      for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
+        const int code = niveau->getCodeVoisine(colonne, ligne);
+        if (code == 0)
+          continue;
+        SDL_Rect rect{TAILLE_CASE * colonne - dx + sx, TAILLE_CASE * ligne + dy + sy, 0, 0};
+        dessinerTexture(images->getImageCarte(code, 0), &rect, nullptr, 0, 255, true,
+                        SDL_FLIP_NONE);
+      }
+    }
+  }
+
+  if (effets)
+    dessinerEffets(effets, images, niveau);
+
+  if (joueurs) {
+    for (size_t n = 0; n < joueurs->size(); ++n) {
+      const Personnage& p = (*joueurs)[n];
+      if (!p.enJeu)
+        continue;
+      ElementAffichage e;
+      e.type = ELEMENT_JOUEUR;
+      e.indice = static_cast<int>(n);
+      e.rectangle = SDL_Rect{p.x, p.y, p.largeur, p.hauteur};
+      listeAffichage.push_back(e);
+    }
+  }
+  const int carte = niveau->getIndiceCarte();
+  if (ennemis) {
+    for (int i = 0; i < ennemis->getNombre(); ++i) {
+      const Ennemi& en = ennemis->get(i);
+      if (en.indiceCarte != carte)
+        continue;
+      ElementAffichage e;
+      e.type = ELEMENT_ENNEMI;
+      e.indice = i;
+      e.rectangle = SDL_Rect{en.x, en.y, en.largeur, en.hauteur};
+      listeAffichage.push_back(e);
+    }
+  }
+  if (butins) {
+    for (int i = 0; i < butins->getNombre(); ++i) {
+      const Butin& bu = butins->get(i);
+      if (bu.indiceCarte != carte)
+        continue;
+      ElementAffichage e;
+      e.type = ELEMENT_BUTIN;
+      e.indice = i;
+      e.rectangle = SDL_Rect{bu.x, bu.y, bu.largeur, bu.hauteur};
+      listeAffichage.push_back(e);
+    }
+  }
+  if (projectiles) {
+    for (int i = 0; i < projectiles->getNombre(); ++i) {
+      const Projectile& pr = projectiles->get(i);
+      ElementAffichage e;
+      e.type = ELEMENT_PROJECTILE;
+      e.indice = i;
+      e.rectangle = SDL_Rect{pr.x, pr.y, pr.largeur, pr.hauteur};
+      listeAffichage.push_back(e);
+    }
+  }
+
+  // What stands lower on the screen covers what stands higher.
+  std::sort(listeAffichage.begin(), listeAffichage.end(),
+            [](const ElementAffichage& a, const ElementAffichage& b) {
+              return a.rectangle.y + a.rectangle.h < b.rectangle.y + b.rectangle.h;
+            });
+  dessinerElements(niveau, images, evenements, joueurs, ennemis, projectiles, butins);
+
+  if (particules)
+    for (int i = 0; i < particules->getNombre(); ++i)
+      dessinerParticule(i, particules, images, niveau);
+
+  dessinerHud(images, joueurs, niveau);
+}
+
+void Affichage::dessinerElements(Niveau* niveau, Images* images, Evenements* evenements,
+                                 std::vector<Personnage>* joueurs, Ennemis* ennemis,
+                                 Projectiles* projectiles, Butins* butins) {
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  for (size_t k = 0; k < listeAffichage.size(); ++k) {
+    const ElementAffichage e = listeAffichage[k];
+    switch (e.type) {
+    case ELEMENT_JOUEUR:
+      if (joueurs && e.indice >= 0 && static_cast<size_t>(e.indice) < joueurs->size())
+        dessinerJoueur(e.indice, &(*joueurs)[static_cast<size_t>(e.indice)], images, niveau,
+                       evenements);
+      break;
+    case ELEMENT_ENNEMI:
+      if (ennemis)
+        dessinerEnnemi(ennemis, e.indice, images, niveau);
+      break;
+    case ELEMENT_BUTIN:
+      if (butins)
+        dessinerButin(e.indice, butins, images, niveau);
+      break;
+    case ELEMENT_PROJECTILE:
+      if (projectiles)
+        dessinerProjectile(e.indice, projectiles, images, niveau);
+      break;
+    case ELEMENT_CASE: {
+      if (!niveau || !images)
+        break;
+      const int code = niveau->getCode(e.indice, e.indice2);
+      SDL_Texture* t = images->getImageCarte(code, niveau->getImageCase(e.indice, e.indice2));
+      SDL_Rect rect{TAILLE_CASE * e.indice - dx, TAILLE_CASE * e.indice2 + dy, 0, 0};
+      dessinerTexture(t, &rect, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      break;
+    }
+    default:
+      std::printf("Vecteur d'affichage contient un objet inconnu. Attention ! - %d %d\n",
+                  static_cast<int>(k), e.type);
+      break;
+    }
+  }
+}
+
+void Affichage::dessinerJoueur(int n, Personnage* p, Images* images, Niveau* niveau,
+                               Evenements* evenements) {
+  if (!p || !images)
+    return;
+  const SDL_Rect r = p->rectangle();
+  SDL_Rect marque{r.x, r.y - 15, 0, 0};
+  dessinerTexture(images->getImageHud(13 + n), &marque, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  if (p->camp != 0) {
+    SDL_Rect duel{r.x, r.y - 15, 0, 0};
+    dessinerTexture(images->getImageHud(19 + n), &duel, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  }
+  if (p->vivant) {
+    SDL_Rect ombre{r.x + 1, static_cast<int>(r.y + r.h * 0.25), 0, 0};
+    dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 130, true, SDL_FLIP_NONE);
+    dessinerPersonnage(p, images, niveau, evenements);
+  } else {
+    ecrireNombre(p->secondesAvantResurrection(), r.x + 5, r.y - 5, 0, 0, 256,
+                 couleurs[COULEUR_OMBRE], policePetite, 255);
+    SDL_Rect tombe{r.x, r.y, 0, 0};
+    dessinerTexture(images->getImageHud(18), &tombe, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  }
+  if (p->enAttaque && p->orientation == 0)
+    dessinerArme(p, images);
+}
+
+void Affichage::dessinerPersonnage(Personnage* p, Images* images, Niveau*,
+                                   Evenements* evenements) {
+  if (!p || !images)
+    return;
+  SDL_Rect r = p->rectangle();
+  r.y -= p->hauteurSaut;
+
+  int f = p->orientation + 4 * p->imageAnimation;
+  const int h0 = hauteurTexture(images->getImagePersonnage(p->jeuImages, 0));
+  const int hf = hauteurTexture(images->getImagePersonnage(p->jeuImages, f));
+  if (h0 < hf)
+    r.y -= hf - h0; // taller frames keep the same feet line
+
+  if (p->blesse) {
+    const float maintenant = tempsJeu();
+    const float e = maintenant - p->debutRouge;
+    if (e > 70)
+      f += 20; // the red copy
+    if (e > 140)
+      p->debutRouge = maintenant;
+  }
+
+  SDL_Texture* corps = images->getImagePersonnage(p->jeuImages, f);
+  dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
+
+  if (p->enAttaque)
+    dessinerArme(p, images);
+
+  if (!p->enAttaque || p->phaseAttaque == 3) {
+    if (p->enMouvement) {
+      const float maintenant = tempsJeu();
+      const float e = maintenant - p->debutMarche;
+      if (e < 150)
+        p->imageAnimation = 1;
+      if (e > 150)
+        p->imageAnimation = 2;
+      if (e > 300)
+        p->debutMarche = maintenant;
+      if (evenements && evenements->estEnPause())
+        p->imageAnimation = 0;
+    } else {
+      p->imageAnimation = 0;
+    }
+  } else if (p->phaseAttaque == 0) {
+    p->imageAnimation = 3;
+  } else if (p->phaseAttaque == 2) {
+    p->imageAnimation = 4;
+  }
+
+  const int typeArme = p->arme.typeArme;
+  if (p->enDefense) {
+    p->imageAnimation = 4;
+    SDL_Rect d = r;
+    if (typeArme == 1) {
+      dessinerTexture(images->getImageAnim(15, 0), &d, nullptr, 0, 200, true, SDL_FLIP_NONE);
+    } else if (typeArme == 4) {
+      dessinerTexture(images->getImageAnim(16, 0), &d, nullptr, 0, 200, true, SDL_FLIP_NONE);
+    } else {
+      int dossier = -1;
+      switch (p->orientation) {
+      case 3:
+        dossier = 14;
+        d.x += 7;
+        d.y -= 2;
+        break;
+      case 0:
+        dossier = 11;
+        d.x -= 1;
+        d.y += 6;
+        break;
+      case 1:
+        dossier = 13;
+        d.y += 4;
+        break;
+      case 2:
+        dossier = 12;
+        d.x += 4;
+        d.y += 4;
+        break;
+      default:
+        break;
+      }
+      if (dossier >= 0)
+        dessinerTexture(images->getImageAnim(dossier, 0), &d, nullptr, 0, 255, true,
+                        SDL_FLIP_NONE);
+    }
+  }
+
+  // A swing to the side or upwards goes behind the body; so does a shield
+  // held upwards.
+  const int o = p->orientation;
+  if (p->enAttaque && (o == 3 || o == 1 || o == 2)) {
+    dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  } else if (p->enDefense && o == 3) {
+    if (typeArme == 1)
+      dessinerTexture(images->getImageAnim(15, 0), &r, nullptr, 0, 200, true, SDL_FLIP_NONE);
+    else if (typeArme == 4)
+      dessinerTexture(images->getImageAnim(16, 0), &r, nullptr, 0, 200, true, SDL_FLIP_NONE);
+    else if (typeArme == 0)
+      dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  }
+}
+
+void Affichage::dessinerArme(Personnage* p, Images* images) {
+  if (!p || !images)
+    return;
+  int angle = 0, retournement = 0;
+  const SDL_Rect rect = p->rectangleArme(&angle, &retournement, nullptr);
+  const SDL_Point centre{1, 1};
+  const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(retournement);
+  SDL_Rect r = rect;
+  dessinerTexture(images->getImageArme(p->arme.image, 0), &r, &centre, angle, 255, true, flip);
+  if (tempsJeu() - p->debutAttaque > 1000 && p->enAttaque && p->phaseAttaque == 3 &&
+      p->phaseClignotement == 0) {
+    SDL_Rect lueur = rect; // the charge glow, blinking
+    dessinerTexture(images->getImageArme(p->arme.image, 1), &lueur, &centre, angle, 255, true,
+                    flip);
+  }
+}
+
+void Affichage::dessinerEnnemi(Ennemis* ennemis, int i, Images* images, Niveau* niveau) {
+  if (!ennemis || !images || i < 0 || i >= ennemis->getNombre())
+    return;
+  const Ennemi& e = ennemis->get(i);
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  SDL_Rect r{e.x - dx, e.y + dy, e.largeur, e.hauteur};
+  r.y -= e.hauteurSaut;
+  const SDL_Rect s = r;
+  const int carte = niveau ? niveau->getIndiceCarte() : e.indiceCarte;
+  if (!e.vivant || e.indiceCarte != carte || e.hauteurSaut < 0)
+    return;
+
+  dessinerTexture(images->getImagePersonnage(e.jeuImages, e.orientation + 4 * e.imageAnimation),
+                  &r, nullptr, 0, 255, false, SDL_FLIP_NONE);
+
+  const int w = r.w;
+  SDL_Rect barre{r.x + w / 2 - w / 4, r.y - 10, w / 2, 4};
+  dessinerTexture(images->getImageHud(8), &barre, nullptr, 0, 255, false, SDL_FLIP_NONE);
+  int remplie = 0;
+  if (e.pointsDeVieMax > 0 && e.pointsDeVie > 0)
+    remplie = (w / 2) * e.pointsDeVie / e.pointsDeVieMax;
+  barre.w = remplie;
+  dessinerTexture(images->getImageHud(e.camp != 0 ? 9 : 30), &barre, nullptr, 0, 255, false,
+                  SDL_FLIP_NONE);
+
+  SDL_Rect ombre{s.x + 1, static_cast<int>(s.y + 0.2 * s.h + e.hauteurSaut), s.w, s.h};
+  dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 100, false, SDL_FLIP_NONE);
+}
+
+void Affichage::dessinerButin(int i, Butins* butins, Images* images, Niveau* niveau) {
+  if (!butins || !images || i < 0 || i >= butins->getNombre())
+    return;
+  const Butin& b = butins->get(i);
+  if (niveau && b.indiceCarte != niveau->getIndiceCarte())
+    return;
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  SDL_Rect r{b.x - dx, b.y + dy, b.largeur, b.hauteur};
+  if (b.aVendre == 0) {
+    dessinerTexture(images->getImageButin(b.typeButin, b.imageButin), &r, nullptr, 0, 255, true,
+                    SDL_FLIP_NONE);
+  } else if (b.aVendre == 1) {
+    dessinerTexture(images->getImageSecondaire(b.typeButin, 0), &r, nullptr, 0, 255, true,
+                    SDL_FLIP_NONE);
+    if (b.prix > 0) {
+      int w = 0, h = 0;
+      mesurerTexte("000", policeMini, &w, &h);
+      SDL_Rect etiquette{r.x, r.y + 24, w, h};
+      dessinerTexture(images->getImageHud(31), &etiquette, nullptr, 0, 255, false,
+                      SDL_FLIP_NONE);
+      int x = r.x;
+      if (b.prix < 100)
+        x += w / 3;
+      ecrireNombre(b.prix, x, r.y + 24, w, h, 256, couleurs[COULEUR_BLANCHE], policeMini, 255);
+    }
+  }
+}
+
+void Affichage::dessinerProjectile(int i, Projectiles* projectiles, Images* images,
+                                   Niveau* niveau) {
+  if (!projectiles || !images || i < 0 || i >= projectiles->getNombre())
+    return;
+  const Projectile& p = projectiles->get(i);
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  SDL_Rect r{p.x - dx, p.y + dy, p.largeur, p.hauteur};
+  dessinerTexture(images->getImageProjectile(p.typeProjectile, p.imageProjectile), &r, nullptr,
+                  p.angle, p.opacite, !p.perforant, SDL_FLIP_NONE);
+}
+
+void Affichage::dessinerParticule(int i, Particules* particules, Images* images, Niveau* niveau) {
+  if (!particules || !images || i < 0 || i >= particules->getNombre())
+    return;
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  const Particule& p = particules->get(i);
+  SDL_Rect r{p.x - dx, p.y + dy, p.largeur, p.hauteur};
+  dessinerTexture(images->getImageParticule(p.typeParticule), &r, nullptr,
+                  static_cast<int>(p.angle), p.opacite, true, SDL_FLIP_NONE);
+}
+
+void Affichage::dessinerParticules(Particules* particules, Images* images) {
+  if (!particules || !images)
+    return;
+  for (int i = 0; i < particules->getNombre(); ++i)
+    dessinerParticule(i, particules, images, nullptr);
+}
+
+void Affichage::dessinerEffets(Effets* effets, Images* images, Niveau* niveau) {
+  if (!effets || !images)
+    return;
+  int dx = 0, dy = 0;
+  decalage(niveau, &dx, &dy);
+  for (int i = 0; i < effets->getNombre();) {
+    const Effet& e = effets->get(i);
+    SDL_Rect r{e.x - dx, e.y + dy, e.largeur, e.hauteur};
+    const int h0 = hauteurTexture(images->getImageAnim(e.dossier, 0));
+    SDL_Texture* t = images->getImageAnim(e.dossier, e.imageEffet);
+    const int h = hauteurTexture(t);
+    if (h0 < h)
+      r.y -= h - h0;
+    dessinerTexture(t, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
+    // A removed effect hands its index to the next one, drawn in this frame too.
+    if (tempsJeu() - e.debutEffet > e.periode && !effets->avancerEffet(i))
+      continue;
+    ++i;
+  }
+}
