@@ -1,15 +1,251 @@
-#include "combat/Collisions.h"
+// What happens when characters, enemies and projectiles meet: melee swings
+// and body contact against enemies, and every projectile against the cells,
+// the enemies and the characters of the current screen.
+#include <cstdio>
 
-bool frapperEnnemis(Personnage*, Niveau*, Ennemis*, Particules*, Affichage*, Butins*, Son*) {
-  return false;
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "combat/Collisions.h"
+#include "combat/Projectiles.h"
+#include "display/Affichage.h"
+#include "effects/Particules.h"
+#include "world/Ennemis.h"
+#include "world/Niveau.h"
+
+namespace {
+
+void jouer(Son* son, int n) {
+  if (son)
+    son->jouerSon(n);
 }
-bool contactEnnemis(Personnage*, Niveau*, Ennemis*, Particules*, Butins*, Son*) { return false; }
-bool projectilesContreCases(Niveau*, Projectiles*, Particules*, Butins*, Son*) { return false; }
-bool projectilesContreEnnemis(Niveau*, Projectiles*, Ennemis*, Particules*, Affichage*, Butins*,
-                              Personnage*, Son*) {
-  return false;
+
+void particulesCentre(Particules* particules, const Objet& o, int type, int l, int h, int marque,
+                      float disparition, int reserve, int nombre) {
+  if (particules)
+    particules->creerParticules(type, o.x + o.largeur / 2, o.y + o.hauteur / 2, l, h, marque,
+                                disparition, reserve, nombre);
 }
-bool projectilesContreJoueur(Personnage*, Niveau*, Projectiles*, Particules*, Affichage*, Butins*,
-                             Son*) {
-  return false;
+
+bool joueurValide(const Personnage* p) { return p && p->numeroJoueur >= 0 && p->numeroJoueur < 4; }
+
+} // namespace
+
+bool frapperEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules* particules,
+                    Affichage* affichage, Butins* butins, Son* son) {
+  if (!joueurValide(p) || !niveau || !ennemis)
+    return false;
+  const int numero = p->numeroJoueur;
+  const int carte = niveau->getIndiceCarte();
+  bool frappe = false;
+
+  for (int j = 0; j < ennemis->getNombre();) {
+    Ennemi& e = ennemis->get(j);
+    const bool balance = p->enAttaque && p->phaseAttaque != 3;
+    if (balance && !e.touchePar[numero] && e.indiceCarte == carte && p->enJeu &&
+        hostile(p->camp, e.camp) && e.vivant && p->degatsCorpsEffectifs() > 0 &&
+        chevauche(p->zoneFrappe(), ennemis->getRect(j))) {
+      frappe = true;
+      if (ennemis->toucherEnnemi(j, p->degatsCorpsEffectifs(), carte, p->orientation, particules,
+                                 affichage, butins, p, niveau, son))
+        continue; // removed: the next enemy now stands at j
+    }
+    if (!p->enAttaque)
+      e.touchePar[numero] = false; // the next swing may hit it again
+    ++j;
+  }
+  return frappe;
+}
+
+bool contactEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules* particules,
+                    Butins* butins, Son* son) {
+  if (!joueurValide(p) || !niveau || !ennemis || p->hauteurSaut != 0)
+    return false;
+  const int carte = niveau->getIndiceCarte();
+  bool touche = false;
+
+  for (int j = 0; j < ennemis->getNombre(); ++j) {
+    Ennemi& e = ennemis->get(j);
+    const SDL_Rect rp = p->rectangle();
+    const SDL_Rect re = ennemis->getRect(j);
+    if (!chevauche(re, rp) || !e.vivant || !p->vivant || p->blesse || e.indiceCarte != carte ||
+        !hostile(e.camp, p->camp))
+      continue;
+    touche = true;
+
+    const bool aGauche = rp.x < re.x;
+    const bool auDessus = rp.y < re.y;
+    p->reculX = aGauche ? -300.0f : 300.0f;
+    e.reculX = aGauche ? 300.0f : -300.0f;
+    p->reculY = auDessus ? -300.0f : 300.0f;
+    e.reculY = auDessus ? 300.0f : -300.0f;
+
+    std::printf("%d", auDessus ? 0 : 3);
+
+    if (p->encaisser(son)) {
+      if (p->setPointsDeVie(p->pointsDeVie - 1, butins, carte)) {
+        particulesCentre(particules, *p, 2, 60, 60, 1, 15, -1, 50);
+        jouer(son, 4);
+      } else {
+        jouer(son, 5);
+      }
+      p->setBlesse(true);
+      e.cible = p->numeroJoueur; // it goes after the one it touched
+    }
+    std::printf("Collision avec le personnage %d\n", p->numeroJoueur);
+  }
+  return touche;
+}
+
+bool projectilesContreCases(Niveau* niveau, Projectiles* projectiles, Particules* particules,
+                            Butins* butins, Son* son) {
+  if (!niveau || !projectiles)
+    return false;
+  bool touche = false;
+
+  for (int i = 0; i < projectiles->getNombre();) {
+    bool detruit = false;
+    int colMin = 0, colMax = 0, ligMin = 0, ligMax = 0;
+    const SDL_Rect boite = projectiles->getRect(i);
+    getIndiceCarteColision(&colMin, &colMax, &ligMin, &ligMax, boite.x, boite.y);
+
+    for (int c = colMin; c < colMax && !detruit; ++c) {
+      for (int l = ligMin; l < ligMax && !detruit; ++l) {
+        const int sorte = niveau->getColision(c, l);
+        if (classeColision(sorte) != 0 || !chevauche(boite, niveau->getRectCase(c, l)))
+          continue;
+        touche = true;
+        niveau->casserCase(c, l, particules, butins, son);
+        if (!(projectiles->get(i).perforant && sorte == CASSABLE)) {
+          projectiles->detruireProjectile(i, particules);
+          detruit = true;
+        }
+      }
+    }
+    if (!detruit)
+      ++i;
+  }
+  return touche;
+}
+
+bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis* ennemis,
+                              Particules* particules, Affichage* affichage, Butins* butins,
+                              Personnage* joueur, Son* son) {
+  if (!niveau || !projectiles || !ennemis)
+    return false;
+  const int carte = niveau->getIndiceCarte();
+  bool touche = false;
+
+  for (int i = 0; i < projectiles->getNombre();) {
+    bool detruit = false;
+    for (int j = 0; j < ennemis->getNombre() && !detruit;) {
+      const Projectile& pr = projectiles->get(i);
+      const Ennemi& e = ennemis->get(j);
+      const int degats = projectiles->getDegats(i);
+      const bool perforant = pr.perforant;
+      if (!chevauche(projectiles->getRect(i), e.boiteEnnemi) || !hostile(pr.camp, e.camp) ||
+          degats <= 0 || !e.vivant || e.indiceCarte != carte ||
+          (perforant && projectiles->dejaToucheEnnemi(i, e.identifiant))) {
+        ++j;
+        continue;
+      }
+      touche = true;
+
+      int sens = 0;
+      if (pr.vitesseX < 0)
+        sens = 1;
+      else if (pr.vitesseX > 0)
+        sens = 2;
+      else
+        sens = pr.vitesseY < 0 ? 3 : 0;
+
+      if (perforant)
+        particulesCentre(particules, e, 2, 100, 100, 0, 1, -1, 80);
+
+      const int identifiant = e.identifiant; // e is gone if the hit kills it
+      const bool mort = ennemis->toucherEnnemi(j, degats, carte, sens, particules, affichage,
+                                               butins, joueur, niveau, son);
+      if (perforant) {
+        if (!mort)
+          projectiles->marquerToucheEnnemi(i, identifiant);
+      } else {
+        projectiles->detruireProjectile(i, particules);
+        detruit = true;
+      }
+      if (!mort)
+        ++j; // a removed enemy hands its index to the next one
+    }
+    if (!detruit)
+      ++i;
+  }
+  return touche;
+}
+
+bool projectilesContreJoueur(Personnage* p, Niveau* niveau, Projectiles* projectiles,
+                             Particules* particules, Affichage* affichage, Butins* butins,
+                             Son* son) {
+  if (!p || !niveau || !projectiles || p->hauteurSaut != 0)
+    return false;
+  const int carte = niveau->getIndiceCarte();
+  bool touche = false;
+
+  for (int i = 0; i < projectiles->getNombre();) {
+    const Projectile& pr = projectiles->get(i);
+    const SDL_Rect boite = projectiles->getRect(i);
+    const int degats = projectiles->getDegats(i);
+    const bool perforant = pr.perforant;
+    bool detruit = false;
+
+    if (chevauche(boite, p->boiteColision()) && p->enJeu && p->vivant &&
+        !(perforant && projectiles->dejaToucheJoueur(i, p->numeroJoueur)) && degats > 0 &&
+        hostile(pr.camp, p->camp)) {
+      touche = true;
+      float rx = static_cast<float>(static_cast<int>(p->vitesseX));
+      float ry = static_cast<float>(static_cast<int>(p->vitesseY));
+      if (pr.vitesseX > 1)
+        rx = 200;
+      else if (pr.vitesseX < -1)
+        rx = -200;
+      if (pr.vitesseY > 1)
+        ry = 200;
+      else if (pr.vitesseY < -1)
+        ry = -200;
+      p->setRecul(rx, ry);
+
+      if (p->encaisser(son)) {
+        if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte)) {
+          particulesCentre(particules, *p, 2, 60, 60, 1, 15, -1, 50);
+          jouer(son, 4);
+        } else {
+          jouer(son, 5);
+        }
+        p->setBlesse(true);
+      }
+      if (perforant) {
+        if (p->vivant)
+          projectiles->marquerToucheJoueur(i, p->numeroJoueur);
+      } else {
+        projectiles->detruireProjectile(i, particules);
+        detruit = true;
+      }
+    } else if (chevauche(boite, p->rectangle()) && p->enJeu && p->vivant && degats < 0 &&
+               pr.camp == p->camp) {
+      if (p->pointsDeVie < p->pointsDeVieMax) {
+        touche = true;
+        p->setPointsDeVie(p->pointsDeVie - degats, butins, carte);
+        if (particules)
+          particules->creerParticules(6, p->x + p->largeur / 4, p->y + p->hauteur / 4, 60, 60, 1,
+                                      15, -1, 50);
+        jouer(son, 9);
+        if (affichage) {
+          const SDL_Rect r = p->rectangle();
+          affichage->ajouterNombreFlottant(r.x, r.y, r.w, r.h, degats, 1);
+        }
+        projectiles->detruireProjectile(i, particules);
+        detruit = true;
+      }
+    }
+    if (!detruit)
+      ++i;
+  }
+  return touche;
 }

@@ -1,17 +1,167 @@
 #include "combat/Projectiles.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "app/Temps.h"
+#include "characters/Personnage.h"
+#include "combat/Collisions.h"
+#include "effects/Particules.h"
 
 Projectiles::Projectiles() { std::printf("Chargement des projectiles... OK\n"); }
 
-void Projectiles::ajouterProjectile(int, int, int, int, int, int, int, int, int, bool, int) {}
-void Projectiles::ajouterProjectileSimple(int, int, int, int, int, int, int, int, int, int) {}
-void Projectiles::mettreAJourProjectiles(Niveau*, Particules*, std::vector<Personnage>*, Ennemis*,
-                                         Butins*, Effets*, Son*, Affichage*) {}
-bool Projectiles::detruireProjectile(int, Particules*) { return false; }
-SDL_Rect Projectiles::getRect(int) const { return SDL_Rect{0, 0, 0, 0}; }
-int Projectiles::getDegats(int) const { return 0; }
-bool Projectiles::dejaToucheEnnemi(int, int) const { return false; }
-void Projectiles::marquerToucheEnnemi(int, int) {}
-bool Projectiles::dejaToucheJoueur(int, int) const { return false; }
-void Projectiles::marquerToucheJoueur(int, int) {}
+void Projectiles::ajouterProjectile(int type, int x, int y, int vx, int vy, int drapeau,
+                                    int valeur, int degats, int marque, bool perforant,
+                                    int camp) {
+  Projectile p;
+  p.initialiserObjet(x, y, 32, 32);
+  p.vitesseX = static_cast<float>(vx);
+  p.vitesseY = static_cast<float>(vy);
+
+  p.x = x;
+  p.y = y;
+  p.xPrecis = static_cast<float>(x);
+  p.yPrecis = static_cast<float>(y);
+  p.largeur = p.hauteur = perforant ? 80 : 20;
+
+  // The drawing angle looks from eight seconds of flight ahead back to the
+  // centre of the sprite; 3.1416 is the game's own value of pi.
+  const double dy = static_cast<double>((y + 15) - static_cast<int>(std::trunc(y + 8.0 * vy)));
+  const double dx = static_cast<double>((x + 15) - static_cast<int>(std::trunc(x + 8.0 * vx)));
+  p.angle = static_cast<int>(std::trunc(std::atan2(dy, dx) * 180.0 / 3.1416));
+
+  p.imageProjectile = 0;
+  p.debutTrainee = tempsJeu();
+  p.opacite = 255;
+  p.typeProjectile = type;
+  p.degats = degats;
+  p.camp = camp;
+  p.perforant = perforant;
+  p.drapeau = drapeau;
+  p.valeur = valeur;
+  p.marque = marque;
+  liste.push_back(p);
+}
+
+void Projectiles::ajouterProjectileSimple(int type, int x, int y, int vx, int vy, int drapeau,
+                                          int valeur, int degats, int marque, int camp) {
+  ajouterProjectile(type, x, y, vx, vy, drapeau, valeur, degats, marque, false, camp);
+}
+
+// The trail a projectile leaves behind it, by kind, from the box (x, y).
+static void emettreTrainee(const Projectile& p, int x, int y, Particules* particules) {
+  if (!particules)
+    return;
+  const int n = p.perforant ? 10 : 2;
+  switch (p.typeProjectile) {
+  case 0:
+    particules->creerParticules(5, x + static_cast<int>(0.4 * p.largeur),
+                                y + static_cast<int>(0.4 * p.hauteur), 50, 50, 0, 10, -1, n);
+    break;
+  case 6:
+    particules->creerParticules(4, x + p.largeur / 4, y + p.hauteur / 4, 50, 50, 0, 10, -1, n);
+    break;
+  case 7:
+    particules->creerParticules(6, x, y, 60, 60, 0, 20, -1, n);
+    break;
+  default:
+    break;
+  }
+}
+
+void Projectiles::mettreAJourProjectiles(Niveau* niveau, Particules* particules,
+                                         std::vector<Personnage>* joueurs, Ennemis* ennemis,
+                                         Butins* butins, Effets*, Son* son,
+                                         Affichage* affichage) {
+  const float dt = pasDeTemps;
+  const float maintenant = tempsJeu();
+
+  for (size_t i = 0; i < liste.size();) {
+    Projectile& p = liste[i];
+    p.xPrecis += p.vitesseX * dt;
+    p.yPrecis += p.vitesseY * dt;
+
+    if (maintenant - p.debutTrainee > static_cast<float>((p.imageProjectile + 1) * 150)) {
+      p.imageProjectile += 1;
+      emettreTrainee(p, p.x, p.y, particules); // where it stood last frame
+      if (p.imageProjectile >= 2) {
+        p.debutTrainee = maintenant;
+        p.imageProjectile = 0;
+      }
+    }
+
+    p.x = static_cast<int>(p.xPrecis);
+    p.y = static_cast<int>(p.yPrecis);
+
+    // Off the canvas: gone without a puff; the next one takes this index.
+    if (p.x > 640 || p.y > 480 || p.x + p.largeur < 0 || p.y + p.hauteur < 0) {
+      liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    ++i;
+  }
+
+  if (!joueurs || !niveau)
+    return;
+  for (Personnage& joueur : *joueurs) {
+    projectilesContreCases(niveau, this, particules, butins, son);
+    if (ennemis)
+      projectilesContreEnnemis(niveau, this, ennemis, particules, affichage, butins, &joueur,
+                               son);
+    projectilesContreJoueur(&joueur, niveau, this, particules, affichage, butins, son);
+  }
+}
+
+bool Projectiles::detruireProjectile(int i, Particules* particules) {
+  if (i < 0 || i >= getNombre())
+    return false;
+  const Projectile& p = liste[static_cast<size_t>(i)];
+  if (particules)
+    particules->creerParticules(2, p.x, p.y, 5, 4, 0, 5, -1, 5);
+  liste.erase(liste.begin() + i);
+  return true;
+}
+
+SDL_Rect Projectiles::getRect(int i) const {
+  if (i < 0 || i >= getNombre())
+    return SDL_Rect{0, 0, 0, 0};
+  const Projectile& p = get(i);
+  return SDL_Rect{p.x, p.y, p.largeur, p.hauteur};
+}
+
+int Projectiles::getDegats(int i) const {
+  if (i >= getNombre()) {
+    std::printf("ERROR: ID TROP ELEVEE - %dsize :%d\n", i, getNombre());
+    return 0;
+  }
+  if (i < 0)
+    return 0;
+  return get(i).degats;
+}
+
+bool Projectiles::dejaToucheEnnemi(int i, int identifiant) const {
+  if (i < 0 || i >= getNombre())
+    return false;
+  const std::vector<int>& t = get(i).ennemisTouches;
+  return std::find(t.begin(), t.end(), identifiant) != t.end();
+}
+
+void Projectiles::marquerToucheEnnemi(int i, int identifiant) {
+  if (i < 0 || i >= getNombre() || dejaToucheEnnemi(i, identifiant))
+    return;
+  get(i).ennemisTouches.push_back(identifiant);
+}
+
+bool Projectiles::dejaToucheJoueur(int i, int numero) const {
+  if (i < 0 || i >= getNombre())
+    return false;
+  const std::vector<int>& t = get(i).joueursTouches;
+  return std::find(t.begin(), t.end(), numero) != t.end();
+}
+
+void Projectiles::marquerToucheJoueur(int i, int numero) {
+  if (i < 0 || i >= getNombre() || dejaToucheJoueur(i, numero))
+    return;
+  get(i).joueursTouches.push_back(numero);
+}

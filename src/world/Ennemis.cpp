@@ -1,20 +1,534 @@
+// The enemies and the merchant: the type table, their behaviour codes, how
+// they move, how they are hurt and what they leave behind.
 #include "world/Ennemis.h"
 
-void MinuteurPeriodique::avancer() {}
-void MinuteurPeriodique::relancer() {}
+#include <cmath>
+#include <cstdlib>
 
-Ennemis::Ennemis() {}
-void Ennemis::ajouterEnnemi(int, int, int, int) {}
-void Ennemis::mettreAJourEnnemis(Niveau*, std::vector<Personnage>*, Projectiles*, Particules*,
-                                 Son*, Affichage*) {}
-bool Ennemis::toucherEnnemi(int, int, int, int, Particules*, Affichage*, Butins*, Personnage*,
-                            Niveau*, Son*) {
-  return false;
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "combat/Collisions.h"
+#include "combat/Projectiles.h"
+#include "display/Affichage.h"
+#include "effects/Particules.h"
+#include "input/Evenements.h"
+#include "world/Butins.h"
+#include "world/Niveau.h"
+
+namespace {
+
+void jouer(Son* son, int n) {
+  if (son)
+    son->jouerSon(n);
 }
-void Ennemis::retirerEnnemi(int) {}
-SDL_Rect Ennemis::getRect(int) const { return SDL_Rect{0, 0, 0, 0}; }
-int Ennemis::getImage(int) const { return 0; }
-void Ennemis::agir(Ennemi&, Niveau*, std::vector<Personnage>*, Projectiles*, Particules*, Son*) {}
-void Ennemis::errer(Ennemi&, std::vector<Personnage>*) {}
-void Ennemis::deplacerEnnemi(Ennemi&, Niveau*) {}
-void orienterSelonVitesse(Ennemi&) {}
+
+// To the nearest whole number, halves away from zero.
+float arrondi(float v) { return std::round(v); }
+
+// Moves v toward 0 by f without crossing it.
+float freiner(float v, float f) {
+  if (v > 0)
+    return v - f < 0 ? 0 : v - f;
+  if (v < 0)
+    return v + f > 0 ? 0 : v + f;
+  return 0;
+}
+
+float borner(float v, float limite) {
+  if (v > limite)
+    return limite;
+  if (v < -limite)
+    return -limite;
+  return v;
+}
+
+} // namespace
+
+void MinuteurPeriodique::avancer() {
+  const float t = tempsJeu();
+  if (t - debut > periode) {
+    compte += 1;
+    debut = t;
+    if (compte > 1)
+      compte = 0;
+  }
+}
+
+void MinuteurPeriodique::relancer() {
+  compte = 0;
+  debut = tempsJeu();
+}
+
+Ennemis::Ennemis() { initialiserObjet(0, 0, 0, 0); }
+
+void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y) {
+  Ennemi e;
+  int largeurType = 32, hauteurType = 32;
+  if (type == 7) {
+    largeurType = 64;
+    hauteurType = 75;
+  } else if (type == 9 || type == 10) {
+    largeurType = 22;
+    hauteurType = 20;
+  }
+  e.initialiserObjet(x, y, largeurType, hauteurType);
+  e.typeEnnemi = type;
+  e.jeuImages = type;
+  e.indiceCarte = indiceCarte;
+  e.camp = 1;
+  e.pointsDeVie = 1;
+  e.vitesseMax = 100;
+  e.agressif = false;
+  e.orientation = 2;
+  e.imageAnimation = 1;
+  const float t = tempsJeu();
+  e.minuteurAction = MinuteurPeriodique{t, 2000, 0};
+  e.minuteurTir = MinuteurPeriodique{t, 3000, 0};
+
+  switch (type) {
+  case 1:
+    e.comportements[0] = 1;
+    e.pointsDeVie = 20;
+    e.vitesseMax = 70;
+    e.minuteurAction.periode = 1000;
+    break;
+  case 3:
+    e.comportements[0] = 6;
+    e.comportements[1] = 14;
+    e.agressif = true;
+    e.typeTir = 4;
+    e.minuteurTir.periode = 1500;
+    break;
+  case 4:
+    e.comportements[0] = 5;
+    e.comportements[1] = 10;
+    e.pointsDeVie = 10;
+    e.vitesseMax = 40;
+    break;
+  case 7: // the merchant
+    e.comportements[0] = 6;
+    e.pointsDeVie = 1000;
+    e.camp = 6;
+    e.orientation = 0;
+    e.enMouvement = true;
+    e.minuteurTir.periode = 1000;
+    e.minuteurAction.periode = 500;
+    break;
+  case 9:
+    e.comportements[0] = 8;
+    e.agressif = true;
+    e.enMouvement = true;
+    break;
+  case 10:
+    e.comportements[0] = 9;
+    e.comportements[1] = 14;
+    e.vitesseMax = 0;
+    e.agressif = true;
+    e.orientation = 0;
+    e.typeTir = 8;
+    e.minuteurAction.periode = 5000;
+    e.minuteurTir.periode = 5000;
+    e.hauteurSaut = -1;
+    e.vitesseSaut = 100;
+    break;
+  default:
+    break;
+  }
+  e.vitesseMax += std::rand() % 20;
+  e.pointsDeVieMax = e.pointsDeVie;
+  e.identifiant = prochainIdentifiant++;
+  e.boiteEnnemi = SDL_Rect{e.x, e.y, e.largeur - 10, e.hauteur - 8};
+  liste.push_back(e);
+}
+
+Personnage* Ennemis::cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs) {
+  if (!joueurs || e.cible < 0 || e.cible >= static_cast<int>(joueurs->size()))
+    return nullptr;
+  return &(*joueurs)[static_cast<size_t>(e.cible)];
+}
+
+void Ennemis::mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueurs,
+                                 Projectiles* projectiles, Particules* particules, Son* son,
+                                 Affichage*) {
+  if (!niveau)
+    return;
+  const float dt = pasDeTemps;
+  const int carte = niveau->getIndiceCarte();
+
+  for (Ennemi& e : liste) {
+    if (e.indiceCarte != carte)
+      continue; // enemies of other screens stand frozen
+
+    e.hauteurSaut = static_cast<int>(e.hauteurSaut - e.vitesseSaut * dt);
+    e.vitesseSaut += 600 * dt;
+    if (e.hauteurSaut < 0) {
+      e.vitesseSaut = 0;
+      e.hauteurSaut = e.typeEnnemi == 10 ? -1 : 0;
+    }
+
+    if (e.minuteurActif(0)) { // frozen by a plain weapon
+      e.vitesseX = 0;
+      e.vitesseY = 0;
+    }
+
+    const float t = tempsJeu();
+    if (e.enMouvement) {
+      const float ecoule = t - e.debutMarche;
+      if (ecoule < 150)
+        e.imageAnimation = 1;
+      if (ecoule > 300)
+        e.imageAnimation = 2;
+      if (ecoule > 450) {
+        e.imageAnimation = 2;
+        e.debutMarche = t;
+      }
+    } else {
+      e.imageAnimation = 0;
+      e.debutMarche = t;
+    }
+
+    e.boiteEnnemi = SDL_Rect{e.x, e.y, e.largeur - 10, e.hauteur - 8};
+
+    if (e.vivant)
+      agir(e, niveau, joueurs, projectiles, particules, son);
+    deplacerEnnemi(e, niveau);
+
+    // Its prey has fallen: go after the first or the last one still standing.
+    Personnage* c = cibleDe(e, joueurs);
+    if (c && c->enJeu && !c->vivant) {
+      int premier = -1, dernier = -1;
+      for (size_t k = 0; k < joueurs->size(); ++k) {
+        const Personnage& q = (*joueurs)[k];
+        if (q.enJeu && q.vivant) {
+          if (premier < 0)
+            premier = static_cast<int>(k);
+          dernier = static_cast<int>(k);
+        }
+      }
+      if (premier >= 0)
+        e.cible = std::rand() % 2 == 0 ? premier : dernier;
+    }
+  }
+}
+
+void Ennemis::agir(Ennemi& e, Niveau*, std::vector<Personnage>* joueurs,
+                   Projectiles* projectiles, Particules* particules, Son* son) {
+  if (e.typeEnnemi == 7)
+    e.enMouvement = true;
+  e.vitesseY = borner(e.vitesseY, static_cast<float>(e.vitesseMax));
+  e.vitesseX = borner(e.vitesseX, static_cast<float>(e.vitesseMax));
+
+  for (int k = 0; k < 5; ++k) {
+    e.minuteurAction.avancer();
+    e.minuteurTir.avancer();
+    if (e.agressif)
+      comporter(e, e.comportements[k], joueurs, projectiles, particules, son);
+    else
+      errer(e, joueurs);
+  }
+}
+
+// Accelerates toward the target's top-left corner by `pas` on each axis
+// allowed: `horizontal` and `vertical`.
+static void poursuivre(Ennemi& e, const Personnage* cible, float pas, bool horizontal,
+                       bool vertical) {
+  if (!cible)
+    return;
+  const SDL_Rect r = cible->rectangle();
+  if (horizontal)
+    e.vitesseX += r.x < e.x ? -pas : pas;
+  if (vertical)
+    e.vitesseY += r.y < e.y ? -pas : pas;
+}
+
+// An aimed shot along the row or the column the target stands in.
+static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, bool avecSon,
+                     Projectiles* projectiles, Son* son) {
+  if (!cible)
+    return;
+  const SDL_Rect r = cible->rectangle();
+  int vx = 0, vy = 0;
+  bool sens = false;
+  if (chevauche(r, SDL_Rect{0, e.y, 640, e.hauteur})) {
+    vx = r.x < e.x ? -vitesse : vitesse;
+    sens = true;
+  } else if (chevauche(r, SDL_Rect{e.x, 0, e.largeur, 480})) {
+    vy = r.y < e.y ? -vitesse : vitesse;
+    sens = true;
+  }
+  if (e.minuteurTir.compte == 1 && sens) {
+    e.minuteurTir.relancer();
+    if (projectiles)
+      projectiles->ajouterProjectileSimple(type, e.x + 5, e.y + e.hauteur / 2, vx, vy, 100, 0, 1,
+                                           0, e.camp);
+    if (avecSon)
+      jouer(son, 24);
+  }
+}
+
+void Ennemis::comporter(Ennemi& e, int code, std::vector<Personnage>* joueurs,
+                        Projectiles* projectiles, Particules* particules, Son* son) {
+  const float dt = pasDeTemps;
+  const Personnage* cible = cibleDe(e, joueurs);
+
+  switch (code) {
+  case 1: // chase, with a lunge now and then
+    poursuivre(e, cible, arrondi(200 * dt), true, true);
+    if (e.minuteurAction.compte == 1) {
+      if (std::rand() % 2 == 0) {
+        e.reculX = 3 * e.vitesseX;
+        e.reculY = 3 * e.vitesseY;
+      }
+      e.minuteurAction.relancer();
+    }
+    orienterSelonVitesse(e);
+    break;
+  case 5: // chase, pausing, or along one axis only
+    poursuivre(e, cible, arrondi(120 * dt), e.modeDeplacement != 1, e.modeDeplacement != 2);
+    if (e.minuteurAction.compte == 1) {
+      if (e.modeDeplacement != 0) {
+        e.modeDeplacement = 0;
+      } else if (std::rand() % 5 == 0) {
+        e.modeDeplacement = 1;
+        e.vitesseX = 0;
+      }
+      e.minuteurAction.relancer();
+    }
+    orienterSelonVitesse(e);
+    break;
+  case 6: // stand still
+    e.vitesseX = e.vitesseY = 0;
+    e.reculX = e.reculY = 0;
+    break;
+  case 7: // teleport
+    if (e.minuteurAction.compte == 1) {
+      static const int lieux[3][2] = {{50, 150}, {500, 150}, {50, 300}};
+      jouer(son, 21);
+      const int r = std::rand() % 3;
+      int lx = lieux[r][0], ly = lieux[r][1];
+      if (e.x == lx && e.y == ly) {
+        lx = 300;
+        ly = 150;
+      }
+      e.xPrecis = static_cast<float>(lx);
+      e.yPrecis = static_cast<float>(ly);
+      if (particules)
+        particules->creerParticules(2, lx + e.largeur / 4, ly + e.hauteur / 4, 60, 60, 1, 15, -1,
+                                    105);
+      e.minuteurAction.relancer();
+    }
+    break;
+  case 8: // fly
+    e.hauteurSaut = 5;
+    poursuivre(e, cible, arrondi(255 * dt), true, true);
+    orienterSelonVitesse(e);
+    break;
+  case 9: // hop
+    if (e.minuteurAction.compte == 1) {
+      e.vitesseSaut = -150;
+      if (particules)
+        particules->creerParticules(9, e.x, e.y, 100, 100, 0, 10, -1, 50);
+      jouer(son, 22);
+      e.minuteurAction.relancer();
+    }
+    e.orientation = 0;
+    orienterSelonVitesse(e);
+    break;
+  case 10:
+    tirViser(e, cible, 250, 3, true, projectiles, son);
+    break;
+  case 11:
+    tirViser(e, cible, 500, 8, false, projectiles, son);
+    break;
+  case 14: // eight-way volley, turning a quarter each time
+    if (e.minuteurTir.compte == 1) {
+      static const int suivante[4] = {1, 3, 0, 2}; // down, left, right, up -> next
+      if (e.orientation >= 0 && e.orientation < 4)
+        e.orientation = suivante[e.orientation];
+      if (e.typeTir != 8)
+        jouer(son, 23);
+      static const int vitesses[8][2] = {{300, 0},   {300, 300},   {300, -300}, {-300, 0},
+                                         {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
+      if (projectiles)
+        for (const auto& v : vitesses)
+          projectiles->ajouterProjectileSimple(e.typeTir, e.x + e.largeur / 2,
+                                               e.y + e.hauteur / 2, v[0], v[1], 100, 0, 1, 0,
+                                               e.camp);
+      e.minuteurTir.relancer();
+    }
+    break;
+  case 15: // burst in every direction
+    if (e.minuteurTir.compte == 1) {
+      for (int n = 0; n < 50; ++n) {
+        int vx = std::rand() % 200;
+        int vy = std::rand() % 200;
+        if (std::rand() % 100 > 50)
+          vx = -vx;
+        if (std::rand() % 100 > 50)
+          vy = -vy;
+        if (projectiles)
+          projectiles->ajouterProjectileSimple(6, e.x + e.largeur / 2, e.y + e.hauteur / 2, vx,
+                                               vy, 100, 0, 1, 0, e.camp);
+      }
+      e.minuteurTir.relancer();
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs) {
+  const Personnage* cible = cibleDe(e, joueurs);
+  if (cible && chevauche(cible->rectangle(), SDL_Rect{e.x - 300, e.y - 300, 600, 600}))
+    e.agressif = true;
+
+  if (e.minuteurAction.compte == 1) {
+    e.modeDeplacement = e.modeDeplacement == 0 ? std::rand() % 4 + 1 : 0;
+    e.minuteurAction.relancer();
+  }
+  switch (e.modeDeplacement) {
+  case 1: e.setVitesse(20, 0); break;
+  case 2: e.setVitesse(0, 20); break;
+  case 3: e.setVitesse(-20, 0); break;
+  case 4: e.setVitesse(0, -20); break;
+  default: e.setVitesse(0, 0); break;
+  }
+  orienterSelonVitesse(e);
+}
+
+void Ennemis::deplacerEnnemi(Ennemi& e, Niveau* niveau) {
+  const float dt = pasDeTemps;
+  // One axis at a time, each step undone when it runs into a wall or water.
+  auto essayer = [&](float* coordonnee, int* entier, float pas) {
+    const float avant = *coordonnee;
+    *coordonnee += pas;
+    *entier = static_cast<int>(*coordonnee);
+    if (collisionObstacle(&e, niveau)) {
+      *coordonnee = avant;
+      *entier = static_cast<int>(avant);
+      return false;
+    }
+    return true;
+  };
+
+  essayer(&e.xPrecis, &e.x, e.vitesseX * dt);
+  essayer(&e.yPrecis, &e.y, e.vitesseY * dt);
+
+  const float f = 800 * dt;
+  if (!e.enMouvement) {
+    e.vitesseX = freiner(e.vitesseX, f);
+    e.vitesseY = freiner(e.vitesseY, f);
+  }
+  e.reculX = freiner(e.reculX, f);
+  e.reculY = freiner(e.reculY, f);
+
+  if (!essayer(&e.xPrecis, &e.x, e.reculX * dt))
+    e.reculX = 0;
+  if (!essayer(&e.yPrecis, &e.y, e.reculY * dt))
+    e.reculY = 0;
+
+  // Kept inside the canvas, the precise position as well, so that an enemy
+  // pressed against an edge answers at once when it turns back.
+  const float xMax = static_cast<float>(640 - e.largeur);
+  const float yMax = static_cast<float>(480 - e.hauteur);
+  if (e.yPrecis < 0)
+    e.yPrecis = 0;
+  if (e.yPrecis > yMax)
+    e.yPrecis = yMax;
+  if (e.xPrecis < 0)
+    e.xPrecis = 0;
+  if (e.xPrecis > xMax)
+    e.xPrecis = xMax;
+  e.x = static_cast<int>(e.xPrecis);
+  e.y = static_cast<int>(e.yPrecis);
+}
+
+bool Ennemis::toucherEnnemi(int i, int degats, int indiceCarte, int sens, Particules* particules,
+                            Affichage* affichage, Butins* butins, Personnage* attaquant, Niveau*,
+                            Son* son) {
+  if (i < 0 || i >= getNombre())
+    return false;
+  Ennemi& e = liste[static_cast<size_t>(i)];
+
+  if (affichage)
+    affichage->ajouterNombreFlottant(e.x, e.y, e.largeur, e.hauteur, -degats, 0);
+
+  if (!e.agressif)
+    e.modeDeplacement = 0;
+  e.pointsDeVie -= degats;
+  e.agressif = true;
+  if (attaquant && attaquant->numeroJoueur >= 0 && attaquant->numeroJoueur < 4)
+    e.touchePar[attaquant->numeroJoueur] = true;
+
+  switch (sens) {
+  case 0: e.reculY = 400; break;
+  case 1: e.reculX = -400; break;
+  case 2: e.reculX = 400; break;
+  case 3: e.reculY = -400; break;
+  default: break;
+  }
+
+  if (e.pointsDeVie <= 0)
+    e.vivant = false;
+
+  const int px = e.x + e.largeur / 4, py = e.y + e.hauteur / 4;
+  if (particules) {
+    particules->creerParticules(2, px, py, 60, 60, 1, 15, -1, 15);
+    particules->creerParticules(1, px, py, 60, 60, 1, 5, -1, 50);
+  }
+  jouer(son, 3);
+
+  if (attaquant && attaquant->arme.typeArme == 5)
+    e.lancerMinuteur(0, 2000);
+
+  if (e.pointsDeVie > 0)
+    return false;
+
+  if (e.typeEnnemi != 9 && e.typeEnnemi != 10 && butins) {
+    butins->disperserButins(BUTIN_PIECE, indiceCarte, px, py, 200, 200, 5 + std::rand() % 2);
+    const int r = std::rand() % 100;
+    if (r < 50)
+      butins->disperserButins(BUTIN_PIECE5, indiceCarte, px, py, 200, 200, 1);
+    if (r <= 9)
+      butins->disperserButins(BUTIN_PIECE20, indiceCarte, px, py, 200, 200, 1);
+    if (!modeBonus && std::rand() % 100 < 40)
+      butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1);
+  }
+  jouer(son, 4);
+  retirerEnnemi(i);
+  return true;
+}
+
+void Ennemis::retirerEnnemi(int i) {
+  if (i < 0 || i >= getNombre())
+    return;
+  liste.erase(liste.begin() + i);
+}
+
+SDL_Rect Ennemis::getRect(int i) const {
+  if (i < 0 || i >= getNombre())
+    return SDL_Rect{0, 0, 0, 0};
+  const Ennemi& e = get(i);
+  return SDL_Rect{e.x, e.y, e.largeur, e.hauteur};
+}
+
+int Ennemis::getImage(int i) const {
+  if (i < 0 || i >= getNombre())
+    return 0;
+  const Ennemi& e = get(i);
+  return e.orientation + 4 * e.imageAnimation;
+}
+
+void orienterSelonVitesse(Ennemi& e) {
+  const bool vertical = std::fabs(e.vitesseY) > 1;
+  if (vertical)
+    e.orientation = e.vitesseY < 0 ? 3 : 0;
+  const bool horizontal = e.vitesseX < -19 || e.vitesseX > 19;
+  if (e.vitesseX < -19)
+    e.orientation = 1;
+  else if (e.vitesseX > 19)
+    e.orientation = 2;
+  e.enMouvement = vertical || horizontal;
+}

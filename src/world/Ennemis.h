@@ -66,6 +66,11 @@ private:
   void agir(Ennemi& e, Niveau* niveau, std::vector<Personnage>* joueurs, Projectiles* projectiles,
             Particules* particules, Son* son);
   void errer(Ennemi& e, std::vector<Personnage>* joueurs);
+  // One behaviour code of the table, run at one behaviour slot.
+  void comporter(Ennemi& e, int code, std::vector<Personnage>* joueurs, Projectiles* projectiles,
+                 Particules* particules, Son* son);
+  // The player the enemy pursues; null when `cible` names no character.
+  static Personnage* cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs);
   void deplacerEnnemi(Ennemi& e, Niveau* niveau);
 
   std::vector<Ennemi> liste;

@@ -1,4 +1,160 @@
+// Walking off the edge of a screen: the party is gathered, the view scrolls
+// to the neighbouring screen and the new screen's enemies appear.
+#include <cstdio>
+
+#include "characters/Personnage.h"
+#include "combat/Projectiles.h"
+#include "effects/Particules.h"
+#include "world/Ennemis.h"
 #include "world/Niveau.h"
 
-void Niveau::changerCarte(std::vector<Personnage>*, Particules*, Butins*, Ennemis*,
-                          Projectiles*) {}
+namespace {
+
+void bouffee(Particules* particules, int type, const Objet& o) {
+  if (particules)
+    particules->creerParticules(type, o.x + o.largeur / 2, o.y + o.hauteur / 2, 100, 100, 1, 15,
+                                -1, 20);
+}
+
+} // namespace
+
+void Niveau::changerCarte(std::vector<Personnage>* joueurs, Particules* particules, Butins*,
+                          Ennemis* ennemis, Projectiles* projectiles) {
+  if (!joueurs || joueurs->empty())
+    return;
+  Personnage& premier = (*joueurs)[0];
+  const SDL_Rect r = premier.rectangle();
+
+  // Edge tests of the first player; a later one overrides an earlier one.
+  int sens = -1;
+  if (r.x > 605 && colonneCarte <= 14 && premier.vitesseX > 0)
+    sens = 2;
+  if (r.x <= 4 && colonneCarte > 0 && premier.vitesseX < 0)
+    sens = 1;
+  if (r.y <= 3 && ligneCarte > 0 && premier.vitesseY < 0)
+    sens = 3;
+  if (r.y > 445 && ligneCarte <= 14 && premier.vitesseY > 0)
+    sens = 0;
+
+  // The direction stays what it was when the scroll began.
+  if (sens >= 0 && !transition) {
+    direction = sens;
+    transition = true;
+    for (size_t k = 1; k < joueurs->size(); ++k) {
+      Personnage& q = (*joueurs)[k];
+      if (!q.enJeu)
+        continue;
+      const int type = 8 + static_cast<int>(k);
+      bouffee(particules, type, q);
+      switch (direction) {
+      case 0: q.setPosition(static_cast<float>(r.x), 445); break;
+      case 1: q.setPosition(5, static_cast<float>(r.y)); break;
+      case 2: q.setPosition(605, static_cast<float>(r.y)); break;
+      case 3: q.setPosition(static_cast<float>(r.x), 4); break;
+      default:
+        std::printf("Problème lors du changement de carte, direction inconnue\n");
+        break;
+      }
+      bouffee(particules, type, q);
+    }
+  }
+
+  // A hit on the first player stops the scroll and puts the view back.
+  if (premier.blesse) {
+    transition = false;
+    decalageX = 0;
+    decalageY = 0;
+    return;
+  }
+  if (!transition)
+    return;
+
+  for (Personnage& q : *joueurs)
+    q.relacherAttaque();
+
+  switch (direction) {
+  case 0:
+    decalageY -= 10;
+    for (Personnage& q : *joueurs) {
+      int y = q.y - 9;
+      if (y <= 4)
+        y = 5;
+      q.setPosition(q.xPrecis, static_cast<float>(y));
+    }
+    if (decalageY < -480) {
+      ligneCarte += 1;
+      decalageY = 0;
+      transition = false;
+    }
+    break;
+  case 3:
+    decalageY += 10;
+    for (Personnage& q : *joueurs) {
+      int y = q.y + 9;
+      if (y > 445)
+        y = 445;
+      q.setPosition(q.xPrecis, static_cast<float>(y));
+    }
+    if (decalageY > 480) {
+      ligneCarte -= 1;
+      decalageY = 0;
+      transition = false;
+    }
+    break;
+  case 1:
+    decalageX -= 10;
+    for (Personnage& q : *joueurs) {
+      int x = q.x + 9;
+      if (x > 604)
+        x = 604;
+      q.setPosition(static_cast<float>(x), q.yPrecis);
+    }
+    if (decalageX < -640) {
+      colonneCarte -= 1;
+      decalageX = 0;
+      transition = false;
+    }
+    break;
+  case 2:
+    decalageX += 10;
+    for (Personnage& q : *joueurs) {
+      int x = q.x - 9;
+      if (x <= 0)
+        x = 5;
+      q.setPosition(static_cast<float>(x), q.yPrecis);
+    }
+    if (decalageX > 630) {
+      colonneCarte += 1;
+      decalageX = 0;
+      transition = false;
+    }
+    break;
+  default: // no edge gives this; end the scroll rather than hang in it
+    decalageX = decalageY = 0;
+    transition = false;
+    return;
+  }
+  if (colonneCarte < 0)
+    colonneCarte = 0;
+  if (colonneCarte >= NB_COLONNES_MONDE)
+    colonneCarte = NB_COLONNES_MONDE - 1;
+  if (ligneCarte < 0)
+    ligneCarte = 0;
+  if (ligneCarte >= NB_LIGNES_MONDE)
+    ligneCarte = NB_LIGNES_MONDE - 1;
+
+  if (transition)
+    return;
+
+  // Arrival: nothing of the old screen remains, the new enemies appear.
+  if (projectiles)
+    projectiles->viderProjectiles();
+  if (particules)
+    particules->viderParticules();
+  if (ennemis) {
+    const int carte = getIndiceCarte();
+    for (int j = 0; j < ennemis->getNombre(); ++j)
+      if (ennemis->get(j).indiceCarte == carte)
+        bouffee(particules, 2, ennemis->get(j));
+  }
+}
