@@ -44,7 +44,9 @@ private:
 
   std::vector<Mix_Music*> musiques;
   std::vector<Mix_Chunk*> sons;
-  bool audioOuvert = false;
+  bool audioDemarre = false; // SDL's audio subsystem started by us
+  bool audioOuvert = false;  // the mixer's device is open
+  bool canalEnPause = false; // pause state asked of the music stream
   int musiqueJouee = -1;
   bool pauseDemandee = false;
   float volumeCanal = 1.0f;

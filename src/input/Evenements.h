@@ -77,6 +77,8 @@ public:
 
 private:
   void suivreSequence(Son* son);
+  void ouvrirManette(int indiceDevice);
+  void fermerManette(SDL_JoystickID instance);
 
   SDL_Event evenement{};
   bool clic = false;
@@ -90,4 +92,7 @@ private:
   LiaisonPad liaisonsPad[NB_LIAISONS] = {};
   int sequence[5] = {-1, -1, -1, -1, -1};
   int etapeSequence = 0;
+  bool avantEvenement[3] = {};        // watched flags before the event, for the sequence
+  bool joystickPropre[NB_PADS] = {};  // joysticks[i] opened here (not a controller's own)
+  bool sousSystemes = false;          // pad subsystems started by us
 };

@@ -1,0 +1,212 @@
+#include "audio/Son.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Steps of the music fade: a tenth of the full volume per frame. The float
+// steps are snapped at both ends so that ten steps always reach silence or
+// full volume exactly.
+constexpr float PAS_FONDU = 0.1f;
+constexpr float EPSILON_FONDU = 0.001f;
+
+// A slot left empty (no audio device, or a file that cannot be read) only
+// silences its number.
+void signalerEchec(const char* chemin) {
+  std::printf("Attention ! La musique %sne peut pas etre chargee\n", chemin);
+}
+
+} // namespace
+
+Son::Son() {
+  std::printf("Chargement de l'audio ...\n");
+  musiqueJouee = -1;
+  pauseDemandee = false;
+  volumeCanal = 1.0f;
+
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::printf("Erreur dans la creation de la var systeme de FMOD\n");
+  } else {
+    audioDemarre = true;
+    const SDL_version* lie = Mix_Linked_Version();
+    const int versionLiee = SDL_VERSIONNUM(lie->major, lie->minor, lie->patch);
+    const int versionEntete =
+        SDL_VERSIONNUM(SDL_MIXER_MAJOR_VERSION, SDL_MIXER_MINOR_VERSION, SDL_MIXER_PATCHLEVEL);
+    if (versionLiee != versionEntete)
+      std::printf("SDL_mixer lib version %ddoesn't match header version %%08x%d\n", versionLiee,
+                  versionEntete);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      std::printf("Erreur dans l'initialisation de FMOD\n");
+    } else {
+      audioOuvert = true;
+      Mix_AllocateChannels(256);
+    }
+  }
+
+  char chemin[64];
+  for (int i = 0; i < NB_SONS; i++) {
+    std::snprintf(chemin, sizeof chemin, "data/music/sound/%d.ogg", i);
+    Mix_Chunk* c = audioOuvert ? Mix_LoadWAV(chemin) : nullptr;
+    if (!c)
+      signalerEchec(chemin);
+    sons.push_back(c);
+  }
+  for (int i = 0; i < NB_MUSIQUES; i++) {
+    std::snprintf(chemin, sizeof chemin, "data/music/music/%d.mp3", i);
+    Mix_Music* m = audioOuvert ? Mix_LoadMUS(chemin) : nullptr;
+    if (!m)
+      signalerEchec(chemin);
+    musiques.push_back(m);
+  }
+  std::printf("Musique:0\n");
+  std::printf("Fin du chargement de l'audio\n");
+}
+
+Son::~Son() {
+  if (audioOuvert) {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+  }
+  for (Mix_Music* m : musiques)
+    if (m)
+      Mix_FreeMusic(m);
+  for (Mix_Chunk* c : sons)
+    if (c)
+      Mix_FreeChunk(c);
+  musiques.clear();
+  sons.clear();
+  if (audioOuvert)
+    Mix_CloseAudio();
+  if (audioDemarre)
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Son::jouerSon(int n) {
+  if (!sonsActifs)
+    return true;
+  if (n < 0 || n >= NB_SONS) {
+    std::printf("\nSound %d can't be played\n", n);
+    return false;
+  }
+  historique.push_back(n);
+  Mix_Chunk* c = sons[static_cast<size_t>(n)];
+  if (!c) {
+    std::printf("\nSound %d is empty\n", n);
+    return false;
+  }
+  if (Mix_PlayChannel(-1, c, 0) < 0)
+    std::printf("\nSound %d erreur playing\n", n);
+  return true;
+}
+
+bool Son::jouerMusique(int n) {
+  if (n < 0 || n >= NB_MUSIQUES) {
+    std::printf("Music %d can't be played\n", n);
+    return false;
+  }
+  Mix_Music* m = musiques[static_cast<size_t>(n)];
+  if (!m) {
+    std::printf("music NULL");
+    return false;
+  }
+  volumeCanal = 1.0f;
+  pauseDemandee = false;
+  // The mixer streams one track at a time: starting a track replaces the
+  // one playing, which callers pause first anyway.
+  if (Mix_PlayMusic(m, -1) != 0) {
+    std::printf("\nMusique %d erreur playing\n", n);
+    musiqueJouee = -1;
+    return true;
+  }
+  musiqueJouee = n;
+  appliquerVolume(1.0f);
+  Mix_ResumeMusic();
+  canalEnPause = false;
+  return true;
+}
+
+void Son::pauserMusique() {
+  pauseDemandee = true;
+  volumeCanal = 0;
+  if (musiqueJouee < 0) {
+    std::printf("Impossible de mettre en pause la musique !\n");
+    return;
+  }
+  Mix_PauseMusic();
+  canalEnPause = true;
+}
+
+void Son::demanderPauseMusique() { pauseDemandee = true; }
+
+void Son::reprendreMusique() {
+  pauseDemandee = false;
+  if (musiqueJouee < 0) {
+    std::printf("Impossible de reprendre la musique !\n");
+    return;
+  }
+  Mix_ResumeMusic();
+  canalEnPause = false;
+}
+
+void Son::mettreAJourSon() {
+  if (pauseDemandee) {
+    if (volumeCanal > 0) {
+      volumeCanal -= PAS_FONDU;
+      if (volumeCanal < EPSILON_FONDU)
+        volumeCanal = 0;
+      appliquerVolume(volumeCanal);
+    } else {
+      if (musiqueJouee >= 0 && !musiqueEnPause()) {
+        Mix_PauseMusic();
+        canalEnPause = true;
+      }
+      appliquerVolume(volumeCanal);
+    }
+  } else {
+    if (volumeCanal < 1.0f) {
+      volumeCanal += PAS_FONDU;
+      if (volumeCanal > 1.0f - EPSILON_FONDU)
+        volumeCanal = 1.0f;
+      appliquerVolume(volumeCanal);
+    } else {
+      volumeCanal = 1.0f;
+      if (musiqueJouee >= 0 && musiqueEnPause()) {
+        Mix_ResumeMusic();
+        canalEnPause = false;
+      }
+      appliquerVolume(1.0f);
+    }
+  }
+  if (!musiqueActive)
+    appliquerVolume(0);
+}
+
+bool Son::musiqueEnPause() const {
+  if (musiqueJouee < 0)
+    return false;
+  if (audioOuvert)
+    return Mix_PausedMusic() != 0;
+  return canalEnPause;
+}
+
+bool Son::estCharge(int n) const {
+  return n >= 0 && n < static_cast<int>(sons.size()) && sons[static_cast<size_t>(n)] != nullptr;
+}
+
+bool Son::musiqueChargee(int n) const {
+  return n >= 0 && n < static_cast<int>(musiques.size()) &&
+         musiques[static_cast<size_t>(n)] != nullptr;
+}
+
+void Son::appliquerVolume(float v) {
+  if (v < 0)
+    v = 0;
+  if (v > 1)
+    v = 1;
+  volumeApplique = v;
+  if (audioOuvert)
+    Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}

@@ -1,0 +1,450 @@
+#include "input/Evenements.h"
+
+#include <cstdio>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "display/Affichage.h"
+#include "input/Systeme.h"
+#include "menus/Bouton.h"
+
+bool modeBonus = false;
+
+namespace {
+
+constexpr int SEUIL_JEU = 17000;
+constexpr int SEUIL_MENU = 32700;
+constexpr int SEUIL_CAPTURE = 7999;
+constexpr int MAX_MANETTES = 4; // device indices 0 to 4 are opened as controllers
+
+// Hidden sequence of the menus: left, right, left, right, defence (player 1's
+// A D A D Q with the default keys). Menus are used with up, down and attack
+// only, so plain use never walks into it. The watched actions, in their order
+// of precedence, are the distinct actions of the sequence.
+constexpr int SEQUENCE_CACHEE[5] = {GAUCHE, DROITE, GAUCHE, DROITE, DEFENSE};
+constexpr int ACTIONS_SURVEILLEES[3] = {GAUCHE, DROITE, DEFENSE};
+
+bool slotValide(int slot) { return slot >= 0 && slot < NB_LIAISONS; }
+
+// Does a hat value include the bound direction?
+bool chapeauInclut(int direction, int valeur, bool* connu) {
+  *connu = true;
+  switch (direction) {
+  case SDL_HAT_UP:
+    return valeur == 1 || valeur == 3 || valeur == 9;
+  case SDL_HAT_LEFT:
+    return valeur == 8 || valeur == 9 || valeur == 12;
+  case SDL_HAT_DOWN:
+    return valeur == 4 || valeur == 6 || valeur == 12;
+  case SDL_HAT_RIGHT:
+    return valeur == 2 || valeur == 3 || valeur == 6;
+  default:
+    *connu = false;
+    return false;
+  }
+}
+
+int* champLiaison(LiaisonPad& l, int champ) {
+  switch (champ) {
+  case 0:
+    return &l.sensAxe;
+  case 1:
+    return &l.bouton;
+  case 2:
+    return &l.chapeau;
+  case 3:
+    return &l.numeroAxe;
+  case 4:
+    return &l.idPad;
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace
+
+Evenements::Evenements() {
+  std::printf("Chargement des evenements ... ");
+  sousSystemes = SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) == 0;
+
+  clic = false;
+  boutonSourisEnfonce = false;
+  enPause = false;
+  sourisX = 0;
+  sourisY = 0;
+  for (int s = 0; s < NB_LIAISONS; s++) {
+    actions[s] = false;
+    touches[s] = SDL_SCANCODE_RETURN;
+    liaisonsPad[s] = LiaisonPad{};
+  }
+  // Player 1 on the left of the keyboard, player 2 on the arrows and keypad.
+  const int joueur1[NB_ACTIONS] = {26, 4, 7, 22, 44, 20, 22, 41};
+  // PAUSE on keypad + : scancode 4 would be player 1's GAUCHE, and walking
+  // left would pause every game of two or more players.
+  const int joueur2[NB_ACTIONS] = {82, 80, 79, 81, 98, 88, 34, 87};
+  for (int a = 0; a < NB_ACTIONS; a++) {
+    touches[a] = joueur1[a];
+    touches[ACTIONS_PAR_JOUEUR + a] = joueur2[a];
+  }
+  for (int i = 0; i < 5; i++)
+    sequence[i] = -1;
+  etapeSequence = 0;
+  for (int i = 0; i < NB_PADS; i++) {
+    manettes[i] = nullptr;
+    joysticks[i] = nullptr;
+    joystickPropre[i] = false;
+  }
+
+  const int nombre = SDL_NumJoysticks();
+  std::printf("\nIl y a %d joystick(s) connecte(s)\n", nombre < 0 ? 0 : nombre);
+  for (int i = 0; i < nombre && i < NB_PADS; i++) {
+    const char* nom = SDL_JoystickNameForIndex(i);
+    std::printf("\nJOYSTICK %d - %s\n", i, nom ? nom : "");
+    joysticks[i] = SDL_JoystickOpen(i);
+    joystickPropre[i] = joysticks[i] != nullptr;
+  }
+  std::printf("OK\n");
+}
+
+Evenements::~Evenements() {
+  for (int i = 0; i < NB_PADS; i++) {
+    if (manettes[i])
+      SDL_GameControllerClose(manettes[i]);
+    if (joystickPropre[i] && joysticks[i])
+      SDL_JoystickClose(joysticks[i]);
+    manettes[i] = nullptr;
+    joysticks[i] = nullptr;
+    joystickPropre[i] = false;
+  }
+  if (sousSystemes)
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
+}
+
+void Evenements::ouvrirManette(int d) {
+  if (d < 0 || d > MAX_MANETTES) {
+    std::printf("Limite de pas atteinte\n");
+    return;
+  }
+  std::printf("Pad connectee et reconnu a l'id %d\n", d);
+  if (!SDL_IsGameController(d))
+    return;
+  SDL_GameController* manette = SDL_GameControllerOpen(d);
+  if (!manette)
+    return;
+  // A slot reused by a new pad lets go of what it held.
+  if (manettes[d])
+    SDL_GameControllerClose(manettes[d]);
+  if (joystickPropre[d] && joysticks[d])
+    SDL_JoystickClose(joysticks[d]);
+  manettes[d] = manette;
+  joysticks[d] = SDL_GameControllerGetJoystick(manette);
+  joystickPropre[d] = false;
+}
+
+void Evenements::fermerManette(SDL_JoystickID instance) {
+  for (int i = 0; i < NB_PADS; i++) {
+    if (!manettes[i])
+      continue;
+    SDL_Joystick* j = SDL_GameControllerGetJoystick(manettes[i]);
+    if (!j || SDL_JoystickInstanceID(j) != instance)
+      continue;
+    if (!joystickPropre[i] && joysticks[i] == j)
+      joysticks[i] = nullptr;
+    SDL_GameControllerClose(manettes[i]);
+    manettes[i] = nullptr;
+  }
+}
+
+bool Evenements::traiterEvenement(bool sensibleAxes) {
+  clic = false;
+  const Uint32 type = evenement.type;
+  switch (type) {
+  case SDL_MOUSEBUTTONDOWN:
+    clic = true;
+    boutonSourisEnfonce = true;
+    break;
+  case SDL_MOUSEBUTTONUP:
+    boutonSourisEnfonce = false;
+    break;
+  case SDL_MOUSEMOTION:
+    sourisX = evenement.motion.x;
+    sourisY = evenement.motion.y;
+    break;
+  case SDL_WINDOWEVENT:
+    if (evenement.window.event == SDL_WINDOWEVENT_CLOSE)
+      return false;
+    break;
+  case SDL_CONTROLLERDEVICEADDED:
+    ouvrirManette(evenement.cdevice.which);
+    break;
+  case SDL_CONTROLLERDEVICEREMOVED:
+    fermerManette(evenement.cdevice.which);
+    break;
+  default:
+    break;
+  }
+
+  // A key held down repeats its key-down events: they are no new presses.
+  if ((type == SDL_KEYDOWN || type == SDL_KEYUP) && evenement.key.repeat)
+    return true;
+
+  const int seuil = sensibleAxes ? SEUIL_JEU : SEUIL_MENU;
+  for (int s = 0; s < NB_LIAISONS; s++) {
+    const LiaisonPad& l = liaisonsPad[s];
+    if (l.bouton != -1) {
+      if ((type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP) &&
+          evenement.jbutton.which == l.idPad && evenement.jbutton.button == l.bouton)
+        actions[s] = type == SDL_JOYBUTTONDOWN;
+    } else if (l.chapeau != -1) {
+      if (type == SDL_JOYHATMOTION && evenement.jhat.which == l.idPad) {
+        bool connu = false;
+        const bool inclus = chapeauInclut(l.chapeau, evenement.jhat.value, &connu);
+        if (connu)
+          actions[s] = inclus;
+      }
+    } else if (l.sensAxe != -1) {
+      if (type == SDL_JOYAXISMOTION && evenement.jaxis.which == l.idPad &&
+          evenement.jaxis.axis == l.numeroAxe && (l.numeroAxe == 0 || l.numeroAxe == 1)) {
+        const int v = evenement.jaxis.value;
+        if (v < -seuil)
+          actions[s] = l.sensAxe == -25000;
+        else
+          actions[s] = l.sensAxe == 25000 && v > seuil;
+      }
+    }
+    if (touches[s] != -1 && (type == SDL_KEYDOWN || type == SDL_KEYUP) &&
+        evenement.key.keysym.scancode == touches[s])
+      actions[s] = type == SDL_KEYDOWN;
+  }
+  return true;
+}
+
+bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
+                           bool sansSequence) {
+  while (SDL_PollEvent(&evenement)) {
+    for (int k = 0; k < 3; k++)
+      avantEvenement[k] = actions[ACTIONS_SURVEILLEES[k]];
+    if (!traiterEvenement(false))
+      return false;
+    if (!sansSequence)
+      suivreSequence(son);
+  }
+
+  if (!boutons || boutons->empty())
+    return true;
+  if (affichage && affichage->estEnFondu() && affichage->getSensFondu() == 1)
+    return true;
+
+  std::vector<Bouton>& liste = *boutons;
+  const int nombre = static_cast<int>(liste.size());
+  int courant = -1;
+  for (int i = 0; i < nombre; i++) {
+    if (liste[static_cast<size_t>(i)].getSelectionne()) {
+      courant = i;
+      break;
+    }
+  }
+  if (courant < 0) {
+    liste[0].setSelectionne(true);
+    if (actions[HAUT]) {
+      actions[HAUT] = false;
+      return true;
+    }
+    courant = 0;
+  }
+
+  Bouton& actuel = liste[static_cast<size_t>(courant)];
+  if (actions[HAUT]) {
+    actions[HAUT] = false;
+    if (courant > 0) {
+      actuel.setSelectionne(false);
+      liste[static_cast<size_t>(courant - 1)].setSelectionne(true);
+      if (son)
+        son->jouerSon(20);
+    }
+  } else if (actions[BAS]) {
+    actions[BAS] = false;
+    if (courant < nombre - 1) {
+      actuel.setSelectionne(false);
+      liste[static_cast<size_t>(courant + 1)].setSelectionne(true);
+      if (son)
+        son->jouerSon(20);
+    }
+  } else if (actions[GAUCHE]) {
+    actions[GAUCHE] = false;
+  } else if (actions[DROITE]) {
+    actions[DROITE] = false;
+  } else if (actions[SECONDAIRE]) {
+    actions[SECONDAIRE] = false;
+  } else if (actions[ATTAQUE]) {
+    actions[ATTAQUE] = false;
+    actuel.setActive(true);
+    if (son)
+      son->jouerSon(20);
+  }
+  return true;
+}
+
+void Evenements::suivreSequence(Son* son) {
+  // Only a press that arrived with this event counts: a key still held while
+  // other events go by (mouse motion, typed text) is not pressed again.
+  int action = -1;
+  for (int k = 0; k < 3; k++) {
+    const int a = ACTIONS_SURVEILLEES[k];
+    if (actions[a] && !avantEvenement[k]) {
+      action = a;
+      break;
+    }
+  }
+  if (action < 0)
+    return;
+
+  bool accepte = false;
+  if (action == SEQUENCE_CACHEE[0]) {
+    accepte = true;
+  } else if (etapeSequence > 0) {
+    for (int i = 1; i < 5; i++)
+      if (SEQUENCE_CACHEE[i] == action && sequence[etapeSequence - 1] == SEQUENCE_CACHEE[i - 1])
+        accepte = true;
+  }
+  if (!accepte) {
+    etapeSequence = 0;
+    return;
+  }
+  sequence[etapeSequence] = action;
+  etapeSequence++;
+  if (etapeSequence < 5)
+    return;
+
+  bool identique = true;
+  for (int i = 0; i < 5; i++)
+    if (sequence[i] != SEQUENCE_CACHEE[i])
+      identique = false;
+  if (identique) {
+    if (son)
+      son->jouerSon(17);
+    modeBonus = true;
+  }
+  etapeSequence = 0;
+}
+
+int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe,
+                               int* idPad, int* touche) {
+  int bidon[6];
+  if (!bouton)
+    bouton = &bidon[0];
+  if (!chapeau)
+    chapeau = &bidon[1];
+  if (!sensAxe)
+    sensAxe = &bidon[2];
+  if (!numeroAxe)
+    numeroAxe = &bidon[3];
+  if (!idPad)
+    idPad = &bidon[4];
+  if (!touche)
+    touche = &bidon[5];
+  *bouton = *chapeau = *sensAxe = *numeroAxe = *idPad = *touche = -1;
+  SDL_JoystickUpdate();
+
+  for (;;) {
+    bool capture = false;
+    while (SDL_PollEvent(&evenement)) {
+      switch (evenement.type) {
+      case SDL_QUIT:
+        *touche = 9;
+        return -1;
+      case SDL_KEYDOWN:
+        // A key still held from the menu repeats: it is not a new choice.
+        if (evenement.key.repeat)
+          break;
+        *touche = evenement.key.keysym.scancode;
+        capture = true;
+        break;
+      case SDL_JOYAXISMOTION: {
+        const int v = evenement.jaxis.value;
+        if ((evenement.jaxis.axis == 0 || evenement.jaxis.axis == 1) &&
+            (v < -SEUIL_CAPTURE || v > SEUIL_CAPTURE)) {
+          *sensAxe = v <= 0 ? -25000 : 25000;
+          *numeroAxe = evenement.jaxis.axis;
+          *idPad = evenement.jaxis.which;
+          capture = true;
+        }
+        break;
+      }
+      case SDL_JOYHATMOTION:
+        *chapeau = evenement.jhat.value;
+        *idPad = evenement.jhat.which;
+        capture = true;
+        break;
+      case SDL_JOYBUTTONDOWN:
+        *bouton = evenement.jbutton.button;
+        *idPad = evenement.jbutton.which;
+        capture = true;
+        break;
+      default:
+        break;
+      }
+    }
+    if (capture)
+      return 0;
+    Temps::attendre(10);
+  }
+}
+
+bool Evenements::getAction(int slot) const { return slotValide(slot) && actions[slot]; }
+
+void Evenements::setAction(int slot, bool valeur) {
+  if (slotValide(slot))
+    actions[slot] = valeur;
+}
+
+int Evenements::getTouche(int slot) const { return slotValide(slot) ? touches[slot] : -1; }
+
+void Evenements::lierTouche(int slot, int scancode) {
+  if (!slotValide(slot))
+    return;
+  touches[slot] = scancode;
+  liaisonsPad[slot] = LiaisonPad{};
+}
+
+void Evenements::lierPad(int slot, int champ, int valeur, int pad) {
+  if (!slotValide(slot) || champ < 0 || champ > 3)
+    return;
+  LiaisonPad& l = liaisonsPad[slot];
+  touches[slot] = -1;
+  if (champ == 0 || champ == 3) {
+    // The two axis fields are set by two calls: keep the other one.
+    l.bouton = -1;
+    l.chapeau = -1;
+    l.idPad = -1;
+    std::printf("Un AXIS est entree");
+  } else {
+    l = LiaisonPad{};
+  }
+  *champLiaison(l, champ) = valeur;
+  l.idPad = pad;
+}
+
+int Evenements::getLiaisonPad(int slot, int champ) const {
+  if (!slotValide(slot))
+    return -1;
+  LiaisonPad l = liaisonsPad[slot];
+  const int* v = champLiaison(l, champ);
+  return v ? *v : -1;
+}
+
+void Evenements::appliquerSysteme(const Systeme& systeme) {
+  for (int s = 0; s < NB_LIAISONS; s++) {
+    touches[s] = systeme.touches[s];
+    LiaisonPad& l = liaisonsPad[s];
+    l.sensAxe = systeme.liaisonsPad[s][0];
+    l.bouton = systeme.liaisonsPad[s][1];
+    l.chapeau = systeme.liaisonsPad[s][2];
+    l.numeroAxe = systeme.liaisonsPad[s][3];
+    l.idPad = systeme.liaisonsPad[s][4];
+  }
+}
+
+SDL_GameController* Evenements::getManette(int i) const {
+  return i >= 0 && i < NB_PADS ? manettes[i] : nullptr;
+}
