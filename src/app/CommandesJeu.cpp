@@ -1,7 +1,205 @@
-#include "input/Evenements.h"
+// The input step of every play frame: pause, duel, the pause menu and the
+// orders given to each character.
+#include <SDL.h>
 
-bool Evenements::gererEntreesJeu(std::vector<Personnage>*, Niveau*, Affichage*, Son*,
-                                 Projectiles*, Particules*, Effets*, std::vector<Bouton>*, float,
-                                 bool) {
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "display/Affichage.h"
+#include "effects/Particules.h"
+#include "input/Evenements.h"
+#include "menus/Bouton.h"
+#include "world/Niveau.h"
+
+namespace {
+
+constexpr float VITESSE_MARCHE = 110;
+constexpr float VITESSE_COURSE = 330;
+constexpr float DELAI_CHARGE = 1000;
+constexpr int SON_DUEL = 18;
+constexpr int SON_MENU = 20;
+
+void jouer(Son* son, int n) {
+  if (son != nullptr)
+    son->jouerSon(n);
+}
+
+} // namespace
+
+bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* niveau,
+                                 Affichage* affichage, Son* son, Projectiles* projectiles,
+                                 Particules* particules, Effets* effets,
+                                 std::vector<Bouton>* menu, float, bool permissionPause) {
+  const bool sansMenu = menu == nullptr || menu->empty();
+
+  // 1. Events; on a window close the rest of the queue stays for later.
+  while (SDL_PollEvent(&evenement)) {
+    if (!traiterEvenement(sansMenu))
+      return false;
+  }
+
+  const int nombre = joueurs != nullptr ? std::min(static_cast<int>(joueurs->size()), 4) : 0;
+
+  // 2. Pause and duel, any player in play.
+  for (int i = 0; i < nombre; ++i) {
+    Personnage& p = (*joueurs)[static_cast<size_t>(i)];
+    if (!p.enJeu)
+      continue;
+    const int base = i * ACTIONS_PAR_JOUEUR;
+    if (getAction(base + PAUSE) && permissionPause) {
+      if (!enPause) {
+        enPause = true;
+        debutPause = static_cast<float>(Temps::ticks());
+        tempsPauseAuDebut = tempsPause;
+        if (son != nullptr)
+          son->demanderPauseMusique();
+      } else {
+        enPause = false;
+        if (son != nullptr)
+          son->reprendreMusique();
+      }
+      setAction(base + PAUSE, false);
+    }
+    if (getAction(base + SECONDAIRE) && getAction(base + DEFENSE) && enPause && p.vivant) {
+      const int campDuel = i + 2;
+      std::printf("Activation PVP pour %d\n", i);
+      if (p.camp == 0)
+        jouer(son, SON_DUEL);
+      p.prendreDuel(campDuel);
+    }
+  }
+
+  // 3. The pause menu, with player 1's actions.
+  const bool versLeNoir =
+      affichage != nullptr && affichage->estEnFondu() && affichage->getSensFondu() == 1;
+  if (!sansMenu && !versLeNoir) {
+    std::vector<Bouton>& liste = *menu;
+    int choix = -1;
+    for (size_t k = 0; k < liste.size(); ++k) {
+      if (liste[k].getSelectionne()) {
+        choix = static_cast<int>(k);
+        break;
+      }
+    }
+    if (choix < 0) {
+      choix = 0;
+      liste[0].setSelectionne(true);
+    }
+    const size_t c = static_cast<size_t>(choix);
+    if (getAction(HAUT)) {
+      if (choix > 0) {
+        liste[c].setSelectionne(false);
+        liste[c - 1].setSelectionne(true);
+      }
+      setAction(HAUT, false);
+      jouer(son, SON_MENU);
+    } else if (getAction(BAS)) {
+      if (c + 1 < liste.size()) {
+        liste[c].setSelectionne(false);
+        liste[c + 1].setSelectionne(true);
+      }
+      setAction(BAS, false);
+      jouer(son, SON_MENU);
+    } else if (getAction(ATTAQUE)) {
+      liste[c].setActive(true);
+      setAction(ATTAQUE, false);
+      jouer(son, SON_MENU);
+    }
+  }
+
+  // 4. No orders during a screen transition or a pause.
+  if ((niveau != nullptr && niveau->enTransition()) || enPause)
+    return true;
+
+  // 5. The orders of each character in play.
+  for (int i = 0; i < nombre; ++i) {
+    Personnage& p = (*joueurs)[static_cast<size_t>(i)];
+    if (!p.enJeu)
+      continue;
+    const int base = i * ACTIONS_PAR_JOUEUR;
+    const bool haut = getAction(base + HAUT);
+    const bool gauche = getAction(base + GAUCHE);
+    const bool droite = getAction(base + DROITE);
+    const bool bas = getAction(base + BAS);
+    const bool attaque = getAction(base + ATTAQUE);
+    const bool defense = getAction(base + DEFENSE);
+    const bool secondaire = getAction(base + SECONDAIRE);
+
+    p.demandeAction = -1;
+
+    // Charged attack released.
+    if (!attaque && p.enAttaque && tempsJeu() - p.debutAttaque > DELAI_CHARGE)
+      p.attaqueSimple(projectiles, particules, son);
+
+    // Defence with a shield, or the Voleur's run.
+    const int k = p.arme.typeArme;
+    if (k == 0 || k == 1 || k == 4) {
+      if (defense && !attaque && p.energie > 10 && p.vivant) {
+        if (!p.enDefense && particules != nullptr && k != 0) {
+          const SDL_Rect r = p.rectangle();
+          particules->creerParticules(k == 1 ? 3 : 6, r.x + r.w / 4, r.y + r.h / 4, 20, 20, 0, 5,
+                                      -1, 50);
+        }
+        p.enDefense = true;
+      } else {
+        p.enDefense = false;
+      }
+    } else if (p.classe == VOLEUR) {
+      p.course = defense && p.energie >= 11;
+    }
+
+    // Attack presses: a new press raises the request for one frame.
+    if (!attaque) {
+      p.attaqueRelachee = true;
+    } else {
+      p.attaque(projectiles, particules, effets, son);
+      if (p.attaqueRelachee)
+        p.demandeAction = 0;
+      p.attaqueRelachee = false;
+    }
+
+    // End of a finished swing once the key is up.
+    if (p.enAttaque && !attaque && p.phaseAttaque == 3)
+      p.relacherAttaque();
+
+    // Walking and facing.
+    const bool libre = (!p.enAttaque && p.vivant) || (p.enAttaque && p.phaseAttaque == 3);
+    if (!libre) {
+      p.setVitesse(0, 0);
+      p.enMouvement = false;
+    } else {
+      const float vitesse = p.course ? VITESSE_COURSE : VITESSE_MARCHE;
+      if (gauche && !p.enDefense) {
+        p.setVitesse(-vitesse, p.vitesseY);
+        p.setOrientation(1);
+        p.enMouvement = true;
+      } else if (droite && !p.enDefense) {
+        p.setVitesse(vitesse, p.vitesseY);
+        p.setOrientation(2);
+        p.enMouvement = true;
+      } else {
+        p.setVitesse(0, p.vitesseY);
+      }
+      if (bas && !p.enDefense) {
+        p.setVitesse(p.vitesseX, vitesse);
+        p.setOrientation(0);
+        p.enMouvement = true;
+      } else if (haut && !p.enDefense) {
+        p.setVitesse(p.vitesseX, -vitesse);
+        p.setOrientation(3);
+        p.enMouvement = true;
+      } else {
+        p.setVitesse(p.vitesseX, 0);
+      }
+      if (!haut && !bas && !gauche && !droite)
+        p.enMouvement = false;
+    }
+
+    if (secondaire)
+      p.demandeAction = 1;
+  }
   return true;
 }

@@ -31,6 +31,12 @@ public:
   bool animerFin(Affichage* affichage, std::vector<Personnage>* joueurs, Particules* particules,
                  Niveau* niveau, Evenements* evenements, Images* images, Son* son,
                  MinuteurFin* minuteur);
+  // The game itself, from the choice of the players to the end of play. Its
+  // world, enemies, loot and projectiles die with it, before any game-over
+  // screen (and the next game it may start) runs. *finie tells that every
+  // player went down and the end sequence was played.
+  int partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* effets,
+             Evenements* evenements, Images* images, Son* son, bool* finie);
 
   int nombreJoueurs = 0;
   int dernierJoueur = 0;

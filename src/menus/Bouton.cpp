@@ -1,8 +1,112 @@
 #include "menus/Bouton.h"
 
-Bouton::Bouton(int, int x_, int y_, int l, int h, const std::string& t, int ty)
-    : x(x_), y(y_), largeur(l), hauteur(h), texte(t), type(ty) {}
-bool Bouton::estActive(Affichage*, Evenements*, bool) { return false; }
-void Bouton::centrer() {}
-void Bouton::centrerGroupe(const std::vector<Bouton>&) {}
-void Bouton::setTexte(const std::string& t) { texte = t; }
+#include <algorithm>
+#include <cstdio>
+
+#include "combat/Collisions.h"
+#include "display/Affichage.h"
+#include "input/Evenements.h"
+
+namespace {
+
+// Captions are UTF-8: sizes and cuts count characters, never split one.
+int nombreCaracteres(const std::string& t) {
+  int n = 0;
+  for (unsigned char c : t)
+    if ((c & 0xC0) != 0x80)
+      ++n;
+  return n;
+}
+
+std::string premiersCaracteres(const std::string& t, int n) {
+  int vus = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
+      if (vus == n)
+        return t.substr(0, i);
+      ++vus;
+    }
+  }
+  return t;
+}
+
+// A binding cell shows at most 8 characters, then a dot.
+std::string couperCase(const std::string& t) {
+  if (nombreCaracteres(t) > 8)
+    return premiersCaracteres(t, 8) + ".";
+  return t;
+}
+
+} // namespace
+
+Bouton::Bouton(int, int x_, int y_, int largeur_, int hauteur_, const std::string& t, int type_)
+    : x(x_), y(y_), largeur(largeur_), hauteur(hauteur_), texte(t), type(type_) {
+  setTexte(t);
+}
+
+void Bouton::setTexte(const std::string& t) {
+  texte = type == BOUTON_CASE ? couperCase(t) : t;
+  const int n = nombreCaracteres(texte);
+  switch (type) {
+  case BOUTON_SIMPLE:
+    largeur = 12 * n;
+    hauteur = 12;
+    break;
+  case BOUTON_BASCULE:
+    largeur = 30;
+    hauteur = 10;
+    break;
+  case BOUTON_CASE:
+    largeur = 8 * n;
+    hauteur = 8;
+    break;
+  case BOUTON_PANNEAU:
+    largeur = 158;
+    hauteur = 89;
+    break;
+  default:
+    break;
+  }
+}
+
+bool Bouton::estActive(Affichage* affichage, Evenements* evenements, bool permission) {
+  survole = false;
+  bool choisi = active;
+  active = false; // the keyboard choice is spent whether or not it is used
+  if (!permission || evenements == nullptr)
+    return false;
+  if (affichage != nullptr && affichage->estEnFondu() && affichage->getSensFondu() == 1)
+    return false;
+
+  const bool dessus = chevauche(evenements->getRectSouris(), getRect());
+  if (type == BOUTON_SIMPLE || type == BOUTON_CASE) {
+    if (dessus) {
+      survole = true;
+      if (evenements->getClic())
+        choisi = true;
+    }
+  } else if (type == BOUTON_BASCULE) {
+    if (dessus && evenements->getClic()) {
+      std::printf("%d\n", valeur ? 1 : 0);
+      valeur = !valeur;
+      std::printf("%d", valeur ? 1 : 0);
+      evenements->setClic(false);
+      return true;
+    }
+  }
+
+  if (choisi) {
+    evenements->setClic(false);
+    return true;
+  }
+  return false;
+}
+
+void Bouton::centrer() { x = 320 - largeur / 2; }
+
+void Bouton::centrerGroupe(const std::vector<Bouton>& liste) {
+  int plusLarge = 0;
+  for (const Bouton& b : liste)
+    plusLarge = std::max(plusLarge, b.largeur);
+  x = 320 - plusLarge / 2;
+}

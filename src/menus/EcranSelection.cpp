@@ -1,10 +1,100 @@
+// Who plays, and with which class.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Temps.h"
+#include "characters/Personnage.h"
+#include "display/Affichage.h"
+#include "effects/Particules.h"
+#include "input/Evenements.h"
+#include "menus/Bouton.h"
 #include "menus/Ecrans.h"
 
-int ecranNombreJoueurs(Affichage*, Niveau*, Images*, Effets*, Particules*, Ennemis*, Son*,
-                       Evenements*, Butins*, Projectiles*, std::vector<Personnage>*) {
-  return 0;
+namespace {
+
+std::vector<Bouton> colonne(const char* const textes[4]) {
+  std::vector<Bouton> boutons;
+  for (int k = 0; k < 4; ++k)
+    boutons.emplace_back(0, 281, 200 + 20 * k, 104, 28, textes[k], BOUTON_SIMPLE);
+  const std::vector<Bouton> groupe = boutons;
+  for (Bouton& b : boutons)
+    b.centrerGroupe(groupe);
+  return boutons;
 }
-int ecranChoixClasse(Affichage*, Niveau*, Images*, Effets*, Particules*, Ennemis*, Son*,
-                     Evenements*, Butins*, Projectiles*, Personnage*) {
-  return 0;
+
+} // namespace
+
+int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
+                       Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
+                       Butins* butins, Projectiles* projectiles, std::vector<Personnage>* joueurs) {
+  for (Personnage& p : *joueurs)
+    p.enJeu = false;
+
+  static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
+  std::vector<Bouton> boutons = colonne(textes);
+  affichage->lancerFondu(0, 5);
+
+  std::vector<Personnage> personne;
+  int resultat = 1;
+  bool choisi = false;
+  bool ouvert = true;
+  const int nombre = static_cast<int>(joueurs->size());
+  do {
+    Temps::debutTrame();
+    SDL_RenderPresent(affichage->getRenderer());
+    particules->mettreAJourParticules();
+    for (int k = 0; k < 4; ++k) {
+      if (boutons[static_cast<size_t>(k)].estActive(affichage, evenements, true)) {
+        for (int j = 0; j <= k && j < nombre; ++j)
+          (*joueurs)[static_cast<size_t>(j)].enJeu = true;
+        choisi = true;
+      }
+    }
+    ouvert = evenements->gererMenu(affichage, son, &boutons, true);
+    if (!ouvert)
+      resultat = 0;
+    affichage->dessinerScene(niveau, images, evenements, &personne, ennemis, particules,
+                             projectiles, butins, effets);
+    affichage->dessinerMenu(images, "Selectionnez le nombre de joueurs", boutons, 2);
+    affichage->dessinerFondu(images);
+    Temps::cadencer();
+  } while (!choisi && ouvert);
+  return resultat;
+}
+
+int ecranChoixClasse(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
+                     Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
+                     Butins* butins, Projectiles* projectiles, Personnage* joueur) {
+  static const char* const textes[4] = {"Guerrier", "Mage", "Voleur", "Conjurateur"};
+  std::vector<Bouton> boutons = colonne(textes);
+  const std::string titre =
+      "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
+
+  std::vector<Personnage> personne;
+  int resultat = 1;
+  bool choisi = false;
+  bool ouvert = true;
+  do {
+    Temps::debutTrame();
+    particules->mettreAJourParticules();
+    // Twice, so that a move and a choice pressed together both count.
+    ouvert = evenements->gererMenu(affichage, son, &boutons, true) &&
+             evenements->gererMenu(affichage, son, &boutons, true);
+    if (!ouvert)
+      resultat = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (boutons[static_cast<size_t>(k)].estActive(affichage, evenements, true)) {
+        joueur->choisirClasse(k);
+        choisi = true;
+      }
+    }
+    SDL_RenderPresent(affichage->getRenderer());
+    affichage->dessinerScene(niveau, images, evenements, &personne, ennemis, particules,
+                             projectiles, butins, effets);
+    affichage->dessinerMenu(images, titre, boutons, 3);
+    Temps::cadencer();
+  } while (!choisi && ouvert);
+  return resultat;
 }
