@@ -412,13 +412,14 @@ def sens_nom(sens):
 
 # --- reachability -----------------------------------------------------------
 
-def explorer(ecrans, depart=(0, 0)):
+def explorer(ecrans, depart=(0, 0), nuage=True):
     """Walk the world from the start the way a player could.
 
     Bushes and golden blocks can be cut; a locked door opens when a key
     found so far is still unspent; water can be flown over once the merchant
     is reached with a golden block behind us to pay for the magic cloud.
-    Returns (reached cells as (col, row, c, r), info dict).
+    With nuage=False the cloud is never bought (to see what only flying
+    reaches).  Returns (reached cells as (col, row, c, r), info dict).
     """
     ecran0 = ecrans.get(depart)
     if ecran0 is None:
@@ -460,7 +461,7 @@ def explorer(ecrans, depart=(0, 0)):
         cles = sum(1 for (col, lig, c, r) in vus if ecrans[(col, lig)].code(c, r) == CODE_CLE)
         boutique = any(ecrans[(col, lig)].code(c, r) == CODE_BOUTIQUE for (col, lig, c, r) in vus)
         bloc = any(ecrans[(col, lig)].code(c, r) == CODE_BLOC for (col, lig, c, r) in vus)
-        if not vol and boutique and bloc:
+        if nuage and not vol and boutique and bloc:
             vol = True
             continue
         if cles > len(ouvertes) and portes_vues:
