@@ -93,8 +93,12 @@ public:
   std::string cheminNiveau = "data/level/0";
 
 private:
+  // Unchecked: callers check the screen and the cell first.
   Case& caseCarte(int indiceCarte, int colonne, int ligne);
+  // The neighbouring screen in `direction`, or -1 when there is none.
   int indiceVoisin() const;
+  static bool dansCarte(int colonne, int ligne);
+  static bool carteValide(int indiceCarte);
 
   int colonneCarte = 0, ligneCarte = 0;
   bool transition = false;
