@@ -29,6 +29,7 @@ FONDS = (2, 3, 5, 6, 7)            # world backgrounds we have pictures for
 
 DEPART = (320, 240, 32, 32)        # where every player stands at the start
 DISTANCE_DEPART = 150              # no enemy closer than this to the start
+DISTANCE_ENTREE = 64               # nor this close to where the party comes in
 
 # Enemy types we place, with their size in pixels.
 TAILLES = {
@@ -406,6 +407,28 @@ def verifier_bords(ecrans, rapport):
                                            "arrives against a wall one cell inside")
 
 
+def verifier_arrivees(ecrans, rapport):
+    """Warn when an enemy waits right where the party comes in."""
+    for (col, lig), e in sorted(ecrans.items()):
+        entrees = []
+        for r in range(LIGNES):
+            for c, voisin in ((0, (col - 1, lig)), (COLONNES - 1, (col + 1, lig))):
+                if voisin in ecrans and classe(e.code(c, r)) == SOL:
+                    entrees.append((c, r))
+        for c in range(COLONNES):
+            for r, voisin in ((0, (col, lig - 1)), (LIGNES - 1, (col, lig + 1))):
+                if voisin in ecrans and classe(e.code(c, r)) == SOL:
+                    entrees.append((c, r))
+        for en in e.ennemis:
+            for c, r in entrees:
+                d = distance(en.rect, (c * CASE, r * CASE, CASE, CASE))
+                if d < DISTANCE_ENTREE:
+                    rapport.avertir(e.fichier, en.ligne, en.colonne, "enemy type %d is %d px from "
+                                    "where the party comes in at cell (%d, %d); keep it %d px away"
+                                    % (en.type, d, c, r, DISTANCE_ENTREE))
+                    break
+
+
 def sens_nom(sens):
     return {"est": "east", "sud": "south", "ouest": "west", "nord": "north"}[sens]
 
@@ -513,6 +536,7 @@ def verifier_monde(ecrans, rapport):
         verifier_ecran(e, rapport)
     verifier_depart(ecrans[(0, 0)], rapport)
     verifier_bords(ecrans, rapport)
+    verifier_arrivees(ecrans, rapport)
     if not rapport.erreurs:
         verifier_parcours(ecrans, rapport)
 
