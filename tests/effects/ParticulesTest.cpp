@@ -1,0 +1,152 @@
+// Particles: bursts, braking with its accelerating fade, straight motion.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "app/Temps.h"
+#include "effects/Particules.h"
+#include "support/Support.h"
+
+namespace {
+
+class ParticulesTest : public testing::Test {
+protected:
+  void SetUp() override {
+    support::CaptureSortie capture;
+    particules = std::make_unique<Particules>();
+    construction = capture.fin();
+    pasDeTemps = 0.016f;
+  }
+  void TearDown() override { pasDeTemps = 0; }
+
+  std::unique_ptr<Particules> particules;
+  std::string construction;
+};
+
+TEST_F(ParticulesTest, LaConstructionLAnnonce) {
+  EXPECT_EQ(construction, "Chargement des particules... OK\n");
+  EXPECT_EQ(particules->getNombre(), 0);
+}
+
+TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
+  srand(1234);
+  particules->creerParticules(4, 120, 80, 50, 60, 7, 1.5f, 3, 20);
+  ASSERT_EQ(particules->getNombre(), 20);
+  std::set<std::pair<float, float>> vitesses;
+  bool vxNegative = false, vxPositive = false;
+  for (int i = 0; i < 20; i++) {
+    const Particule& p = particules->get(i);
+    EXPECT_EQ(p.typeParticule, 4);
+    EXPECT_EQ(p.x, 120);
+    EXPECT_EQ(p.y, 80);
+    EXPECT_EQ(p.xPrecis, 120.0f);
+    EXPECT_EQ(p.opacite, 255);
+    EXPECT_EQ(p.disparition, 1.5f);
+    EXPECT_EQ(p.marque, 7);
+    EXPECT_EQ(p.reserve, 3);
+    EXPECT_NE(p.modeParticule, 1);
+    EXPECT_LT(std::abs(p.vitesseX), 200.0f);
+    EXPECT_LT(std::abs(p.vitesseY), 200.0f);
+    EXPECT_GE(p.angle, 0.0f);
+    EXPECT_LT(p.angle, 90.0f);
+    EXPECT_GE(p.rotation, 30.0f);
+    EXPECT_LT(p.rotation, 60.0f);
+    vitesses.insert({p.vitesseX, p.vitesseY});
+    vxNegative |= p.vitesseX < 0;
+    vxPositive |= p.vitesseX > 0;
+  }
+  EXPECT_GT(vitesses.size(), 15u);
+  EXPECT_TRUE(vxNegative && vxPositive);
+
+  particules->creerParticules(4, 0, 0, 50, 60, 0, 1, 0, 0);
+  particules->creerParticules(4, 0, 0, 50, 60, 0, 1, 0, -5);
+  EXPECT_EQ(particules->getNombre(), 20);
+}
+
+TEST_F(ParticulesTest, LesTiragesSuiventLOrdreVitessesPuisSignesPuisAngle) {
+  for (unsigned graine : {1u, 42u, 2024u}) {
+    particules->viderParticules();
+    srand(graine);
+    const int vx = rand() % 200, vy = rand() % 200;
+    const bool negX = rand() % 100 > 50, negY = rand() % 100 > 50;
+    const int angle = rand() % 90, rotation = rand() % 30 + 30;
+    srand(graine);
+    particules->creerParticules(0, 5, 5, 50, 50, 0, 1, 0, 1);
+    const Particule& p = particules->get(0);
+    EXPECT_EQ(p.vitesseX, static_cast<float>(negX ? -vx : vx)) << graine;
+    EXPECT_EQ(p.vitesseY, static_cast<float>(negY ? -vy : vy)) << graine;
+    EXPECT_EQ(p.angle, static_cast<float>(angle)) << graine;
+    EXPECT_EQ(p.rotation, static_cast<float>(rotation)) << graine;
+  }
+}
+
+TEST_F(ParticulesTest, AuReposSonEffacementDoubleEtElleDisparaitVite) {
+  srand(99);
+  particules->creerParticule(2, 10, 10, 0, 0, 0, 15, 0);
+  particules->mettreAJourParticules();
+  ASSERT_EQ(particules->getNombre(), 1);
+  // Both velocities were 0: each axis brakes past its limit and doubles the fade.
+  EXPECT_EQ(particules->get(0).disparition, 60.0f);
+  EXPECT_EQ(particules->get(0).opacite, 195);
+  int images = 1;
+  while (particules->getNombre() > 0 && images < 50) {
+    particules->mettreAJourParticules();
+    images++;
+  }
+  EXPECT_EQ(particules->getNombre(), 0);
+  EXPECT_LE(images, 6);
+}
+
+TEST_F(ParticulesTest, LeFreinageRalentitDeDeuxASixParAxe) {
+  srand(5);
+  particules->creerParticule(0, 0, 0, 150, -150, 0, 0.01f, 0);
+  particules->mettreAJourParticules();
+  const Particule& p = particules->get(0);
+  EXPECT_GE(p.vitesseX, 144.0f);
+  EXPECT_LE(p.vitesseX, 148.0f);
+  EXPECT_GE(p.vitesseY, -148.0f);
+  EXPECT_LE(p.vitesseY, -144.0f);
+  EXPECT_EQ(p.disparition, 0.01f); // far from zero: the fade is unchanged
+  EXPECT_EQ(p.x, 2);               // 150 px/s for 16 ms, truncated
+  EXPECT_EQ(p.y, -2);
+}
+
+TEST_F(ParticulesTest, EnMode1ElleFileDroitSansTournerNiSEffacer) {
+  particules->creerParticuleMode(1, 100, 100, 50, -25, 0, 0, 1);
+  const Particule depart = particules->get(0);
+  EXPECT_EQ(depart.rotation, 0.0f);
+  EXPECT_EQ(depart.reserve, -1);
+  pasDeTemps = 0.1f;
+  for (int i = 0; i < 100; i++)
+    particules->mettreAJourParticules();
+  ASSERT_EQ(particules->getNombre(), 1);
+  const Particule& p = particules->get(0);
+  EXPECT_EQ(p.vitesseX, 50.0f);
+  EXPECT_EQ(p.vitesseY, -25.0f);
+  EXPECT_EQ(p.angle, depart.angle);
+  EXPECT_EQ(p.opacite, 255);
+  EXPECT_NEAR(p.xPrecis, 600.0f, 0.1f);
+  EXPECT_NEAR(p.yPrecis, -150.0f, 0.1f);
+  EXPECT_EQ(particules->getRect(0).x, p.x);
+}
+
+TEST_F(ParticulesTest, UneDisparitionNeSauteSurPasLaSuivante) {
+  particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 300, 1); // gone on the first step
+  particules->creerParticuleMode(0, 0, 0, 100, 0, 0, 0, 1);
+  particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 253, 1); // 255 - 253 = 2: gone too
+  pasDeTemps = 0.1f;
+  particules->mettreAJourParticules();
+  ASSERT_EQ(particules->getNombre(), 1);
+  EXPECT_NEAR(particules->get(0).xPrecis, 10.0f, 0.001f);
+}
+
+TEST_F(ParticulesTest, ViderRetireTout) {
+  particules->creerParticules(0, 0, 0, 50, 50, 0, 0, 0, 105);
+  particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 0, 1);
+  particules->viderParticules();
+  EXPECT_EQ(particules->getNombre(), 0);
+  EXPECT_EQ(particules->getRect(0).w, 0); // out of range: an empty rectangle
+}
+
+} // namespace
