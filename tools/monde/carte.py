@@ -99,7 +99,7 @@ class Image:
 
 
 def lire_bmp(chemin):
-    """Read an uncompressed BMP (8, 24 or 32 bits); None if it is not one."""
+    """Read an uncompressed BMP (1, 4, 8, 24 or 32 bits); None if it is not one."""
     try:
         with open(chemin, "rb") as f:
             d = f.read()
@@ -109,7 +109,7 @@ def lire_bmp(chemin):
         return None
     debut, = struct.unpack_from("<I", d, 10)
     taille_entete, largeur, hauteur, _, bits, compression = struct.unpack_from("<IiiHHI", d, 14)
-    if largeur <= 0 or hauteur == 0 or compression not in (0, 3) or bits not in (8, 24, 32):
+    if largeur <= 0 or hauteur == 0 or compression not in (0, 3) or bits not in (1, 4, 8, 24, 32):
         return None
     de_haut = hauteur < 0
     hauteur = abs(hauteur)
@@ -117,12 +117,12 @@ def lire_bmp(chemin):
     if bits == 32 and compression == 3:
         masques = struct.unpack_from("<III", d, 54 if taille_entete == 40 else 14 + 40)
     palette = []
-    if bits == 8:
+    if bits <= 8:
         nb, = struct.unpack_from("<I", d, 46)
-        nb = nb or 256
+        nb = nb or 1 << bits
         p = 14 + taille_entete
         palette = [(d[p + 4 * i + 2], d[p + 4 * i + 1], d[p + 4 * i]) for i in range(nb)]
-    pas = (largeur * bits // 8 + 3) & ~3
+    pas = ((largeur * bits + 7) // 8 + 3) & ~3
     if debut + pas * hauteur > len(d):
         return None
 
@@ -145,7 +145,8 @@ def lire_bmp(chemin):
                 v, = struct.unpack_from("<I", d, o + 4 * x)
                 r, g, b = (canal(v, m) for m in masques)
             else:
-                i = d[o + x]
+                bit = x * bits
+                i = (d[o + bit // 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1)
                 r, g, b = palette[i] if i < len(palette) else (0, 0, 0)
             a = 0 if (r, g, b) == CLE_TRANSPARENTE else 255
             ligne.append((r, g, b, a))
