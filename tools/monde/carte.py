@@ -179,8 +179,8 @@ class Banque:
 
     def case(self, code):
         couleur = COULEURS_CASE.get(code)
-        if couleur is None:
-            return None     # plain floor: nothing drawn
+        if couleur is None or code == monde.CODE_CLE:
+            return None     # plain floor, or a key cell, which loading turns into plain floor
         mur = monde.classe(code) == monde.MUR
         bord = (couleur >> 1) & 0x7F7F7F if mur else None
         return self.image("map/%d/0.bmp" % code,
@@ -255,22 +255,25 @@ class Toile:
 
 
 def dessiner_ecran(toile, banque, e, ox, oy, f):
-    """One screen with its top-left corner at (ox, oy) of the canvas."""
+    """One screen with its top-left corner at (ox, oy) of the canvas.
+
+    As in the game: the background, then the floor cells (a tall floor tile
+    keeps its bottom on its cell's bottom), then the solid cells together
+    with everything standing on the screen, lowest last, a solid cell counting
+    by its cell's bottom line (a tall one runs down over the cell below).
+    """
     toile.coller(banque.fond(e.fond), ox, oy)
     case = monde.CASE // f
-    # cells, columns outer and rows inner: a tall solid tile runs into the
-    # cell below, which is drawn after it; a tall floor tile is bottom-aligned
+    choses = []
     for c in range(monde.COLONNES):
         for r in range(monde.LIGNES):
             img = banque.case(e.code(c, r))
             if img is None:
                 continue
-            x, y = ox + c * case, oy + r * case
-            if monde.classe(e.code(c, r)) != monde.MUR and img.hauteur > case:
-                y -= img.hauteur - case
-            toile.coller(img, x, y)
-    # things standing on the screen, drawn by the line of their feet
-    choses = []
+            if monde.classe(e.code(c, r)) == monde.MUR:
+                choses.append(((c * monde.CASE, r * monde.CASE, monde.CASE, monde.CASE), img))
+            else:
+                toile.coller(img, ox + c * case, oy + (r + 1) * case - img.hauteur)
     for c, r in e.boutiques():
         homme, objet1, objet2 = monde.marchand(c, r)
         choses.append((homme, banque.ennemi(7)))
