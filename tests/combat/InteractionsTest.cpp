@@ -1,0 +1,462 @@
+// Swings, bodies and projectiles against enemies and characters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "characters/Personnage.h"
+#include "combat/Collisions.h"
+#include "combat/Projectiles.h"
+#include "display/Affichage.h"
+#include "effects/Effets.h"
+#include "effects/Particules.h"
+#include "support/Support.h"
+#include "world/Butins.h"
+#include "world/Ennemis.h"
+#include "world/Niveau.h"
+
+namespace {
+
+// A fresh all-floor world on screen 0, the manual clock, real audio (its
+// record of effects played) and four characters, player 0 a "Guerrier".
+struct Melee : testing::Test {
+  support::RepertoireTemporaire repertoire;
+  support::HorlogeManuelle horloge;
+  std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
+  Ennemis ennemis;
+  Butins butins;
+  Niveau niveau;
+  Particules particules;
+  Effets effets;
+  Projectiles projectiles;
+  std::unique_ptr<Son> son = std::make_unique<Son>();
+  std::unique_ptr<Affichage> affichage;
+  std::vector<Personnage> joueurs;
+
+  Melee() {
+    Temps::initialiser();
+    pasDeTemps = 0.016f;
+    niveau.charger(&ennemis, &butins);
+    for (int i = 0; i < 4; ++i)
+      joueurs.emplace_back(i, 320, 240);
+    joueurs[0].choisirClasse(GUERRIER);
+    silence.reset();
+    son->viderSonsJoues();
+  }
+  ~Melee() override { pasDeTemps = 0; }
+
+  Affichage* ecran() {
+    if (!affichage) {
+      support::CaptureSortie s;
+      affichage = std::make_unique<Affichage>();
+    }
+    return affichage.get();
+  }
+  const std::vector<int>& sons() const { return son->sonsJoues(); }
+  int compter(int s) const { return static_cast<int>(std::count(sons().begin(), sons().end(), s)); }
+
+  bool contreEnnemis(Personnage* au) {
+    return projectilesContreEnnemis(&niveau, &projectiles, &ennemis, &particules, affichage.get(),
+                                    &butins, au, son.get());
+  }
+  bool contreJoueur(Personnage& p) {
+    return projectilesContreJoueur(&p, &niveau, &projectiles, &particules, affichage.get(),
+                                   &butins, son.get());
+  }
+};
+
+// --- Projectiles against enemies ------------------------------------------
+
+TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
+  for (int x : {100, 120, 140, 160})
+    ennemis.ajouterEnnemi(0, 0, x, 100); // 1 hit point each
+  ennemis.ajouterEnnemi(0, 0, 400, 300); // out of reach
+  projectiles.ajouterProjectile(0, 90, 90, 300, 0, 100, 0, 1, 0, true, 0);
+
+  EXPECT_TRUE(contreEnnemis(&joueurs[0]));
+  ASSERT_EQ(ennemis.getNombre(), 1);
+  EXPECT_EQ(ennemis.get(0).x, 400);
+  EXPECT_EQ(projectiles.getNombre(), 1); // a piercing shot flies on
+  EXPECT_EQ(compter(4), 4);              // four deaths
+  EXPECT_GE(butins.getNombre(), 4 * 5);
+}
+
+TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
+  ennemis.ajouterEnnemi(1, 0, 400, 300); // A, 20 hit points, far away
+  ennemis.ajouterEnnemi(1, 0, 100, 100); // B, in the shot
+  projectiles.ajouterProjectile(0, 90, 90, 0, 0, 100, 0, 1, 0, true, 0);
+
+  contreEnnemis(&joueurs[0]);
+  EXPECT_EQ(ennemis.get(1).pointsDeVie, 19);
+
+  // A goes: B takes index 0, and a newcomer C takes B's old index 1.
+  ennemis.retirerEnnemi(0);
+  ennemis.ajouterEnnemi(1, 0, 120, 100);
+  for (int passe = 0; passe < 3; ++passe)
+    contreEnnemis(&joueurs[0]);
+  EXPECT_EQ(ennemis.get(0).pointsDeVie, 19) << "B is hit once only";
+  EXPECT_EQ(ennemis.get(1).pointsDeVie, 19) << "C is hit although B once stood at its index";
+}
+
+TEST_F(Melee, PlainShotStopsAtTheFirstEnemyWithAPuff) {
+  ennemis.ajouterEnnemi(1, 0, 100, 100);
+  ennemis.ajouterEnnemi(1, 0, 105, 100);
+  projectiles.ajouterProjectileSimple(5, 100, 100, 500, 0, 100, 0, 2, 0, 0);
+  contreEnnemis(&joueurs[0]);
+  EXPECT_EQ(ennemis.get(0).pointsDeVie, 18);
+  EXPECT_EQ(ennemis.get(1).pointsDeVie, 20);
+  EXPECT_EQ(projectiles.getNombre(), 0);
+  EXPECT_EQ(particules.getNombre(), 15 + 50 + 5); // the hit, then the puff
+  EXPECT_TRUE(ennemis.get(0).touchePar[0]);
+  EXPECT_TRUE(ennemis.get(0).agressif);
+}
+
+TEST_F(Melee, TheBlowFollowsTheShotsVelocity) {
+  struct Cas {
+    int vx, vy;
+    float reculX, reculY;
+  } cas[] = {{-300, 0, -400, 0}, {300, 0, 400, 0}, {0, -300, 0, -400},
+             {0, 300, 0, 400},   {0, 0, 0, 400},   {-5, 300, -400, 0}};
+  for (const Cas& c : cas) {
+    ennemis.vider();
+    ennemis.ajouterEnnemi(1, 0, 100, 100);
+    projectiles.viderProjectiles();
+    projectiles.ajouterProjectileSimple(3, 100, 100, c.vx, c.vy, 100, 0, 1, 0, 0);
+    contreEnnemis(&joueurs[0]);
+    EXPECT_EQ(ennemis.get(0).reculX, c.reculX) << c.vx << "," << c.vy;
+    EXPECT_EQ(ennemis.get(0).reculY, c.reculY) << c.vx << "," << c.vy;
+  }
+}
+
+TEST_F(Melee, ShotsSpareFriendsTheMerchantOtherScreensAndHealingOrbs) {
+  struct Cas {
+    int type, carte, campTir, degats;
+    bool touche;
+  } cas[] = {{1, 0, 0, 1, true},  {1, 0, 1, 1, false}, {7, 0, 0, 1, false},
+             {1, 1, 0, 1, false}, {1, 0, 0, 0, false}, {1, 0, 0, -2, false},
+             {1, 0, 3, 1, true}}; // a duelling player's shot hurts enemies too
+  for (const Cas& c : cas) {
+    ennemis.vider();
+    ennemis.ajouterEnnemi(c.type, c.carte, 100, 100);
+    projectiles.viderProjectiles();
+    projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, c.degats, 0, c.campTir);
+    const int avant = ennemis.get(0).pointsDeVie;
+    EXPECT_EQ(contreEnnemis(&joueurs[0]), c.touche) << c.type << " " << c.campTir;
+    EXPECT_EQ(ennemis.get(0).pointsDeVie, c.touche ? avant - c.degats : avant);
+    EXPECT_EQ(projectiles.getNombre(), c.touche ? 0 : 1);
+  }
+}
+
+// --- Projectiles against cells --------------------------------------------
+
+TEST_F(Melee, CellsStopBreakOrLetShotsThrough) {
+  struct Cas {
+    int code, colision, x;
+    bool perforant, reste;
+    int codeApres, colisionApres;
+  } cas[] = {
+      {34, MUR, 100, false, false, 34, MUR},
+      {34, MUR, 100, true, false, 34, MUR},
+      {43, CASSABLE, 100, true, true, 44, SOL},  // a bolt flies on through a bush
+      {43, CASSABLE, 100, false, false, 44, SOL},
+      {35, CASSABLE_BUTIN, 100, true, false, 0, SOL},
+      {24, PORTE, 100, false, false, 24, PORTE},
+      {15, EAU, 100, false, true, 15, EAU},
+      {34, MUR, 76, false, true, 34, MUR}, // box ends at x = 96: edges only touch
+  };
+  for (const Cas& c : cas) {
+    niveau.setCase(3, 3, c.code, c.colision);
+    projectiles.viderProjectiles();
+    projectiles.ajouterProjectile(3, c.x, 100, 0, 0, 100, 0, 1, 0, c.perforant, 0);
+    projectilesContreCases(&niveau, &projectiles, &particules, &butins, son.get());
+    EXPECT_EQ(projectiles.getNombre(), c.reste ? 1 : 0) << c.code << " " << c.perforant;
+    EXPECT_EQ(niveau.getCode(3, 3), c.codeApres) << c.code;
+    EXPECT_EQ(niveau.getColision(3, 3), c.colisionApres) << c.code;
+  }
+}
+
+TEST_F(Melee, APiercingShotBreaksEveryBushItCrossesAndStopsAtTheWall) {
+  niveau.setCase(3, 3, 43, CASSABLE);
+  niveau.setCase(4, 3, 43, CASSABLE);
+  niveau.setCase(4, 4, 34, MUR);
+  projectiles.ajouterProjectile(0, 100, 100, 300, 0, 100, 0, 1, 0, true, 0);
+  projectiles.ajouterProjectileSimple(3, 400, 400, 0, 0, 100, 0, 1, 0, 0); // in the open
+  projectilesContreCases(&niveau, &projectiles, &particules, &butins, son.get());
+  EXPECT_EQ(niveau.getCode(3, 3), 44);
+  EXPECT_EQ(niveau.getCode(4, 3), 44);
+  ASSERT_EQ(projectiles.getNombre(), 1);
+  EXPECT_EQ(projectiles.getRect(0).x, 400);
+}
+
+// --- Projectiles against characters ---------------------------------------
+
+TEST_F(Melee, EnemyShotHurtsPushesAndIsGone) {
+  Personnage& p = joueurs[0];
+  p.setPosition(100, 84); // hit box (103, 100, 29, 16)
+  p.vitesseX = 50.7f;
+  p.vitesseY = -20.2f;
+  struct Cas {
+    int vx, vy;
+    float reculX, reculY;
+  } cas[] = {{300, 0, 200, -20}, {-300, -300, -200, -200}, {1, 2, 50, 200}, {-2, -1, -200, -20}};
+  int pv = p.pointsDeVie;
+  for (const Cas& c : cas) {
+    p.blesse = false;
+    projectiles.ajouterProjectileSimple(3, 100, 100, c.vx, c.vy, 100, 0, 2, 0, 1);
+    EXPECT_TRUE(contreJoueur(p));
+    pv -= 2;
+    EXPECT_EQ(p.pointsDeVie, pv);
+    EXPECT_TRUE(p.blesse);
+    EXPECT_EQ(p.reculX, c.reculX) << c.vx;
+    EXPECT_EQ(p.reculY, c.reculY) << c.vy;
+    EXPECT_EQ(projectiles.getNombre(), 0);
+  }
+  EXPECT_EQ(compter(5), 4);
+}
+
+TEST_F(Melee, ShotsMissJumpersFriendsAndAreBlockedByTheShield) {
+  Personnage& p = joueurs[0];
+  p.setPosition(100, 84);
+  const int pv = p.pointsDeVie;
+
+  p.hauteurSaut = 4; // in the air
+  projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, 2, 0, 1);
+  EXPECT_FALSE(contreJoueur(p));
+  p.hauteurSaut = 0;
+
+  projectiles.get(0).camp = 0; // a friend's shot
+  EXPECT_FALSE(contreJoueur(p));
+  EXPECT_EQ(projectiles.getNombre(), 1);
+
+  projectiles.get(0).camp = 1;
+  p.enDefense = true; // blocked: pushed, not hurt, the shot is spent
+  EXPECT_TRUE(contreJoueur(p));
+  EXPECT_EQ(p.pointsDeVie, pv);
+  EXPECT_FALSE(p.blesse);
+  EXPECT_EQ(p.reculX, 200);
+  EXPECT_EQ(projectiles.getNombre(), 0);
+  EXPECT_EQ(compter(7), 1);
+}
+
+TEST_F(Melee, PiercingShotHurtsAPlayerOnceAndALethalOneKills) {
+  Personnage& p = joueurs[0];
+  p.setPosition(100, 84);
+  projectiles.ajouterProjectile(6, 90, 60, 300, 0, 100, 0, 3, 0, true, 1);
+  for (int passe = 0; passe < 3; ++passe) {
+    p.blesse = false;
+    contreJoueur(p);
+  }
+  EXPECT_EQ(p.pointsDeVie, 13);
+  EXPECT_EQ(projectiles.getNombre(), 1);
+  EXPECT_TRUE(projectiles.dejaToucheJoueur(0, 0));
+
+  p.pointsDeVie = 2;
+  projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, 3, 0, 1);
+  particules.viderParticules();
+  contreJoueur(p);
+  EXPECT_FALSE(p.vivant);
+  EXPECT_EQ(compter(4), 1);
+  EXPECT_GE(particules.getNombre(), 50);
+}
+
+TEST_F(Melee, HealingOrbsHealOnlyWoundedFriends) {
+  struct Cas {
+    int pointsDeVie, camp, degats;
+    int apres;
+    bool detruit;
+  } cas[] = {{10, 0, -2, 12, true},
+             {15, 0, -4, 16, true},   // capped at the maximum
+             {16, 0, -2, 16, false},  // at full health it flies on
+             {10, 1, -2, 10, false}}; // an enemy's orb does nothing to a player
+  Personnage& p = joueurs[0];
+  p.setPosition(100, 100);
+  Affichage* a = ecran();
+  for (const Cas& c : cas) {
+    p.pointsDeVie = c.pointsDeVie;
+    projectiles.viderProjectiles();
+    particules.viderParticules();
+    a->viderNombresFlottants();
+    son->viderSonsJoues();
+    projectiles.ajouterProjectileSimple(7, 110, 100, 75, 0, 100, 0, c.degats, 0, c.camp);
+    contreJoueur(p);
+    EXPECT_EQ(p.pointsDeVie, c.apres) << c.pointsDeVie;
+    EXPECT_EQ(projectiles.getNombre(), c.detruit ? 0 : 1);
+    if (c.detruit) {
+      ASSERT_EQ(a->getNombresFlottants().size(), 1u);
+      EXPECT_EQ(a->getNombresFlottants()[0].valeur, c.degats);
+      EXPECT_EQ(a->getNombresFlottants()[0].type, 1);
+      EXPECT_EQ(compter(9), 1);
+      int soins = 0;
+      for (int i = 0; i < particules.getNombre(); ++i)
+        soins += particules.getType(i) == 6;
+      EXPECT_EQ(soins, 50);
+    } else {
+      EXPECT_TRUE(a->getNombresFlottants().empty());
+      EXPECT_EQ(compter(9), 0);
+    }
+  }
+}
+
+// --- Swings and bodies -----------------------------------------------------
+
+TEST_F(Melee, ASwingHitsEachEnemyOnceAndTheNextSwingAgain) {
+  Personnage& p = joueurs[0];
+  p.setPosition(200, 200);
+  p.orientation = 2; // reach (228, 190, 30, 65)
+  ennemis.ajouterEnnemi(1, 0, 230, 200);
+  auto frapper = [&] {
+    return frapperEnnemis(&p, &niveau, &ennemis, &particules, nullptr, &butins, son.get());
+  };
+  p.enAttaque = true;
+  p.phaseAttaque = 1;
+  EXPECT_TRUE(frapper());
+  EXPECT_FALSE(frapper());
+  p.phaseAttaque = 2;
+  EXPECT_FALSE(frapper());
+  EXPECT_EQ(ennemis.get(0).pointsDeVie, 20 - p.degatsCorpsEffectifs());
+  EXPECT_EQ(ennemis.get(0).reculX, 400); // pushed the way the player faces
+
+  p.phaseAttaque = 3; // finished and held: no hit, the mark stays
+  frapper();
+  EXPECT_TRUE(ennemis.get(0).touchePar[0]);
+  p.enAttaque = false; // key released
+  frapper();
+  EXPECT_FALSE(ennemis.get(0).touchePar[0]);
+  p.enAttaque = true;
+  p.phaseAttaque = 0;
+  EXPECT_TRUE(frapper());
+  EXPECT_EQ(ennemis.get(0).pointsDeVie, 20 - 2 * p.degatsCorpsEffectifs());
+}
+
+TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
+  Personnage& p = joueurs[0];
+  p.setPosition(200, 200);
+  p.orientation = 2;
+  for (int y : {190, 200, 210})
+    ennemis.ajouterEnnemi(0, 0, 230, y);
+  ennemis.ajouterEnnemi(0, 1, 230, 200); // same place, another screen
+  p.enAttaque = true;
+  p.phaseAttaque = 1;
+  frapperEnnemis(&p, &niveau, &ennemis, &particules, nullptr, &butins, son.get());
+  ASSERT_EQ(ennemis.getNombre(), 1);
+  EXPECT_EQ(ennemis.get(0).indiceCarte, 1);
+}
+
+TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
+  struct Cas {
+    int ex, ey;
+    float px, py, ex2, ey2;
+    const char* ligne;
+  } cas[] = {{110, 110, -300, -300, 300, 300, "0Collision avec le personnage 2\n"},
+             {90, 90, 300, 300, -300, -300, "3Collision avec le personnage 2\n"},
+             {110, 90, -300, 300, 300, -300, "3Collision avec le personnage 2\n"}};
+  Personnage& p = joueurs[2];
+  p.choisirClasse(MAGE);
+  for (const Cas& c : cas) {
+    ennemis.vider();
+    ennemis.ajouterEnnemi(1, 0, c.ex, c.ey);
+    p.setPosition(100, 100);
+    p.blesse = false;
+    p.pointsDeVie = 8;
+    support::CaptureSortie sortie;
+    EXPECT_TRUE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+    EXPECT_EQ(sortie.fin(), c.ligne);
+    EXPECT_EQ(p.reculX, c.px);
+    EXPECT_EQ(p.reculY, c.py);
+    EXPECT_EQ(ennemis.get(0).reculX, c.ex2);
+    EXPECT_EQ(ennemis.get(0).reculY, c.ey2);
+    EXPECT_EQ(p.pointsDeVie, 7);
+    EXPECT_TRUE(p.blesse);
+    EXPECT_EQ(ennemis.get(0).cible, 2); // it goes after the one it touched
+  }
+
+  // Hurt, jumping, or meeting the merchant: nothing at all.
+  support::CaptureSortie sortie;
+  EXPECT_FALSE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+  p.blesse = false;
+  p.hauteurSaut = 3;
+  EXPECT_FALSE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+  p.hauteurSaut = 0;
+  ennemis.vider();
+  ennemis.ajouterEnnemi(7, 0, 80, 80);
+  EXPECT_FALSE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+  EXPECT_EQ(sortie.fin(), "");
+  EXPECT_EQ(p.pointsDeVie, 7);
+}
+
+TEST_F(Melee, AShieldTurnsContactIntoAPushOnly) {
+  Personnage& p = joueurs[0];
+  p.setPosition(100, 100);
+  p.enDefense = true;
+  ennemis.ajouterEnnemi(1, 0, 110, 110);
+  ennemis.get(0).cible = 3;
+  support::CaptureSortie sortie;
+  contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr);
+  EXPECT_EQ(sortie.fin(), "0Collision avec le personnage 0\n");
+  EXPECT_EQ(p.pointsDeVie, 16);
+  EXPECT_FALSE(p.blesse);
+  EXPECT_EQ(p.reculX, -300);
+  EXPECT_EQ(ennemis.get(0).cible, 3);
+}
+
+// --- A long fight ------------------------------------------------------------
+
+TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
+  srand(7);
+  Personnage& mage = joueurs[0];
+  mage.choisirClasse(MAGE);
+  mage.setPosition(40, 220);
+  joueurs[1].choisirClasse(GUERRIER);
+  joueurs[1].setPosition(60, 400);
+  for (int y : {205, 230, 255})
+    ennemis.ajouterEnnemi(0, 0, 300, y); // a column of weak ones across the bolt's path
+  const int types[] = {1, 3, 4, 9, 10, 1, 4, 3};
+  for (int k = 0; k < 8; ++k)
+    ennemis.ajouterEnnemi(types[k], k % 2, 100 + 60 * k, 60 + 40 * k);
+  niveau.setCase(14, 7, 43, CASSABLE); // the bolt breaks it and flies on
+  niveau.setCase(18, 7, 34, MUR);
+
+  int plusGrandeHecatombe = 0;
+  for (int trame = 0; trame < 1500; ++trame) {
+    horloge.avancer(16);
+    pasDeTemps = 0.016f;
+    if (trame % 40 == 0) // a piercing bolt to the right, then plain ones all around
+      projectiles.ajouterProjectile(0, mage.x + 32, mage.y - 20, 300, 0, 100, 0, 2, 0, true, 0);
+    if (trame % 25 == 0)
+      projectiles.ajouterProjectileSimple(5, joueurs[1].x, joueurs[1].y, 200 * (trame % 3 - 1),
+                                          -300, 100, 0, 2, 0, 0);
+    if (trame % 30 == 0) {
+      joueurs[1].enAttaque = !joueurs[1].enAttaque;
+      joueurs[1].phaseAttaque = joueurs[1].enAttaque ? 1 : -1;
+    }
+    const int avant = ennemis.getNombre();
+    for (Personnage& p : joueurs)
+      p.mettreAJour(&niveau, &effets, &particules, &ennemis, son.get(), nullptr, &butins, &joueurs);
+    projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, &effets,
+                                       son.get(), nullptr);
+    ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, son.get(), nullptr);
+    niveau.changerCarte(&joueurs, &particules, &butins, &ennemis, &projectiles);
+    particules.mettreAJourParticules();
+    butins.deriverButins(&niveau);
+    plusGrandeHecatombe = std::max(plusGrandeHecatombe, avant - ennemis.getNombre());
+    ASSERT_LE(ennemis.getNombre(), avant);
+    for (int j = 0; j < ennemis.getNombre(); ++j) {
+      const SDL_Rect r = ennemis.getRect(j);
+      ASSERT_GE(r.x, 0);
+      ASSERT_LE(r.x + r.w, 640);
+      ASSERT_GE(r.y, 0);
+      ASSERT_LE(r.y + r.h, 480);
+    }
+    ASSERT_LT(projectiles.getNombre(), 400);
+  }
+  EXPECT_GE(plusGrandeHecatombe, 3) << "the row falls to one bolt in one frame";
+  for (int j = 0; j < ennemis.getNombre(); ++j)
+    EXPECT_NE(ennemis.get(j).typeEnnemi, 0) << "no weak one survives";
+  EXPECT_EQ(niveau.getCode(14, 7), 44);
+}
+
+} // namespace
