@@ -1,0 +1,624 @@
+// Keyboard, mouse and pads turned into action flags; menu navigation and
+// the hidden sequence; capture of the next input.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/Temps.h"
+#include "audio/Son.h"
+#include "display/Affichage.h"
+#include "input/Evenements.h"
+#include "menus/Bouton.h"
+#include "support/Support.h"
+
+namespace {
+
+class EvenementsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+    support::CaptureSortie capture;
+    ev = std::make_unique<Evenements>();
+    construction = capture.fin();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override {
+    ev.reset();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
+
+  static void pousser(const SDL_Event& e) {
+    SDL_Event copie = e;
+    ASSERT_EQ(SDL_PushEvent(&copie), 1);
+  }
+  static void touche(SDL_Scancode sc, bool bas, bool repetition = false) {
+    SDL_Event e{};
+    e.type = bas ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.scancode = sc;
+    e.key.repeat = repetition ? 1 : 0;
+    pousser(e);
+  }
+  static void mouvementSouris(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    pousser(e);
+  }
+  // Processes every pending event the way play does; false on window close.
+  bool pomper(bool sensible = true) {
+    bool continuer = true;
+    while (SDL_PollEvent(&ev->getEvenement()))
+      continuer = ev->traiterEvenement(sensible) && continuer;
+    return continuer;
+  }
+
+  std::unique_ptr<Evenements> ev;
+  std::string construction;
+};
+
+TEST_F(EvenementsTest, ConstructionEtLiaisonsParDefaut) {
+  EXPECT_EQ(construction,
+            "Chargement des evenements ... \nIl y a 0 joystick(s) connecte(s)\nOK\n");
+  const int joueur1[8] = {26, 4, 7, 22, 44, 20, 22, 41};
+  const int joueur2[8] = {82, 80, 79, 81, 98, 88, 34, 87};
+  for (int s = 0; s < NB_LIAISONS; s++) {
+    const int a = s % ACTIONS_PAR_JOUEUR;
+    int attendu = 40;
+    if (s < 12 && a < 8)
+      attendu = joueur1[a];
+    else if (s >= 12 && s < 24 && a < 8)
+      attendu = joueur2[a];
+    EXPECT_EQ(ev->getTouche(s), attendu) << "slot " << s;
+    for (int c = 0; c < 5; c++)
+      EXPECT_EQ(ev->getLiaisonPad(s, c), -1);
+    EXPECT_FALSE(ev->getAction(s));
+  }
+  EXPECT_EQ(ev->getTouche(-1), -1);
+  EXPECT_EQ(ev->getTouche(NB_LIAISONS), -1);
+  EXPECT_FALSE(ev->getAction(NB_LIAISONS));
+  EXPECT_EQ(ev->getEtapeSequence(), 0);
+}
+
+TEST_F(EvenementsTest, LesTouchesPosentEtLeventLesDrapeaux) {
+  struct Cas {
+    SDL_Scancode touche;
+    std::vector<int> slots;
+  } cas[] = {
+      {SDL_SCANCODE_S, {3, 6}}, // BAS and SECONDAIRE of player 1
+      {SDL_SCANCODE_A, {1}},    // player 1's GAUCHE only: never player 2's PAUSE
+      {SDL_SCANCODE_KP_PLUS, {12 + PAUSE}},
+      {SDL_SCANCODE_UP, {12 + HAUT}},
+      {SDL_SCANCODE_RETURN, {24, 25, 26, 27, 28, 29, 30, 31, 36, 37, 38, 39, 40, 41, 42, 43,
+                             8, 9, 10, 11, 20, 21, 22, 23, 32, 33, 34, 35, 44, 45, 46, 47}},
+  };
+  for (const Cas& c : cas) {
+    touche(c.touche, true);
+    ASSERT_TRUE(pomper());
+    int poses = 0;
+    for (int s = 0; s < NB_LIAISONS; s++)
+      poses += ev->getAction(s);
+    EXPECT_EQ(poses, static_cast<int>(c.slots.size())) << "scancode " << c.touche;
+    for (int s : c.slots)
+      EXPECT_TRUE(ev->getAction(s)) << "scancode " << c.touche << " slot " << s;
+    touche(c.touche, false);
+    ASSERT_TRUE(pomper());
+    for (int s = 0; s < NB_LIAISONS; s++)
+      EXPECT_FALSE(ev->getAction(s)) << "scancode " << c.touche << " slot " << s;
+  }
+}
+
+TEST_F(EvenementsTest, UneToucheRepeteeNEstPasUnNouvelAppui) {
+  touche(SDL_SCANCODE_ESCAPE, true);
+  pomper();
+  ASSERT_TRUE(ev->getAction(PAUSE));
+  ev->setAction(PAUSE, false); // the game consumed the press
+  touche(SDL_SCANCODE_ESCAPE, true, true);
+  touche(SDL_SCANCODE_ESCAPE, true, true);
+  pomper();
+  EXPECT_FALSE(ev->getAction(PAUSE));
+  // The release still clears, even a flag already cleared.
+  ev->setAction(PAUSE, true);
+  touche(SDL_SCANCODE_ESCAPE, false);
+  pomper();
+  EXPECT_FALSE(ev->getAction(PAUSE));
+}
+
+TEST_F(EvenementsTest, SourisEtFermetureDeLaFenetre) {
+  SDL_Event bas{};
+  bas.type = SDL_MOUSEBUTTONDOWN;
+  pousser(bas);
+  pomper();
+  EXPECT_TRUE(ev->getClic());
+  EXPECT_TRUE(ev->getBoutonSourisEnfonce());
+  mouvementSouris(33, 44);
+  pomper();
+  EXPECT_FALSE(ev->getClic()); // cleared by the next event
+  EXPECT_TRUE(ev->getBoutonSourisEnfonce());
+  const SDL_Rect r = ev->getRectSouris();
+  EXPECT_EQ(r.x, 33);
+  EXPECT_EQ(r.y, 44);
+  EXPECT_EQ(r.w, 1);
+  EXPECT_EQ(r.h, 1);
+  SDL_Event haut{};
+  haut.type = SDL_MOUSEBUTTONUP;
+  pousser(haut);
+  pomper();
+  EXPECT_FALSE(ev->getBoutonSourisEnfonce());
+
+  SDL_Event fermeture{};
+  fermeture.type = SDL_WINDOWEVENT;
+  fermeture.window.event = SDL_WINDOWEVENT_CLOSE;
+  pousser(fermeture);
+  EXPECT_FALSE(pomper());
+  SDL_Event autre{};
+  autre.type = SDL_WINDOWEVENT;
+  autre.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  pousser(autre);
+  EXPECT_TRUE(pomper());
+}
+
+TEST_F(EvenementsTest, LierToucheEtLierPad) {
+  ev->lierPad(5, 1, 3, 7);
+  EXPECT_EQ(ev->getTouche(5), -1);
+  EXPECT_EQ(ev->getLiaisonPad(5, 1), 3);
+  EXPECT_EQ(ev->getLiaisonPad(5, 4), 7);
+  {
+    support::CaptureSortie capture;
+    ev->lierPad(5, 0, 25000, 2);
+    ev->lierPad(5, 3, 1, 2);
+    EXPECT_EQ(capture.fin(), "Un AXIS est entreeUn AXIS est entree");
+  }
+  EXPECT_EQ(ev->getLiaisonPad(5, 0), 25000); // kept by the second axis call
+  EXPECT_EQ(ev->getLiaisonPad(5, 1), -1);
+  EXPECT_EQ(ev->getLiaisonPad(5, 3), 1);
+  EXPECT_EQ(ev->getLiaisonPad(5, 4), 2);
+  ev->lierPad(5, 2, 4, 2); // a hat clears the axis
+  EXPECT_EQ(ev->getLiaisonPad(5, 0), -1);
+  EXPECT_EQ(ev->getLiaisonPad(5, 2), 4);
+  ev->lierTouche(5, 30);
+  EXPECT_EQ(ev->getTouche(5), 30);
+  for (int c = 0; c < 5; c++)
+    EXPECT_EQ(ev->getLiaisonPad(5, c), -1);
+  ev->lierPad(99, 1, 3, 0);
+  ev->lierPad(5, 7, 3, 0);
+  ev->lierTouche(-3, 30);
+  EXPECT_EQ(ev->getTouche(5), 30);
+  EXPECT_EQ(ev->getLiaisonPad(5, 9), -1);
+}
+
+// --- Pads, with SDL's virtual joysticks ------------------------------------
+
+class PadsTest : public EvenementsTest {
+protected:
+  struct Pad {
+    int device = -1;
+    SDL_Joystick* joystick = nullptr;
+    SDL_JoystickID id = -1;
+  };
+
+  Pad brancher() {
+    Pad p;
+    p.device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+    EXPECT_GE(p.device, 0) << SDL_GetError();
+    support::CaptureSortie capture;
+    pomper();
+    EXPECT_EQ(capture.fin(),
+              "Pad connectee et reconnu a l'id " + std::to_string(p.device) + "\n");
+    SDL_GameController* m = ev->getManette(p.device);
+    EXPECT_NE(m, nullptr);
+    if (m) {
+      p.joystick = SDL_GameControllerGetJoystick(m);
+      p.id = SDL_JoystickInstanceID(p.joystick);
+    }
+    return p;
+  }
+  void TearDown() override {
+    ev.reset();
+    while (SDL_NumJoysticks() > 0)
+      SDL_JoystickDetachVirtual(0);
+    EvenementsTest::TearDown();
+  }
+  void bouton(const Pad& p, int b, bool bas) {
+    SDL_JoystickSetVirtualButton(p.joystick, b, bas ? 1 : 0);
+    pomper();
+  }
+};
+
+TEST_F(PadsTest, UnBoutonLiePoseEtLeveSonDrapeau) {
+  const Pad p = brancher();
+  ASSERT_NE(p.joystick, nullptr);
+  ev->lierPad(12 + ATTAQUE, 1, 2, p.id);
+  ev->lierPad(12 + DEFENSE, 1, 3, p.id + 100); // another pad
+  bouton(p, 2, true);
+  EXPECT_TRUE(ev->getAction(12 + ATTAQUE));
+  bouton(p, 3, true);
+  EXPECT_FALSE(ev->getAction(12 + DEFENSE));
+  bouton(p, 2, false);
+  EXPECT_FALSE(ev->getAction(12 + ATTAQUE));
+}
+
+TEST_F(PadsTest, LeChapeauEnDiagonalePoseDeuxDirections) {
+  const Pad p = brancher();
+  ASSERT_NE(p.joystick, nullptr);
+  const int directions[4] = {SDL_HAT_UP, SDL_HAT_RIGHT, SDL_HAT_DOWN, SDL_HAT_LEFT};
+  for (int a = 0; a < 4; a++)
+    ev->lierPad(24 + a, 2, directions[a], p.id);
+  ev->lierPad(24 + 4, 2, 3, p.id); // not one direction: never changes
+  ev->setAction(24 + 4, true);
+
+  struct Cas {
+    Uint8 valeur;
+    bool attendu[4];
+  } cas[] = {
+      {SDL_HAT_RIGHTUP, {true, true, false, false}},
+      {SDL_HAT_LEFTDOWN, {false, false, true, true}},
+      {SDL_HAT_UP, {true, false, false, false}},
+      {SDL_HAT_CENTERED, {false, false, false, false}},
+  };
+  for (const Cas& c : cas) {
+    SDL_JoystickSetVirtualHat(p.joystick, 0, c.valeur);
+    pomper();
+    for (int a = 0; a < 4; a++)
+      EXPECT_EQ(ev->getAction(24 + a), c.attendu[a]) << "hat " << int(c.valeur) << " slot " << a;
+    EXPECT_TRUE(ev->getAction(24 + 4));
+  }
+}
+
+TEST_F(PadsTest, LesAxesSuiventLeSeuilDuJeuOuDesMenus) {
+  const Pad p = brancher();
+  ASSERT_NE(p.joystick, nullptr);
+  {
+    support::CaptureSortie capture;
+    ev->lierPad(GAUCHE, 0, -25000, p.id);
+    ev->lierPad(GAUCHE, 3, 0, p.id);
+    ev->lierPad(DROITE, 0, 25000, p.id);
+    ev->lierPad(DROITE, 3, 0, p.id);
+    ev->lierPad(BAS, 0, 25000, p.id);
+    ev->lierPad(BAS, 3, 1, p.id);
+  }
+
+  struct Cas {
+    Sint16 valeur;
+    bool sensible;
+    bool gauche, droite;
+  } cas[] = {
+      {20000, true, false, true},   // between the thresholds: pressed in play
+      {0, true, false, false},
+      {20000, false, false, false}, // ...but not in menus
+      {32767, false, false, true},
+      {-20000, true, true, false},
+      {-25000, false, false, false}, // one change per pump: a new value
+      {-32768, false, true, false},
+      {100, true, false, false},
+  };
+  for (const Cas& c : cas) {
+    SDL_JoystickSetVirtualAxis(p.joystick, 0, c.valeur);
+    while (SDL_PollEvent(&ev->getEvenement()))
+      ev->traiterEvenement(c.sensible);
+    EXPECT_EQ(ev->getAction(GAUCHE), c.gauche) << c.valeur << " sensible " << c.sensible;
+    EXPECT_EQ(ev->getAction(DROITE), c.droite) << c.valeur << " sensible " << c.sensible;
+    EXPECT_FALSE(ev->getAction(BAS)); // bound to the other axis
+  }
+  SDL_JoystickSetVirtualAxis(p.joystick, 1, 30000);
+  pomper();
+  EXPECT_TRUE(ev->getAction(BAS));
+}
+
+TEST_F(PadsTest, LeRetraitFermeLaManetteDeCetIdentifiant) {
+  // A pad plugged and unplugged first, so that instance ids no longer match
+  // device indices.
+  SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+  SDL_JoystickDetachVirtual(0);
+  {
+    support::CaptureSortie capture;
+    pomper();
+  }
+  const Pad premier = brancher();
+  const Pad second = brancher();
+  ASSERT_EQ(premier.device, 0);
+  ASSERT_EQ(second.device, 1);
+  ASSERT_NE(premier.id, 0);
+
+  SDL_JoystickDetachVirtual(0);
+  pomper();
+  EXPECT_EQ(ev->getManette(0), nullptr);
+  ASSERT_NE(ev->getManette(1), nullptr);
+  EXPECT_EQ(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(ev->getManette(1))), second.id);
+  ev->lierPad(4, 1, 0, second.id);
+  bouton(second, 0, true);
+  EXPECT_TRUE(ev->getAction(4));
+}
+
+TEST_F(PadsTest, DesNumerosDeManetteHorsLimitesSontRefuses) {
+  struct Cas {
+    Uint32 type;
+    Sint32 which;
+    std::string attendu;
+  } cas[] = {
+      {SDL_CONTROLLERDEVICEADDED, 5, "Limite de pas atteinte\n"},
+      {SDL_CONTROLLERDEVICEADDED, 1000, "Limite de pas atteinte\n"},
+      {SDL_CONTROLLERDEVICEADDED, -1, "Limite de pas atteinte\n"},
+      {SDL_CONTROLLERDEVICEADDED, 3, "Pad connectee et reconnu a l'id 3\n"}, // no such device
+      {SDL_CONTROLLERDEVICEREMOVED, 1000000, ""},
+      {SDL_CONTROLLERDEVICEREMOVED, -7, ""},
+  };
+  for (const Cas& c : cas) {
+    SDL_Event e{};
+    e.type = c.type;
+    e.cdevice.which = c.which;
+    pousser(e);
+    support::CaptureSortie capture;
+    EXPECT_TRUE(pomper());
+    EXPECT_EQ(capture.fin(), c.attendu) << c.which;
+  }
+  for (int i = 0; i < NB_PADS; i++)
+    EXPECT_EQ(ev->getManette(i), nullptr);
+  EXPECT_EQ(ev->getManette(-1), nullptr);
+  EXPECT_EQ(ev->getManette(NB_PADS), nullptr);
+}
+
+// --- Capture of the next input ----------------------------------------------
+
+TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtile) {
+  support::HorlogeManuelle horloge;
+  auto evenement = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  SDL_Event petitAxe = evenement(SDL_JOYAXISMOTION);
+  petitAxe.jaxis.which = 2;
+  petitAxe.jaxis.axis = 0;
+  petitAxe.jaxis.value = 7999;
+  SDL_Event autreAxe = evenement(SDL_JOYAXISMOTION);
+  autreAxe.jaxis.which = 2;
+  autreAxe.jaxis.axis = 2;
+  autreAxe.jaxis.value = 30000;
+  SDL_Event axe = evenement(SDL_JOYAXISMOTION);
+  axe.jaxis.which = 4;
+  axe.jaxis.axis = 1;
+  axe.jaxis.value = -8000;
+  SDL_Event chapeau = evenement(SDL_JOYHATMOTION);
+  chapeau.jhat.which = 6;
+  chapeau.jhat.value = SDL_HAT_LEFT;
+  SDL_Event bouton = evenement(SDL_JOYBUTTONDOWN);
+  bouton.jbutton.which = 1;
+  bouton.jbutton.button = 9;
+  SDL_Event repetition = evenement(SDL_KEYDOWN);
+  repetition.key.keysym.scancode = SDL_SCANCODE_SPACE;
+  repetition.key.repeat = 1;
+  SDL_Event clavier = evenement(SDL_KEYDOWN);
+  clavier.key.keysym.scancode = SDL_SCANCODE_K;
+
+  struct Cas {
+    std::vector<SDL_Event> evenements;
+    int resultat;
+    int attendu[6]; // bouton, chapeau, sensAxe, numeroAxe, idPad, touche
+  } cas[] = {
+      {{clavier}, 0, {-1, -1, -1, -1, -1, SDL_SCANCODE_K}},
+      {{petitAxe, autreAxe, repetition, axe}, 0, {-1, -1, -25000, 1, 4, -1}},
+      {{chapeau}, 0, {-1, SDL_HAT_LEFT, -1, -1, 6, -1}},
+      {{bouton}, 0, {9, -1, -1, -1, 1, -1}},
+      {{evenement(SDL_QUIT), clavier}, -1, {-1, -1, -1, -1, -1, 9}},
+  };
+  for (const Cas& c : cas) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (const SDL_Event& e : c.evenements)
+      pousser(e);
+    int v[6] = {5, 5, 5, 5, 5, 5};
+    EXPECT_EQ(ev->capturerEntree(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), c.resultat);
+    for (int i = 0; i < 6; i++)
+      EXPECT_EQ(v[i], c.attendu[i]) << "output " << i;
+  }
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST_F(EvenementsTest, CapturerEntreeAttendLEntreeQuiArrivePlusTard) {
+  // Nothing is pending when the capture starts: a timer of SDL's own thread
+  // pushes a positive stick push a little later.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  auto pousserAxe = [](Uint32, void*) -> Uint32 {
+    SDL_Event axe{};
+    axe.type = SDL_JOYAXISMOTION;
+    axe.jaxis.which = 0;
+    axe.jaxis.axis = 0;
+    axe.jaxis.value = 12000;
+    SDL_PushEvent(&axe);
+    return 0;
+  };
+  const SDL_TimerID minuteur = SDL_AddTimer(30, pousserAxe, nullptr);
+  ASSERT_NE(minuteur, 0);
+  int v[6];
+  EXPECT_EQ(ev->capturerEntree(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 0);
+  EXPECT_EQ(v[2], 25000);
+  EXPECT_EQ(v[3], 0);
+  EXPECT_EQ(v[4], 0);
+  EXPECT_EQ(v[5], -1);
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+// --- Menu navigation ---------------------------------------------------------
+
+class MenuTest : public EvenementsTest {
+protected:
+  void SetUp() override {
+    EvenementsTest::SetUp();
+    support::CaptureSortie capture;
+    son = std::make_unique<Son>(); // run from a folder without sounds
+    modeBonus = false;
+    for (int i = 0; i < 3; i++)
+      boutons.emplace_back(i, 100, 100 + 40 * i, 200, 30, "ENTREE", BOUTON_SIMPLE);
+  }
+  void TearDown() override {
+    son.reset();
+    modeBonus = false;
+    EvenementsTest::TearDown();
+  }
+  int selection() const {
+    for (size_t i = 0; i < boutons.size(); i++)
+      if (boutons[i].getSelectionne())
+        return static_cast<int>(i);
+    return -1;
+  }
+  bool menu(bool sansSequence = false) {
+    support::CaptureSortie capture; // "Sound 20 is empty": no sound files here
+    return ev->gererMenu(nullptr, son.get(), &boutons, sansSequence);
+  }
+  void appui(SDL_Scancode sc) {
+    touche(sc, true);
+    menu();
+    touche(sc, false);
+    menu();
+  }
+
+  support::RepertoireTemporaire dossier;
+  std::unique_ptr<Son> son;
+  std::vector<Bouton> boutons;
+};
+
+TEST_F(MenuTest, BasSansSelectionChoisitLaDeuxiemeEntree) {
+  touche(SDL_SCANCODE_S, true);
+  EXPECT_TRUE(menu());
+  EXPECT_EQ(selection(), 1);
+  EXPECT_FALSE(boutons[0].getSelectionne());
+  EXPECT_FALSE(ev->getAction(BAS));
+  EXPECT_TRUE(ev->getAction(SECONDAIRE)); // the same key; acts on the next frame
+  EXPECT_EQ(son->sonsJoues(), std::vector<int>{20});
+  EXPECT_TRUE(menu());
+  EXPECT_FALSE(ev->getAction(SECONDAIRE));
+  EXPECT_EQ(selection(), 1);
+  EXPECT_EQ(son->sonsJoues().size(), 1u);
+}
+
+TEST_F(MenuTest, RegleDesEntrees) {
+  struct Cas {
+    int depart; // -1 none selected
+    SDL_Scancode touche;
+    int selection;
+    bool sonJoue;
+    int active; // entry activated, -1 none
+  } cas[] = {
+      {-1, SDL_SCANCODE_W, 0, false, -1}, // selects the first, the press is spent
+      {0, SDL_SCANCODE_W, 0, false, -1},  // already first
+      {2, SDL_SCANCODE_W, 1, true, -1},
+      {2, SDL_SCANCODE_S, 2, false, -1},  // already last
+      {1, SDL_SCANCODE_SPACE, 1, true, 1},
+      {-1, SDL_SCANCODE_SPACE, 0, true, 0},
+      {1, SDL_SCANCODE_A, 1, false, -1},
+      {1, SDL_SCANCODE_Q, 1, false, -1},  // DEFENSE does nothing in menus
+  };
+  for (const Cas& c : cas) {
+    for (size_t i = 0; i < boutons.size(); i++) {
+      boutons[i].setSelectionne(static_cast<int>(i) == c.depart);
+      boutons[i].setActive(false);
+    }
+    for (int s = 0; s < NB_LIAISONS; s++)
+      ev->setAction(s, false);
+    son->viderSonsJoues();
+    touche(c.touche, true);
+    EXPECT_TRUE(menu());
+    EXPECT_EQ(selection(), c.selection) << "from " << c.depart << " key " << c.touche;
+    EXPECT_EQ(son->sonsJoues().size(), c.sonJoue ? 1u : 0u)
+        << "from " << c.depart << " key " << c.touche;
+    for (size_t i = 0; i < boutons.size(); i++)
+      EXPECT_EQ(boutons[i].getActive(), static_cast<int>(i) == c.active);
+    touche(c.touche, false);
+    menu();
+  }
+}
+
+TEST_F(MenuTest, ListeVideEtFermeture) {
+  std::vector<Bouton> vide;
+  touche(SDL_SCANCODE_S, true);
+  EXPECT_TRUE(ev->gererMenu(nullptr, son.get(), &vide, false));
+  EXPECT_TRUE(ev->getAction(BAS)); // read, left for the caller
+  SDL_Event fermeture{};
+  fermeture.type = SDL_WINDOWEVENT;
+  fermeture.window.event = SDL_WINDOWEVENT_CLOSE;
+  pousser(fermeture);
+  EXPECT_FALSE(menu());
+}
+
+TEST_F(MenuTest, UnFonduAuNoirBloqueLaSelection) {
+  std::unique_ptr<Affichage> affichage;
+  {
+    support::CaptureSortie capture;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    affichage = std::make_unique<Affichage>();
+  }
+  if (!affichage->estPret())
+    GTEST_SKIP() << "no display";
+  boutons[0].setSelectionne(true);
+  affichage->lancerFondu(1, 5);
+  ASSERT_TRUE(affichage->estEnFondu());
+  touche(SDL_SCANCODE_S, true);
+  {
+    support::CaptureSortie capture;
+    EXPECT_TRUE(ev->gererMenu(affichage.get(), son.get(), &boutons, false));
+  }
+  EXPECT_TRUE(ev->getAction(BAS)); // read but not acted on
+  EXPECT_EQ(selection(), 0);
+  affichage->lancerFondu(0, 5); // a fade from black does not block
+  {
+    support::CaptureSortie capture;
+    EXPECT_TRUE(ev->gererMenu(affichage.get(), son.get(), &boutons, false));
+  }
+  EXPECT_EQ(selection(), 1);
+  affichage.reset();
+}
+
+TEST_F(MenuTest, LaSequenceCacheeActiveLeModeBonus) {
+  // Left, right, left, right, defence.
+  const SDL_Scancode code[5] = {SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A, SDL_SCANCODE_D,
+                                SDL_SCANCODE_Q};
+  for (int i = 0; i < 4; i++) {
+    appui(code[i]);
+    mouvementSouris(10 * i, 5); // other events in between do not count as presses
+    menu();
+    EXPECT_EQ(ev->getEtapeSequence(), i + 1);
+  }
+  EXPECT_FALSE(modeBonus);
+  appui(code[4]);
+  EXPECT_TRUE(modeBonus);
+  EXPECT_EQ(ev->getEtapeSequence(), 0);
+  EXPECT_EQ(son->sonsJoues(), std::vector<int>{17});
+}
+
+TEST_F(MenuTest, UneSequenceFausseRepartDeZero) {
+  struct Cas {
+    std::vector<SDL_Scancode> touches;
+    bool sansSequence;
+  } cas[] = {
+      {{SDL_SCANCODE_A, SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A, SDL_SCANCODE_D},
+       false}, // five recorded, not the sequence
+      {{SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_Q, SDL_SCANCODE_A, SDL_SCANCODE_D,
+        SDL_SCANCODE_Q},
+       false}, // defence too early: five recorded, then a defence out of place
+      {{SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A, SDL_SCANCODE_Q, SDL_SCANCODE_D},
+       false}, // defence not after right: starts over
+      {{SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_Q}, true},
+  };
+  for (const Cas& c : cas) {
+    for (SDL_Scancode sc : c.touches) {
+      touche(sc, true);
+      support::CaptureSortie capture;
+      ev->gererMenu(nullptr, son.get(), &boutons, c.sansSequence);
+      touche(sc, false);
+      ev->gererMenu(nullptr, son.get(), &boutons, c.sansSequence);
+    }
+    EXPECT_FALSE(modeBonus);
+    EXPECT_TRUE(std::find(son->sonsJoues().begin(), son->sonsJoues().end(), 17) ==
+                son->sonsJoues().end());
+  }
+  // The watch plays nothing else and leaves the flags alone.
+  appui(SDL_SCANCODE_W);
+  EXPECT_EQ(ev->getEtapeSequence(), 0);
+}
+
+} // namespace
