@@ -1,6 +1,7 @@
 #include "input/Systeme.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -66,12 +67,8 @@ private:
     pos = p;
     if (negatif)
       v = -v;
-    // Far out of range stays far out of range, without overflowing an int.
-    if (v > 2000000000LL)
-      v = 2000000000LL;
-    if (v < -2000000000LL)
-      v = -2000000000LL;
-    *sortie = static_cast<int>(v);
+    // A number beyond what an int holds is no value at all.
+    *sortie = v > INT_MAX || v < INT_MIN ? -1 : static_cast<int>(v);
     return true;
   }
 
