@@ -205,6 +205,12 @@ TEST(Personnage, BoiteDeColisionEtRectangle) {
   EXPECT_EQ(p.boite.x, 103);
   EXPECT_EQ(p.boite.y, 216);
 
+  // Drawn by feet: the higher bottom line comes first.
+  Personnage haut(1, 100, 150);
+  EXPECT_TRUE(avantParPieds(haut, p));
+  EXPECT_FALSE(avantParPieds(p, haut));
+  EXPECT_FALSE(avantParPieds(p, p));
+
   // The body steps 2 px forward in the fourth swing phase only.
   struct Cas {
     int orientation, x, y;
@@ -251,6 +257,12 @@ TEST(Personnage, UnMinuteurDureSaDureePuisSEteint) {
   EXPECT_FALSE(p.minuteurActif(2));
   EXPECT_FALSE(p.minuteurActif(2));
   EXPECT_FALSE(p.minuteurActif(1));
+
+  // Only slots 0 to 4 exist: any other number is ignored, never indexed.
+  p.lancerMinuteur(5, 300);
+  p.lancerMinuteur(-1, 300);
+  EXPECT_FALSE(p.minuteurActif(5));
+  EXPECT_FALSE(p.minuteurActif(-1));
 }
 
 TEST(Personnage, EncaisserBloqueEnDefense) {
