@@ -546,14 +546,20 @@ TEST_F(MenuTest, ListeVideEtFermeture) {
 }
 
 TEST_F(MenuTest, UnFonduAuNoirBloqueLaSelection) {
+  // Only the fade state matters here: on the dummy video driver the display
+  // opens no window and loads no graphics driver.
   std::unique_ptr<Affichage> affichage;
   {
     support::CaptureSortie capture;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    const char* avant = getenv("SDL_VIDEODRIVER");
+    const std::string pilote = avant ? avant : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     affichage = std::make_unique<Affichage>();
+    if (avant)
+      setenv("SDL_VIDEODRIVER", pilote.c_str(), 1);
+    else
+      unsetenv("SDL_VIDEODRIVER");
   }
-  if (!affichage->estPret())
-    GTEST_SKIP() << "no display";
   boutons[0].setSelectionne(true);
   affichage->lancerFondu(1, 5);
   ASSERT_TRUE(affichage->estEnFondu());
@@ -570,7 +576,10 @@ TEST_F(MenuTest, UnFonduAuNoirBloqueLaSelection) {
     EXPECT_TRUE(ev->gererMenu(affichage.get(), son.get(), &boutons, false));
   }
   EXPECT_EQ(selection(), 1);
-  affichage.reset();
+  {
+    support::CaptureSortie capture;
+    affichage.reset();
+  }
 }
 
 TEST_F(MenuTest, LaSequenceCacheeActiveLeModeBonus) {
