@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Rebuilds every picture and sound of the data tree.
+
+Run from the repository root:
+
+    python3 tools/gen/generer.py
+
+Everything is drawn and synthesised by the code in this folder, with fixed
+seeds, so two runs give the same bytes.  data/level/, data/font/ and
+data/systeme are never touched.  Needs oggenc (vorbis-tools) and lame.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, ICI)
+
+import ennemis  # noqa: E402
+import fonds  # noqa: E402
+import interface  # noqa: E402
+import musique  # noqa: E402
+import personnages  # noqa: E402
+import sons  # noqa: E402
+import synthe  # noqa: E402
+import tuiles  # noqa: E402
+
+# Folders this generator owns, with the kind of file it writes there.
+DOSSIERS = {
+    "background": ".bmp", "hud": ".bmp", "particle": ".bmp", "box": ".bmp", "secondaire": ".bmp",
+    "weapon": ".bmp", "butin": ".bmp", "anim": ".bmp", "character": ".bmp", "projectile": ".bmp",
+    "map": ".bmp", "ico": ".bmp", os.path.join("music", "sound"): ".ogg",
+    os.path.join("music", "music"): ".mp3",
+}
+
+SERIE_OGG = 5471  # fixed Ogg stream serial: the files come out the same every run
+
+
+def verifier_encodeurs():
+    manque = [(prog, paquet) for prog, paquet in (("oggenc", "vorbis-tools"), ("lame", "lame"))
+              if shutil.which(prog) is None]
+    if manque:
+        for prog, paquet in manque:
+            print("generer.py: '%s' is missing; install it with: sudo apt-get install %s" % (prog, paquet),
+                  file=sys.stderr)
+        sys.exit(1)
+
+
+class Sortie:
+    def __init__(self, racine):
+        self.racine = racine
+        self.ecrits = set()
+
+    def chemin(self, relatif):
+        p = os.path.join(self.racine, relatif)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        self.ecrits.add(os.path.normpath(p))
+        return p
+
+    def image(self, relatif, toile):
+        with open(self.chemin(relatif), "wb") as f:
+            f.write(toile.bmp())
+
+    def liste(self, dossier, images):
+        for k, t in enumerate(images):
+            self.image(os.path.join(dossier, "%d.bmp" % k), t)
+
+    def dossiers(self, dossier, rangs):
+        for d, images in enumerate(rangs):
+            self.liste(os.path.join(dossier, str(d)), images)
+
+    def nettoyer(self):
+        """Removes files of our folders that this run did not write (left by an
+        older layout), so no stale picture extends a numbered list."""
+        for dossier, ext in DOSSIERS.items():
+            base = os.path.join(self.racine, dossier)
+            if not os.path.isdir(base):
+                continue
+            for haut, sous, fichiers in os.walk(base, topdown=False):
+                for nom in fichiers:
+                    p = os.path.normpath(os.path.join(haut, nom))
+                    if nom.endswith(ext) and p not in self.ecrits:
+                        os.remove(p)
+                if haut != base and not os.listdir(haut):
+                    os.rmdir(haut)
+
+
+def images(sortie):
+    sortie.liste("background", fonds.fonds())
+    sortie.liste("hud", interface.hud())
+    sortie.liste("particle", interface.particules())
+    sortie.dossiers("box", [interface.boites()])
+    sortie.dossiers("secondaire", [[t] for t in interface.icones_objets()])
+    sortie.dossiers("weapon", interface.armes())
+    sortie.dossiers("butin", interface.butins())
+    sortie.dossiers("anim", interface.effets())
+    jeux = ennemis.jeux_ennemis()
+    jeux[0] = personnages.jeu_personnage(personnages.GUERRIER)
+    jeux[2] = personnages.jeu_personnage(personnages.MAGE)
+    jeux[5] = personnages.jeu_personnage(personnages.VOLEUR)
+    jeux[6] = personnages.jeu_personnage(personnages.CONJURATEUR)
+    sortie.dossiers("character", [jeux[k] for k in range(11)])
+    t = tuiles.toutes_les_tuiles()
+    sortie.dossiers("map", [t[k] for k in range(61)])
+    sortie.image(os.path.join("ico", "ico.bmp"), interface.icone_fenetre())
+
+
+def sons_et_musique(sortie, tmp):
+    for k, ech in enumerate(sons.effets_sonores()):
+        wav = os.path.join(tmp, "son%d.wav" % k)
+        synthe.ecrire_wav(wav, ech)
+        cible = sortie.chemin(os.path.join("music", "sound", "%d.ogg" % k))
+        subprocess.run(["oggenc", "-Q", "-q", "3", "-s", str(SERIE_OGG + k), "-o", cible, wav], check=True)
+    for k, ech in enumerate(musique.morceaux()):
+        wav = os.path.join(tmp, "musique%d.wav" % k)
+        synthe.ecrire_wav(wav, ech)
+        cible = sortie.chemin(os.path.join("music", "music", "%d.mp3" % k))
+        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "56", wav, cible], check=True)
+
+
+def main():
+    verifier_encodeurs()
+    racine = os.path.join(os.getcwd(), "data")
+    if not os.path.isdir(os.path.join(os.getcwd(), "tools", "gen")):
+        print("generer.py: run me from the repository root (python3 tools/gen/generer.py)", file=sys.stderr)
+        sys.exit(1)
+    sortie = Sortie(racine)
+    print("pictures...")
+    images(sortie)
+    print("sounds and music...")
+    with tempfile.TemporaryDirectory() as tmp:
+        sons_et_musique(sortie, tmp)
+    sortie.nettoyer()
+    print("done: %d files under data/" % len(sortie.ecrits))
+
+
+if __name__ == "__main__":
+    main()
