@@ -29,8 +29,10 @@ std::vector<Bouton> colonne(const char* const textes[4]) {
 int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
                        Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
                        Butins* butins, Projectiles* projectiles, std::vector<Personnage>* joueurs) {
+  // Out of play and back on their feet: after "Recommencer" the characters
+  // of the lost game are still down where they fell.
   for (Personnage& p : *joueurs)
-    p.enJeu = false;
+    p.reinitialiser();
 
   static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
   std::vector<Bouton> boutons = colonne(textes);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "app/Temps.h"
@@ -30,6 +31,8 @@ public:
   void action(int trame, std::function<void()> f) {
     etapes[trame].actions.push_back(std::move(f));
   }
+  // Run at every frame, before that frame's own actions, with its number.
+  void chaqueTrame(std::function<void(int)> f) { toujours.push_back(std::move(f)); }
 
   void touche(int trame, SDL_Scancode sc, bool enfoncee) {
     SDL_Event e{};
@@ -94,11 +97,11 @@ private:
     if (e->type != SDL_POLLSENTINEL)
       return 0;
     Scenario* s = static_cast<Scenario*>(moi);
-    const Uint32 t = Temps::ticks();
-    if (s->courante >= 0 && t == s->ticks)
+    if (s->courante >= 0 && Temps::ticks() == s->ticks)
       return 0;
-    s->ticks = t;
     ++s->courante;
+    for (auto& f : s->toujours)
+      f(s->courante);
     auto it = s->etapes.find(s->courante);
     if (it != s->etapes.end()) {
       Etape etape = std::move(it->second);
@@ -110,6 +113,8 @@ private:
     }
     if (s->courante >= s->derniere)
       s->fermerMaintenant();
+    // An action may move the clock: the frame is still the same one.
+    s->ticks = Temps::ticks();
     return 0;
   }
 
@@ -124,9 +129,26 @@ private:
   }
 
   std::map<int, Etape> etapes;
+  std::vector<std::function<void(int)>> toujours;
   int courante = -1;
   Uint32 ticks = 0;
   int derniere = 5000;
 };
+
+// Half a second of silent MP3 (20 frames of MPEG-1 layer III at 128 kbit/s,
+// 44.1 kHz, every bit after the header zero): a test tree can give the game
+// its two music tracks.
+inline std::string mp3Muet() {
+  std::string piste;
+  for (int i = 0; i < 20; ++i) {
+    std::string trame(417, '\0');
+    trame[0] = static_cast<char>(0xFF);
+    trame[1] = static_cast<char>(0xFB);
+    trame[2] = static_cast<char>(0x90);
+    trame[3] = static_cast<char>(0x44);
+    piste += trame;
+  }
+  return piste;
+}
 
 } // namespace scenario
