@@ -12,7 +12,9 @@ using essai::ecrireBmpCle;
 
 namespace {
 
-constexpr Uint32 VERT = 0x00C800, BLEU = 0x0000FF, ROUGE = 0xFF0000;
+using essai::BLEU;
+using essai::ROUGE;
+using essai::VERT;
 
 // A drawn texture, read back at two points over a blue canvas.
 void dessinerSurBleu(essai::Toile& t, SDL_Texture* texture) {

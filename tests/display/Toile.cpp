@@ -37,6 +37,39 @@ void ecrireBmpCle(const std::string& chemin, int w, int h, int gauche, Uint32 rg
   enregistrer(s, chemin);
 }
 
+void ecrireArbreJeu() {
+  const Uint32 cle = (CLE_R << 16) | (CLE_G << 8) | CLE_B;
+  for (int f = 0; f < 20; ++f)
+    ecrireBmp("data/character/0/" + std::to_string(f) + ".bmp", 32, 32, VERT);
+  ecrireBmp("data/map/0/0.bmp", 1, 1, cle);
+  ecrireBmp("data/map/1/0.bmp", 32, 32, BLEU);
+  ecrireBmp("data/map/2/0.bmp", 32, 64, ORANGE);
+
+  struct Image {
+    int n, w, h;
+    Uint32 couleur;
+  } hud[] = {
+      {0, 16, 16, COEUR_VIDE}, {1, 16, 16, COEUR_1}, {2, 16, 16, COEUR_2},
+      {3, 16, 16, COEUR_3},    {4, 16, 16, COEUR_4}, {5, 40, 6, JAUGE},
+      {6, 40, 6, CADRE},       {8, 4, 4, GRIS},      {9, 4, 4, JAUNE},
+      {10, 40, 6, PLEINE},     {13, 8, 8, MARQUEUR}, {14, 8, 8, MARQUEUR},
+      {15, 8, 8, MARQUEUR},    {16, 8, 8, MARQUEUR}, {24, 4, 4, CURSEUR},
+      {30, 4, 4, CYAN},
+  };
+  for (int n = 0; n <= 31; ++n) {
+    Image im{n, 1, 1, cle};
+    for (const Image& h : hud)
+      if (h.n == n)
+        im = h;
+    ecrireBmp("data/hud/" + std::to_string(n) + ".bmp", im.w, im.h, im.couleur);
+  }
+  for (int n = 0; n <= 3; ++n)
+    ecrireBmp("data/box/0/" + std::to_string(n) + ".bmp", 1, 1, cle);
+  ecrireBmp("data/box/0/4.bmp", 4, 4, BOITE_OUI);
+  ecrireBmp("data/box/0/5.bmp", 4, 4, BOITE_NON);
+  ecrireBmp("data/box/0/6.bmp", 4, 4, PANNEAU);
+}
+
 Toile::Toile() {
   dossier.lierDonnees("font");
   setenv("SDL_RENDER_DRIVER", "software", 1);

@@ -19,6 +19,21 @@ void ecrireBmp(const std::string& chemin, int w, int h, Uint32 rgb);
 // The same, whose columns from `gauche` on are the key colour.
 void ecrireBmpCle(const std::string& chemin, int w, int h, int gauche, Uint32 rgb);
 
+// Colours of the small picture tree of the drawing tests.
+constexpr Uint32 VERT = 0x00C800, ROUGE = 0xFF0000, BLEU = 0x0000FF, ORANGE = 0xFF8000,
+                 GRIS = 0x808080, JAUNE = 0xFFFF00, CYAN = 0x00FFFF;
+constexpr Uint32 COEUR_VIDE = 0x404040, COEUR_1 = 0x110000, COEUR_2 = 0x220000,
+                 COEUR_3 = 0x330000, COEUR_4 = 0x440000, JAUGE = 0x00FF00, CADRE = 0x0000AA,
+                 PLEINE = 0xAA00AA, MARQUEUR = 0xEEEEEE, CURSEUR = 0xDDDDDD;
+constexpr Uint32 BOITE_OUI = 0x00AA00, BOITE_NON = 0xAA0000, PANNEAU = 0x0000AB;
+
+// The tree of the drawing tests: character folder 0 of 20 green 32 x 32
+// frames; tiles 1 (a blue wall) and 2 (orange, 32 x 64); hud pictures for
+// hearts (16 x 16), the energy bar (40 x 6), the enemy bar, the markers
+// (8 x 8) and the cursor (4 x 4); boxes 4, 5, 6. Every other picture of a
+// run is one transparent pixel.
+void ecrireArbreJeu();
+
 // A temporary data tree with the shipped font, then the display and the
 // image bank built on it with the software renderer.
 class Toile {

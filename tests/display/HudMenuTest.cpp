@@ -1,0 +1,142 @@
+// The head-up display's corners, the floating numbers, the menu entries.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/Personnage.h"
+#include "display/Toile.h"
+#include "menus/Bouton.h"
+#include "world/Niveau.h"
+
+using namespace essai;
+
+namespace {
+
+class Hud : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ecrireArbreJeu();
+    toile.demarrer();
+  }
+  // Players 0 .. n-1 in play with these maximum hit points.
+  void placer(const std::vector<int>& maxima) {
+    joueurs.clear();
+    for (int n = 0; n < 4; ++n) {
+      joueurs.emplace_back(n, 320, 240);
+      Personnage& p = joueurs.back();
+      p.enJeu = n < static_cast<int>(maxima.size());
+      p.pointsDeVieMax = p.enJeu ? maxima[static_cast<size_t>(n)] : 16;
+      p.pointsDeVie = 0;
+      p.energie = 0;
+    }
+  }
+  void dessiner() {
+    toile.effacer();
+    toile.affichage->dessinerHud(toile.images.get(), &joueurs, &niveau);
+  }
+
+  Toile toile;
+  Niveau niveau;
+  std::vector<Personnage> joueurs;
+};
+
+TEST_F(Hud, CoeursDansLesCoins) {
+  placer({16, 16, 10});
+  joueurs[1].pointsDeVie = 6; // one full heart, one at two quarters
+  dessiner();
+  struct Cas {
+    int x, y;
+    Uint32 attendu;
+  } cas[] = {
+      {575, 11, NOIR}, // 16 hit points on the right: containers from x 576
+      {577, 11, COEUR_4},
+      {593, 11, COEUR_2},
+      {609, 11, COEUR_VIDE},
+      {625, 11, COEUR_VIDE},
+      {5, 11, COEUR_VIDE}, // player 1 on the left
+      {65, 11, COEUR_VIDE},
+      {69, 11, NOIR},
+      {5, 461, COEUR_VIDE}, // player 3 bottom left, 10 hit points: 3 containers
+      {37, 461, COEUR_VIDE},
+      {53, 461, NOIR},
+      {1, 3, MARQUEUR}, // markers of players 1 and 2
+      {609, 3, MARQUEUR},
+      {1, 433, MARQUEUR},
+      {609, 433, NOIR}, // three players: nothing bottom right
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(toile.pixel(c.x, c.y), c.attendu) << c.x << ", " << c.y;
+
+  placer({16, 16, 16, 10});
+  dessiner();
+  EXPECT_EQ(toile.pixel(607, 461), NOIR) << "10 hit points on the right: from x 608";
+  EXPECT_EQ(toile.pixel(609, 461), COEUR_VIDE);
+  EXPECT_EQ(toile.pixel(639, 461), COEUR_VIDE) << "the third container starts at 640";
+  EXPECT_EQ(toile.pixel(609, 433), MARQUEUR);
+}
+
+TEST_F(Hud, BarreDEnergiePleineDes80) {
+  placer({16, 16});
+  joueurs[0].energie = 80;
+  joueurs[1].energie = 79;
+  dessiner();
+  // Player 1's bar at (4, 25); player 2's at 637 - 40 = 597.
+  EXPECT_EQ(toile.pixel(5, 26), PLEINE);
+  EXPECT_EQ(toile.pixel(598, 26), JAUGE);
+  EXPECT_EQ(toile.pixel(627, 26), JAUGE) << "79 % of 40 px is 31 px";
+  EXPECT_EQ(toile.pixel(628, 26), CADRE);
+}
+
+TEST_F(Hud, NombresFlottantsMontentPalissentEtDisparaissent) {
+  placer({});
+  toile.affichage->viderNombresFlottants();
+  toile.affichage->ajouterNombreFlottant(100, 200, 0, 0, 7, 3); // never drawn, still ages
+  const NombreFlottant n0 = toile.affichage->getNombresFlottants().at(0);
+  EXPECT_GE(n0.x, 110);
+  EXPECT_LT(n0.x, 130);
+  EXPECT_GE(n0.y, 202);
+  EXPECT_LT(n0.y, 207);
+  struct Cas {
+    int images, montee, alpha;
+  } cas[] = {{1, 3, 250}, {2, 4, 245}, {50, 52, 5}};
+  int faites = 0;
+  for (const Cas& c : cas) {
+    for (; faites < c.images; ++faites)
+      dessiner();
+    ASSERT_EQ(toile.affichage->getNombresFlottants().size(), 1u) << c.images;
+    const NombreFlottant& n = toile.affichage->getNombresFlottants()[0];
+    EXPECT_EQ(n0.y - n.y, c.montee) << c.images;
+    EXPECT_EQ(n.alpha, c.alpha) << c.images;
+  }
+  dessiner();
+  EXPECT_TRUE(toile.affichage->getNombresFlottants().empty()) << "gone after 51 frames";
+}
+
+TEST_F(Hud, EntreesDeMenu) {
+  Bouton bascule(0, 100, 100, 40, 20, "Son", BOUTON_BASCULE);
+  Bouton panneau(0, 5, 5, 100, 50, "Texte", BOUTON_PANNEAU);
+  Bouton simple(0, 200, 300, 80, 16, "JOUER", BOUTON_SIMPLE);
+  struct Cas {
+    const char* nom;
+    bool valeur, selectionne;
+    SDL_Point point;
+    Uint32 attendu;
+  } cas[] = {
+      {"toggle on", true, false, {105, 105}, BOITE_OUI},
+      {"toggle off", false, false, {105, 105}, BOITE_NON},
+      {"panel centred", true, false, {275, 245}, PANNEAU},
+      {"panel not at its own place", true, false, {10, 10}, NOIR},
+      {"cursor of a selected entry", true, true, {194, 301}, CURSEUR},
+      {"no cursor otherwise", true, false, {194, 301}, NOIR},
+  };
+  for (const Cas& c : cas) {
+    bascule.valeur = c.valeur;
+    simple.selectionne = c.selectionne;
+    toile.effacer();
+    for (const Bouton* b : {&bascule, &panneau, &simple})
+      toile.affichage->dessinerBouton(*b, toile.images.get());
+    EXPECT_EQ(toile.pixel(c.point.x, c.point.y), c.attendu) << c.nom;
+  }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The play screen: what covers what, tile alignment, the hurt flash, the
+// enemies' life bars, the unknown element warning.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Temps.h"
+#include "characters/Personnage.h"
+#include "combat/Projectiles.h"
+#include "display/Toile.h"
+#include "effects/Effets.h"
+#include "effects/Particules.h"
+#include "world/Butins.h"
+#include "world/Ennemis.h"
+#include "world/Niveau.h"
+
+using namespace essai;
+
+// The draw list, seen from the tests.
+struct AccesAffichage {
+  static void ajouter(Affichage& a, int type, int indice, int indice2) {
+    Affichage::ElementAffichage e;
+    e.type = type;
+    e.indice = indice;
+    e.indice2 = indice2;
+    a.listeAffichage.push_back(e);
+  }
+  static void dessiner(Affichage& a, Niveau* niveau, Images* images) {
+    a.dessinerElements(niveau, images, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+  static const void* donnees(const Affichage& a) { return a.listeAffichage.data(); }
+};
+
+namespace {
+
+class Scene : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ecrireArbreJeu();
+    toile.demarrer();
+  }
+  Affichage& affichage() { return *toile.affichage; }
+  Personnage& ajouterJoueur(int x, int y) {
+    joueurs.emplace_back(static_cast<int>(joueurs.size()), x, y);
+    Personnage& p = joueurs.back();
+    p.enJeu = true;
+    return p;
+  }
+  void dessiner() {
+    affichage().dessinerScene(&niveau, toile.images.get(), nullptr, &joueurs, &ennemis,
+                              &particules, &projectiles, &butins, &effets);
+  }
+
+  Toile toile;
+  Niveau niveau;
+  std::vector<Personnage> joueurs;
+  Ennemis ennemis;
+  Butins butins;
+  Projectiles projectiles;
+  Particules particules;
+  Effets effets;
+};
+
+TEST_F(Scene, LesPiedsDecidentQuiCouvreLeMur) {
+  niveau.setCase(5, 5, 1, MUR); // covers (160, 160) to (191, 191)
+  struct Cas {
+    int y;
+    Uint32 attendu;
+  } cas[] = {
+      {165, VERT}, // feet at 197, below the wall's bottom: drawn over it
+      {150, BLEU}, // feet at 182, above it: hidden behind it
+  };
+  const void* liste = nullptr;
+  for (const Cas& c : cas) {
+    joueurs.clear();
+    ajouterJoueur(160, c.y);
+    dessiner();
+    EXPECT_EQ(toile.pixel(175, 180), c.attendu) << c.y;
+    EXPECT_EQ(toile.pixel(175, 170), c.attendu) << c.y;
+    if (liste) {
+      EXPECT_EQ(AccesAffichage::donnees(affichage()), liste) << "the draw list is reused";
+    }
+    liste = AccesAffichage::donnees(affichage());
+  }
+}
+
+TEST_F(Scene, UneHauteTuileGardeSonBasSurLeSolEtDescendSurUnMur) {
+  niveau.setCase(2, 5, 2, SOL); // 64 px high on a floor cell at y 160
+  niveau.setCase(8, 5, 2, MUR); // the same on a solid cell
+  dessiner();
+  EXPECT_EQ(toile.pixel(70, 130), ORANGE) << "floor: drawn from 32 px above";
+  EXPECT_EQ(toile.pixel(70, 190), ORANGE);
+  EXPECT_EQ(toile.pixel(70, 200), NOIR);
+  EXPECT_EQ(toile.pixel(265, 150), NOIR) << "solid: drawn from the cell's top";
+  EXPECT_EQ(toile.pixel(265, 220), ORANGE) << "and 32 px into the cell below";
+}
+
+TEST_F(Scene, LeRougeDuBlesseApres70ms) {
+  support::HorlogeManuelle horloge;
+  Personnage& p = ajouterJoueur(100, 100);
+  p.blesse = true;
+  p.debutRouge = tempsJeu();
+  struct Cas {
+    unsigned avance;
+    Uint32 attendu;
+  } cas[] = {
+      {0, VERT}, {70, VERT}, {1, ROUGE}, {69, ROUGE},
+      {1, ROUGE}, // 141 ms: still red, and a new cycle starts
+      {1, VERT},  {70, ROUGE},
+  };
+  int etape = 0;
+  for (const Cas& c : cas) {
+    horloge.avancer(c.avance);
+    toile.effacer();
+    affichage().dessinerPersonnage(&p, toile.images.get(), &niveau, nullptr);
+    EXPECT_EQ(toile.pixel(110, 110), c.attendu) << "step " << etape++;
+  }
+  p.blesse = false;
+  toile.effacer();
+  affichage().dessinerPersonnage(&p, toile.images.get(), &niveau, nullptr);
+  EXPECT_EQ(toile.pixel(110, 110), VERT);
+}
+
+TEST_F(Scene, BarreDeVieDesEnnemis) {
+  // A 32 px wide enemy at (300, 300): its bar spans x 308 to 323 at y 290.
+  ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 300, 300);
+  struct Cas {
+    int pointsDeVie, pointsDeVieMax, camp;
+    Uint32 debut, milieu, fin;
+  } cas[] = {
+      {4, 4, 1, JAUNE, JAUNE, JAUNE}, // full: half the enemy's width
+      {2, 4, 1, JAUNE, GRIS, GRIS},
+      {0, 4, 1, GRIS, GRIS, GRIS},
+      {4, 4, 0, CYAN, CYAN, CYAN}, // a friendly one
+      {3, 0, 1, GRIS, GRIS, GRIS}, // no maximum: an empty bar, not a crash
+  };
+  for (const Cas& c : cas) {
+    Ennemi& e = ennemis.get(0);
+    e.x = 300;
+    e.y = 300;
+    e.largeur = 32;
+    e.hauteur = 32;
+    e.hauteurSaut = 0;
+    e.vivant = true;
+    e.jeuImages = 0;
+    e.orientation = 0;
+    e.imageAnimation = 0;
+    e.pointsDeVie = c.pointsDeVie;
+    e.pointsDeVieMax = c.pointsDeVieMax;
+    e.camp = c.camp;
+    toile.effacer();
+    affichage().dessinerEnnemi(&ennemis, 0, toile.images.get(), &niveau);
+    EXPECT_EQ(toile.pixel(307, 291), NOIR) << c.pointsDeVie << "/" << c.pointsDeVieMax;
+    EXPECT_EQ(toile.pixel(308, 291), c.debut) << c.pointsDeVie << "/" << c.pointsDeVieMax;
+    EXPECT_EQ(toile.pixel(316, 291), c.milieu) << c.pointsDeVie << "/" << c.pointsDeVieMax;
+    EXPECT_EQ(toile.pixel(323, 291), c.fin) << c.pointsDeVie << "/" << c.pointsDeVieMax;
+    EXPECT_EQ(toile.pixel(324, 291), NOIR) << c.pointsDeVie << "/" << c.pointsDeVieMax;
+    EXPECT_EQ(toile.pixel(310, 310), VERT) << "the body, stretched to its rectangle";
+  }
+}
+
+TEST_F(Scene, ElementInconnuAverti) {
+  niveau.setCase(5, 5, 1, MUR);
+  AccesAffichage::ajouter(affichage(), 7, 0, 0);
+  AccesAffichage::ajouter(affichage(), 5, 5, 5);
+  support::CaptureSortie capture;
+  AccesAffichage::dessiner(affichage(), &niveau, toile.images.get());
+  EXPECT_EQ(capture.fin(), "Vecteur d'affichage contient un objet inconnu. Attention ! - 0 7\n");
+  EXPECT_EQ(toile.pixel(170, 170), BLEU) << "the rest of the list is drawn";
+}
+
+} // namespace
