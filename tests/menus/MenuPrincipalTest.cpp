@@ -1,0 +1,117 @@
+// The title screen: its four entries, their return codes, the fade before a
+// game, the drifting leaf every five seconds and the hidden sequence.
+#include <cstdlib>
+#include <vector>
+
+#include "menus/EcranEssai.h"
+#include "menus/Ecrans.h"
+
+namespace {
+
+using essai::ESPACE;
+using essai::VERS_LE_BAS;
+
+// Points inside "JOUER", "OPTIONS", "CREDITS", "QUITTER" (x 278, y 339 + 20 k).
+int yEntree(int k) { return 344 + 20 * k; }
+constexpr int X_ENTREE = 282;
+constexpr int X_RETOUR = 290, Y_RETOUR_CREDITS = 405, Y_RETOUR_OPTIONS = 410;
+
+class MenuPrincipal : public essai::Ecran {
+protected:
+  int menu() { return menuPrincipal(affichage(), images(), ev(), son()); }
+};
+
+TEST_F(MenuPrincipal, ChaqueEntreeRendSonCode) {
+  struct Cas {
+    const char* nom;
+    int entree;
+    int trameRetour; // a click on the Retour of the screen it opens
+    int yRetour;
+    int attendu;
+  };
+  const Cas cas[] = {
+      {"QUITTER", 3, -1, 0, 0},
+      {"CREDITS", 2, 3, Y_RETOUR_CREDITS, 1},
+      {"OPTIONS", 1, 3, Y_RETOUR_OPTIONS, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    script = std::make_unique<scenario::Scenario>();
+    int fondu = -1;
+    script->clic(0, X_ENTREE, yEntree(c.entree));
+    // Left in the frame it is chosen: the next screen polls on frame 2.
+    script->action(2, [&] { fondu = affichage()->estEnFondu() ? affichage()->getSensFondu() : -1; });
+    if (c.trameRetour >= 0)
+      script->clic(c.trameRetour, X_RETOUR, c.yRetour);
+    script->limite(50);
+    EXPECT_EQ(menu(), c.attendu);
+    EXPECT_FALSE(script->limiteAtteinte());
+    EXPECT_EQ(script->trame(), c.trameRetour >= 0 ? c.trameRetour : 1);
+    EXPECT_EQ(fondu, -1); // no fade to black on the way
+  }
+}
+
+TEST_F(MenuPrincipal, AuClavierQuitterEtFermerLaFenetre) {
+  for (int t = 0; t < 6; t += 2)
+    script->appui(t, VERS_LE_BAS);
+  script->appui(6, ESPACE);
+  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(script->trame(), 7);
+
+  script = std::make_unique<scenario::Scenario>();
+  script->fermer(4);
+  EXPECT_EQ(menu(), 0);
+  EXPECT_EQ(script->trame(), 4);
+}
+
+TEST_F(MenuPrincipal, JouerAttendLaFinDuFonduEtRienNeSeChoisitPendant) {
+  script->clic(0, X_ENTREE, yEntree(0));
+  script->clic(5, X_ENTREE, yEntree(3)); // "QUITTER" during the fade: ignored
+  int debutPartie = -1;
+  script->chaqueTrame([&](int t) {
+    // The player-count screen opens with its own fade from black.
+    if (debutPartie < 0 && t > 1 && affichage()->estEnFondu() && affichage()->getSensFondu() == 0)
+      debutPartie = t;
+  });
+  script->action(3, [&] {
+    EXPECT_TRUE(affichage()->estEnFondu());
+    EXPECT_EQ(affichage()->getSensFondu(), 1);
+  });
+  script->fermer(40);
+  EXPECT_EQ(menu(), 0);
+  EXPECT_GE(debutPartie, 26);
+  EXPECT_LT(debutPartie, 40);
+  EXPECT_EQ(script->trame(), 40); // the window was closed on the count screen
+}
+
+TEST_F(MenuPrincipal, UneFeuilleToutesLesCinqSecondesDeTempsDeJeu) {
+  // Only the leaf draws random numbers here: reseed every frame and see
+  // whether the next frame finds the sequence moved on.
+  constexpr unsigned GRAINE = 1234;
+  std::srand(GRAINE);
+  const int premier = std::rand();
+  std::vector<int> feuilles;
+  script->chaqueTrame([&](int t) {
+    if (t > 0 && std::rand() != premier)
+      feuilles.push_back(t - 1);
+    std::srand(GRAINE);
+  });
+  script->fermer(700);
+  EXPECT_EQ(menu(), 0);
+  // 16 ms frames: more than 5000 ms have passed on frame 313, then 626.
+  EXPECT_EQ(feuilles, (std::vector<int>{313, 626}));
+}
+
+TEST_F(MenuPrincipal, LaSequenceCacheeEstReconnue) {
+  modeBonus = false;
+  const SDL_Scancode sequence[5] = {SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A,
+                                    SDL_SCANCODE_D, SDL_SCANCODE_Q};
+  for (int k = 0; k < 5; ++k)
+    script->appui(2 * k, sequence[k]);
+  script->fermer(12);
+  EXPECT_EQ(menu(), 0);
+  EXPECT_TRUE(modeBonus);
+  modeBonus = false;
+}
+
+} // namespace
