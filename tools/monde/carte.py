@@ -204,17 +204,19 @@ class Toile:
     def __init__(self, largeur, hauteur, couleur):
         self.largeur, self.hauteur = largeur, hauteur
         self.octets = bytearray(bytes(rvb(couleur)) * (largeur * hauteur))
+        self.zone = (0, 0, largeur, hauteur)    # drawing is clipped to it
 
     def coller(self, img, x0, y0):
+        zx0, zy0, zx1, zy1 = self.zone
         for y in range(img.hauteur):
             ty = y0 + y
-            if not 0 <= ty < self.hauteur:
+            if not zy0 <= ty < zy1:
                 continue
             rang = img.pixels[y]
             base = ty * self.largeur
             for x in range(img.largeur):
                 tx = x0 + x
-                if not 0 <= tx < self.largeur:
+                if not zx0 <= tx < zx1:
                     continue
                 r, g, b, a = rang[x]
                 if a == 0:
@@ -262,8 +264,9 @@ def dessiner_ecran(toile, banque, e, ox, oy, f):
     with everything standing on the screen, lowest last, a solid cell counting
     by its cell's bottom line (a tall one runs down over the cell below).
     """
-    toile.coller(banque.fond(e.fond), ox, oy)
     case = monde.CASE // f
+    toile.zone = (ox, oy, ox + monde.COLONNES * case, oy + monde.LIGNES * case)
+    toile.coller(banque.fond(e.fond), ox, oy)
     choses = []
     for c in range(monde.COLONNES):
         for r in range(monde.LIGNES):
@@ -298,6 +301,7 @@ def dessiner(ecrans, donnees, f):
     banque = Banque(donnees, f)
     for (c, r), e in sorted(ecrans.items()):
         dessiner_ecran(toile, banque, e, c * lc, r * hc, f)
+    toile.zone = (0, 0, toile.largeur, toile.hauteur)
     for c in range(nc):
         for r in range(nl):
             toile.cadre(c * lc, r * hc, lc, hc, COULEUR_GRILLE)
