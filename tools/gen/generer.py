@@ -10,11 +10,14 @@ seeds, so two runs give the same bytes.  data/level/, data/font/ and
 data/systeme are never touched.  Needs oggenc (vorbis-tools) and lame.
 """
 
+import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import wave
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, ICI)
@@ -40,7 +43,8 @@ SERIE_OGG = 5471  # fixed Ogg stream serial: the files come out the same every r
 
 
 def verifier_encodeurs():
-    manque = [(prog, paquet) for prog, paquet in (("oggenc", "vorbis-tools"), ("lame", "lame"))
+    manque = [(prog, paquet) for prog, paquet in (("oggenc", "vorbis-tools"), ("oggdec", "vorbis-tools"),
+                                                  ("lame", "lame"))
               if shutil.which(prog) is None]
     if manque:
         for prog, paquet in manque:
@@ -108,17 +112,41 @@ def images(sortie):
     sortie.image(os.path.join("ico", "ico.bmp"), interface.icone_fenetre())
 
 
+def crete_wav(chemin):
+    with wave.open(chemin, "rb") as w:
+        n = w.getnframes()
+        donnees = w.readframes(n)
+    ech = struct.unpack("<%dh" % n, donnees)
+    return max(abs(v) for v in ech) / 32768.0
+
+
+def encoder(ech, cible, tmp, nom, encode, decode):
+    """Encodes, decodes to measure the peak the player will really see, and
+    if the encoder moved it away from about -3 dBFS, scales and encodes again."""
+    wav = os.path.join(tmp, nom + ".wav")
+    retour = os.path.join(tmp, nom + "-retour.wav")
+    synthe.ecrire_wav(wav, ech)
+    encode(wav, cible)
+    decode(cible, retour)
+    p = crete_wav(retour)
+    if p > 0 and abs(20 * math.log10(p / synthe.CRETE)) > 0.3:
+        g = synthe.CRETE / p
+        synthe.ecrire_wav(wav, [v * g for v in ech])
+        encode(wav, cible)
+
+
 def sons_et_musique(sortie, tmp):
     for k, ech in enumerate(sons.effets_sonores()):
-        wav = os.path.join(tmp, "son%d.wav" % k)
-        synthe.ecrire_wav(wav, ech)
         cible = sortie.chemin(os.path.join("music", "sound", "%d.ogg" % k))
-        subprocess.run(["oggenc", "-Q", "-q", "3", "-s", str(SERIE_OGG + k), "-o", cible, wav], check=True)
+        encoder(ech, cible, tmp, "son%d" % k,
+                lambda w, c, k=k: subprocess.run(["oggenc", "-Q", "-q", "3", "-s", str(SERIE_OGG + k), "-o", c, w],
+                                                 check=True),
+                lambda c, w: subprocess.run(["oggdec", "-Q", "-o", w, c], check=True))
     for k, ech in enumerate(musique.morceaux()):
-        wav = os.path.join(tmp, "musique%d.wav" % k)
-        synthe.ecrire_wav(wav, ech)
         cible = sortie.chemin(os.path.join("music", "music", "%d.mp3" % k))
-        subprocess.run(["lame", "--quiet", "-m", "m", "-b", "56", wav, cible], check=True)
+        encoder(ech, cible, tmp, "musique%d" % k,
+                lambda w, c: subprocess.run(["lame", "--quiet", "-m", "m", "-b", "56", w, c], check=True),
+                lambda c, w: subprocess.run(["lame", "--quiet", "--decode", c, w], check=True))
 
 
 def main():

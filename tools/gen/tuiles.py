@@ -901,23 +901,38 @@ def _mur_chateau():
 
 
 def _falaise():
-    """Cliff face: stacked rock ledges, lit on their upper left."""
+    """Cliff face: tall rock facets (a wrapped Voronoi pattern stretched
+    upright) bevelled by the light, dark cracks between them; repeats in
+    both directions."""
     t = Toile(C, C)
-    t.remplir(GRIS_S)
-    F = Figure(C, C)
-    blocs = ((0, 0, 11, 10), (11, 0, 12, 8), (23, 0, 9, 11), (0, 10, 7, 12), (7, 8, 12, 12),
-             (19, 11, 13, 10), (0, 22, 13, 10), (13, 20, 9, 12), (22, 21, 10, 11))
-    for (x, y, w, h) in blocs:
-        F.piece(masque_rect(x + 1, y + 1, w - 1, h - 1), (BRUN_F, GRIS_S, OCRE, SABLE), mode="bord",
-                contour=False)
-    r = F.rendre()
-    t.coller(r, 0, 0)
-    for (x, y, w, h) in blocs:
-        for i in range(x, x + w):
-            t.set(i, y, PRUNE)
-        for j in range(y, y + h):
-            t.set(x, j, PRUNE)
-    tacheter(t, 57, [BRUN, BRUN_F], 20)
+    rng = _alea(57)
+    graines = [(rng.uniform(0, 32), rng.uniform(0, 32)) for _ in range(8)]
+    fonds_ = [BRUN, OCRE, BRUN, BRUN_F, OCRE, BRUN, BRUN, OCRE]
+
+    def facette(x, y):
+        best = None
+        for k, (gx, gy) in enumerate(graines):
+            dx = min(abs(x - gx), 32 - abs(x - gx))
+            dy = min(abs(y - gy), 32 - abs(y - gy)) * 0.5
+            d = dx * dx + dy * dy
+            if best is None or d < best[0]:
+                best = (d, k)
+        return best[1]
+    grille = [[facette(i + 0.5, j + 0.5) for i in range(C)] for j in range(C)]
+    g = lambda i, j: grille[j % 32][i % 32]
+    for j in range(C):
+        for i in range(C):
+            k = g(i, j)
+            if g(i + 1, j) != k or g(i, j + 1) != k:
+                c = PRUNE
+            elif g(i + 1, j + 1) != k or g(i + 2, j) != k:
+                c = BRUN_F
+            elif g(i - 1, j) != k or g(i, j - 1) != k:
+                c = SABLE if fonds_[k] != BRUN_F else OCRE
+            else:
+                c = fonds_[k]
+            t.set(i, j, c)
+    tacheter(t, 58, [BRUN_F], 8)
     return t
 
 
