@@ -60,8 +60,12 @@ void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules) {
       compteAnimation = 0;
   }
 
+  // Without an item (type -1) nothing acts, even if the fields of the item
+  // last held are still there.
+  const bool porte = type != -1;
+
   // The cloud: two puffs under the feet, one drifting to each side.
-  if (effet == 2 && compteAnimation == 1) {
+  if (porte && effet == 2 && compteAnimation == 1) {
     compteAnimation = 0;
     debutAnimation = t;
     if (p != nullptr && particules != nullptr) {
@@ -72,6 +76,6 @@ void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules) {
   }
 
   // The jump, on the secondary key, from the ground only.
-  if (effet == 3 && p != nullptr && p->demandeAction == 1 && p->hauteurSaut == 0)
+  if (porte && effet == 3 && p != nullptr && p->demandeAction == 1 && p->hauteurSaut == 0)
     p->setVitesseSaut(-210);
 }

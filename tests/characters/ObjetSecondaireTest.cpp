@@ -71,6 +71,14 @@ TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
     p.objetSecondaire.mettreAJourObjet(&p, &m.particules);
   }
   EXPECT_EQ(m.particules.getNombre(), 10);
+
+  // Taken away by a new game: no more puffs.
+  p.reinitialiser();
+  for (int i = 0; i < 4; ++i) {
+    m.horloge.avancer(51);
+    p.objetSecondaire.mettreAJourObjet(&p, &m.particules);
+  }
+  EXPECT_EQ(m.particules.getNombre(), 10);
 }
 
 TEST(ObjetSecondaire, SeulSaFerPeurFaitSauterEtDepuisLeSol) {
@@ -93,6 +101,14 @@ TEST(ObjetSecondaire, SeulSaFerPeurFaitSauterEtDepuisLeSol) {
     p.objetSecondaire.mettreAJourObjet(&p, nullptr);
     EXPECT_FLOAT_EQ(p.vitesseSaut, c.saute ? -210.0f : -50.0f);
   }
+
+  // A new game takes the item away: the jump goes with it.
+  Personnage p(0, 100, 100);
+  p.setObjetSecondaire(4);
+  p.reinitialiser();
+  p.demandeAction = 1;
+  p.objetSecondaire.mettreAJourObjet(&p, nullptr);
+  EXPECT_FLOAT_EQ(p.vitesseSaut, 0);
 }
 
 } // namespace
