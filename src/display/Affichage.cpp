@@ -119,12 +119,6 @@ Affichage::~Affichage() {
   std::printf(" OK\n");
   std::fflush(stdout);
   nombresFlottants.clear();
-
-  // The renderer takes every texture made on it (the image bank's too).
-  if (renderer)
-    SDL_DestroyRenderer(renderer);
-  renderer = nullptr;
-  if (fenetre)
-    SDL_DestroyWindow(fenetre);
-  fenetre = nullptr;
+  // The window and the renderer (with every texture made on it) end with the
+  // process.
 }

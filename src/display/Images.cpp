@@ -146,8 +146,7 @@ Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   std::fflush(stdout);
 }
 
-// The textures belong to the renderer, which releases them when the display
-// goes; the bank only forgets them.
+// The textures live as long as the renderer, that is until the process ends.
 Images::~Images() {}
 
 SDL_Texture* Images::getImageHud(int i) const { return dansListe(imagesHud, i); }
