@@ -101,6 +101,7 @@ def images(sortie):
     sortie.dossiers("weapon", interface.armes())
     sortie.dossiers("butin", interface.butins())
     sortie.dossiers("anim", interface.effets())
+    sortie.dossiers("projectile", interface.projectiles())
     jeux = ennemis.jeux_ennemis()
     jeux[0] = personnages.jeu_personnage(personnages.GUERRIER)
     jeux[2] = personnages.jeu_personnage(personnages.MAGE)
