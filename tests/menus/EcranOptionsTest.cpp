@@ -1,0 +1,207 @@
+// The options: cell labels, capture of a key, a pad button, a hat or a
+// stick into the right slot, the two switches, and the settings file written
+// however the screen closes.
+#include <functional>
+#include <string>
+
+#include "input/Systeme.h"
+#include "menus/EcranEssai.h"
+#include "menus/Ecrans.h"
+
+namespace {
+
+// A point inside the binding cell of player p, action a (x 173 + 100 p,
+// y 240 + 20 a).
+int xCase(int p) { return 175 + 100 * p; }
+int yCase(int a) { return 242 + 20 * a; }
+constexpr int X_RETOUR = 290, Y_RETOUR = 410; // (284, 405), 72 x 12
+constexpr int X_MUSIQUE = 280, X_SON = 375, Y_BASCULE = 165;
+
+// A game pad as SDL shows a real one: two sticks axes, four buttons, a hat.
+class Manette {
+public:
+  Manette() {
+    indice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+    joystick = indice >= 0 ? SDL_JoystickOpen(indice) : nullptr;
+    id = joystick ? SDL_JoystickInstanceID(joystick) : -1;
+  }
+  ~Manette() {
+    if (joystick)
+      SDL_JoystickClose(joystick);
+    if (indice >= 0)
+      SDL_JoystickDetachVirtual(indice);
+  }
+  Manette(const Manette&) = delete;
+  Manette& operator=(const Manette&) = delete;
+
+  int indice = -1;
+  SDL_Joystick* joystick = nullptr;
+  int id = -1;
+};
+
+// The line of one slot in the settings file text.
+std::string ligne(const std::string& texte, int joueur, const std::string& action) {
+  const size_t bloc = texte.find("P" + std::to_string(joueur + 1) + "\n");
+  if (bloc == std::string::npos)
+    return "";
+  const size_t debut = texte.find("\n" + action + ": ", bloc);
+  if (debut == std::string::npos)
+    return "";
+  return texte.substr(debut + 1, texte.find('\n', debut + 1) - debut - 1);
+}
+
+class Options : public essai::Ecran {
+protected:
+  int options() { return ecranOptions(affichage(), images(), ev(), son()); }
+  std::string fichier() const { return repertoire.lire("data/systeme"); }
+};
+
+TEST_F(Options, LibellesDesLiaisons) {
+  Systeme s;
+  struct Cas {
+    int touche, sensAxe, bouton, chapeau, numeroAxe, idPad;
+    const char* libelle;
+  };
+  const Cas cas[] = {
+      {SDL_SCANCODE_W, -1, -1, -1, -1, -1, "W"},
+      {SDL_SCANCODE_SPACE, -1, -1, -1, -1, -1, "Space"},
+      {SDL_SCANCODE_A, -1, 2, -1, -1, 0, "A"}, // the key comes first
+      {-1, -1, 3, -1, -1, 0, "BOUTON-3 P0"},
+      {-1, 25000, -1, -1, 0, 1, "AXE-DROIT P1"},
+      {-1, -25000, -1, -1, 0, 1, "AXE-GAUCHE P1"},
+      {-1, -25000, -1, -1, 1, 2, "AXE-HAUT P2"},
+      {-1, 25000, -1, -1, 1, 2, "AXE-BAS P2"},
+      {-1, 25000, 5, -1, 1, 2, "BOUTON-5 P2"}, // then the button, then the stick
+      {-1, -1, -1, 1, -1, 0, "HAT-HAUT"},
+      {-1, -1, -1, 8, -1, 0, "HAT-GAUCHE"},
+      {-1, -1, -1, 2, -1, 0, "HAT-DROITE"},
+      {-1, -1, -1, 4, -1, 0, "HAT-BAS"},
+      {-1, -1, -1, -1, -1, -1, "Inconnu"},
+      {0, -1, -1, -1, -1, -1, "Inconnu"}, // a key SDL has no name for
+  };
+  int slot = 0;
+  for (const Cas& c : cas) {
+    s.touches[slot] = c.touche;
+    const int pad[5] = {c.sensAxe, c.bouton, c.chapeau, c.numeroAxe, c.idPad};
+    for (int k = 0; k < 5; ++k)
+      s.liaisonsPad[slot][k] = pad[k];
+    ++slot;
+  }
+  ev()->appliquerSysteme(s);
+  slot = 0;
+  for (const Cas& c : cas)
+    EXPECT_EQ(libelleLiaison(ev(), slot++), c.libelle);
+  EXPECT_EQ(libelleLiaison(ev(), -1), "Inconnu");
+  EXPECT_EQ(libelleLiaison(ev(), NB_LIAISONS), "Inconnu");
+}
+
+struct CasCapture {
+  const char* nom;
+  int joueur, action;
+  std::function<void(Evenements*, const Manette&)> avant; // before the screen opens
+  std::function<void(scenario::Scenario&, const Manette&)> geste; // the input, frame 1 on
+  int touche, sensAxe, bouton, chapeau, numeroAxe;
+  bool surLaManette;
+  std::string libelle;
+  const char* ligneFichier; // with the pad's id for %d
+};
+
+TEST_F(Options, ChaqueSorteDeSaisieVaDansSaCase) {
+  Manette manette;
+  ASSERT_NE(manette.joystick, nullptr) << SDL_GetError();
+  const std::string p = " P" + std::to_string(manette.id);
+  auto aucun = [](Evenements*, const Manette&) {};
+  const CasCapture cas[] = {
+      {"une touche pour le joueur 3", 2, ATTAQUE, aucun,
+       [](scenario::Scenario& s, const Manette&) { s.appui(1, SDL_SCANCODE_K); },
+       SDL_SCANCODE_K, -1, -1, -1, -1, false, "K", "ATTAQUE: 14 - -1 - -1 - -1 - -1 - -1"},
+      {"un bouton remplace la touche", 0, HAUT, aucun,
+       [](scenario::Scenario& s, const Manette& m) {
+         s.action(1, [&m] { SDL_JoystickSetVirtualButton(m.joystick, 3, SDL_PRESSED); });
+         s.action(4, [&m] { SDL_JoystickSetVirtualButton(m.joystick, 3, SDL_RELEASED); });
+       },
+       -1, -1, 3, -1, -1, true, "BOUTON-3" + p, "HAUT: -1 - -1 - 3 - -1 - -1 - %d"},
+      {"le chapeau", 3, PAUSE, aucun,
+       [](scenario::Scenario& s, const Manette& m) {
+         s.action(1, [&m] { SDL_JoystickSetVirtualHat(m.joystick, 0, SDL_HAT_LEFT); });
+         s.action(4, [&m] { SDL_JoystickSetVirtualHat(m.joystick, 0, SDL_HAT_CENTERED); });
+       },
+       -1, -1, -1, SDL_HAT_LEFT, -1, true, "HAT-GAUCHE", "PAUSE: -1 - -1 - -1 - 8 - -1 - %d"},
+      {"le stick vers le bas", 1, BAS, aucun,
+       [](scenario::Scenario& s, const Manette& m) {
+         s.action(1, [&m] { SDL_JoystickSetVirtualAxis(m.joystick, 1, 25000); });
+         s.action(4, [&m] { SDL_JoystickSetVirtualAxis(m.joystick, 1, 0); });
+       },
+       -1, 25000, -1, -1, 1, true, "AXE-BAS" + p, "BAS: -1 - 25000 - -1 - -1 - 1 - %d"},
+      {"une touche remplace le bouton", 0, DEFENSE,
+       [](Evenements* e, const Manette& m) { e->lierPad(DEFENSE, 1, 2, m.id); },
+       [](scenario::Scenario& s, const Manette&) { s.appui(1, SDL_SCANCODE_L); },
+       SDL_SCANCODE_L, -1, -1, -1, -1, false, "L", "DEFENSE: 15 - -1 - -1 - -1 - -1 - -1"},
+  };
+  for (const CasCapture& c : cas) {
+    SCOPED_TRACE(c.nom);
+    script = std::make_unique<scenario::Scenario>();
+    const int slot = c.joueur * ACTIONS_PAR_JOUEUR + c.action;
+    const int voisine = 8 * c.joueur + c.action; // what blocks of 8 would give
+    c.avant(ev(), manette);
+    script->clic(0, xCase(c.joueur), yCase(c.action));
+    c.geste(*script, manette);
+    script->clic(8, X_RETOUR, Y_RETOUR);
+    script->limite(40);
+    EXPECT_EQ(options(), 1);
+    EXPECT_FALSE(script->limiteAtteinte());
+
+    EXPECT_EQ(ev()->getTouche(slot), c.touche);
+    EXPECT_EQ(ev()->getLiaisonPad(slot, 0), c.sensAxe);
+    EXPECT_EQ(ev()->getLiaisonPad(slot, 1), c.bouton);
+    EXPECT_EQ(ev()->getLiaisonPad(slot, 2), c.chapeau);
+    EXPECT_EQ(ev()->getLiaisonPad(slot, 3), c.numeroAxe);
+    EXPECT_EQ(ev()->getLiaisonPad(slot, 4), c.surLaManette ? manette.id : -1);
+    EXPECT_EQ(libelleLiaison(ev(), slot), c.libelle);
+    if (voisine != slot) {
+      EXPECT_TRUE(c.touche == -1 || ev()->getTouche(voisine) != c.touche);
+      EXPECT_EQ(ev()->getLiaisonPad(voisine, 4), -1);
+    }
+
+    char attendue[96];
+    std::snprintf(attendue, sizeof attendue, c.ligneFichier, manette.id);
+    static const char* const noms[NB_ACTIONS] = {"HAUT",    "GAUCHE",  "DROITE",     "BAS",
+                                                 "ATTAQUE", "DEFENSE", "SECONDAIRE", "PAUSE"};
+    EXPECT_EQ(ligne(fichier(), c.joueur, noms[c.action]), attendue);
+  }
+}
+
+TEST_F(Options, LesBasculesSontEcritesDansLeFichier) {
+  script->clic(0, X_MUSIQUE, Y_BASCULE);
+  script->clic(2, X_SON, Y_BASCULE);
+  script->clic(4, X_SON, Y_BASCULE); // off and on again
+  script->clic(6, X_RETOUR, Y_RETOUR);
+  script->limite(30);
+  EXPECT_EQ(options(), 1);
+  EXPECT_EQ(fichier().rfind("musique: 0 - volume: 100 \nson: 1 - volume: 100 \n\n", 0), 0u)
+      << fichier();
+  EXPECT_FALSE(son()->getMusiqueActive()); // read back: the switch takes effect
+  EXPECT_TRUE(son()->getSonsActifs());
+}
+
+TEST_F(Options, FermerLaFenetreEcritQuandMemeLeFichier) {
+  script->clic(0, xCase(0), yCase(GAUCHE));
+  script->appui(1, SDL_SCANCODE_J);
+  script->fermer(4);
+  EXPECT_EQ(options(), 0);
+  EXPECT_EQ(script->trame(), 4);
+  EXPECT_EQ(ligne(fichier(), 0, "GAUCHE"), "GAUCHE: 13 - -1 - -1 - -1 - -1 - -1");
+}
+
+TEST_F(Options, FermerPendantLAttenteDUneToucheGardeLaLiaison) {
+  script->clic(0, xCase(1), yCase(HAUT));
+  script->fermer(1); // while "Entrez une touche" waits
+  script->limite(20);
+  EXPECT_EQ(options(), 0);
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(script->trame(), 1); // the screen closed at once
+  EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + HAUT), SDL_SCANCODE_UP);
+  EXPECT_EQ(ligne(fichier(), 1, "HAUT"), "HAUT: 82 - -1 - -1 - -1 - -1 - -1");
+}
+
+} // namespace
