@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,38 @@
 
 namespace {
 
+// A display kept for its floating numbers alone. They need no window, so
+// when the video is not started yet the dummy driver is used: the graphics
+// driver then stays out of the test (it leaves allocations behind at exit).
+struct AffichageSansFenetre {
+  bool demarreIci = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  std::unique_ptr<Affichage> affichage;
+  AffichageSansFenetre() {
+    const char* avant = std::getenv("SDL_VIDEODRIVER");
+    const std::string ancien = avant ? avant : "";
+    if (demarreIci)
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+      support::CaptureSortie silence;
+      affichage = std::make_unique<Affichage>();
+    }
+    if (demarreIci) {
+      if (avant)
+        setenv("SDL_VIDEODRIVER", ancien.c_str(), 1);
+      else
+        unsetenv("SDL_VIDEODRIVER");
+    }
+  }
+  ~AffichageSansFenetre() {
+    {
+      support::CaptureSortie silence;
+      affichage.reset();
+    }
+    if (demarreIci)
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
 // A fresh all-floor world on screen 0, the manual clock, real audio (its
 // record of effects played) and four characters, player 0 a "Guerrier".
 struct Melee : testing::Test {
@@ -34,7 +67,7 @@ struct Melee : testing::Test {
   Effets effets;
   Projectiles projectiles;
   std::unique_ptr<Son> son = std::make_unique<Son>();
-  std::unique_ptr<Affichage> affichage;
+  std::unique_ptr<AffichageSansFenetre> affichage;
   std::vector<Personnage> joueurs;
 
   Melee() {
@@ -50,22 +83,20 @@ struct Melee : testing::Test {
   ~Melee() override { pasDeTemps = 0; }
 
   Affichage* ecran() {
-    if (!affichage) {
-      support::CaptureSortie s;
-      affichage = std::make_unique<Affichage>();
-    }
-    return affichage.get();
+    if (!affichage)
+      affichage = std::make_unique<AffichageSansFenetre>();
+    return affichage->affichage.get();
   }
   const std::vector<int>& sons() const { return son->sonsJoues(); }
   int compter(int s) const { return static_cast<int>(std::count(sons().begin(), sons().end(), s)); }
 
   bool contreEnnemis(Personnage* au) {
-    return projectilesContreEnnemis(&niveau, &projectiles, &ennemis, &particules, affichage.get(),
-                                    &butins, au, son.get());
+    return projectilesContreEnnemis(&niveau, &projectiles, &ennemis, &particules,
+                                    affichage ? ecran() : nullptr, &butins, au, son.get());
   }
   bool contreJoueur(Personnage& p) {
-    return projectilesContreJoueur(&p, &niveau, &projectiles, &particules, affichage.get(),
-                                   &butins, son.get());
+    return projectilesContreJoueur(&p, &niveau, &projectiles, &particules,
+                                   affichage ? ecran() : nullptr, &butins, son.get());
   }
 };
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,38 @@
 namespace {
 
 constexpr unsigned TRAME = 16;
+
+// A display kept for its floating numbers alone. They need no window, so
+// when the video is not started yet the dummy driver is used: the graphics
+// driver then stays out of the test (it leaves allocations behind at exit).
+struct AffichageSansFenetre {
+  bool demarreIci = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  std::unique_ptr<Affichage> affichage;
+  AffichageSansFenetre() {
+    const char* avant = std::getenv("SDL_VIDEODRIVER");
+    const std::string ancien = avant ? avant : "";
+    if (demarreIci)
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+      support::CaptureSortie silence;
+      affichage = std::make_unique<Affichage>();
+    }
+    if (demarreIci) {
+      if (avant)
+        setenv("SDL_VIDEODRIVER", ancien.c_str(), 1);
+      else
+        unsetenv("SDL_VIDEODRIVER");
+    }
+  }
+  ~AffichageSansFenetre() {
+    {
+      support::CaptureSortie silence;
+      affichage.reset();
+    }
+    if (demarreIci)
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
 
 // An all-floor world on screen 0, the manual clock, real audio and four
 // characters; player 0, a "Guerrier", is the target of every enemy.
@@ -408,11 +442,8 @@ TEST_F(Bestiaire, WalkingFramesAndStanding) {
 }
 
 TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
-  std::unique_ptr<Affichage> affichage;
-  {
-    support::CaptureSortie s;
-    affichage = std::make_unique<Affichage>();
-  }
+  AffichageSansFenetre ecran;
+  Affichage* affichage = ecran.affichage.get();
   joueurs[0].setPosition(600, 440);
   struct Cas {
     int sens;
@@ -425,7 +456,7 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     son->viderSonsJoues();
     ennemis.ajouterEnnemi(1, 0, 100, 100);
     ennemis.get(0).modeDeplacement = 3;
-    EXPECT_FALSE(ennemis.toucherEnnemi(0, 3, 0, c.sens, &particules, affichage.get(), &butins,
+    EXPECT_FALSE(ennemis.toucherEnnemi(0, 3, 0, c.sens, &particules, affichage, &butins,
                                        &joueurs[2], &niveau, son.get()));
     const Ennemi& e = ennemis.get(0);
     EXPECT_EQ(e.pointsDeVie, 17);
@@ -442,7 +473,7 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     EXPECT_EQ(son->sonsJoues(), std::vector<int>{3});
     EXPECT_EQ(butins.getNombre(), 0);
   }
-  EXPECT_FALSE(ennemis.toucherEnnemi(5, 3, 0, 0, &particules, affichage.get(), &butins,
+  EXPECT_FALSE(ennemis.toucherEnnemi(5, 3, 0, 0, &particules, affichage, &butins,
                                      &joueurs[0], &niveau, son.get()));
 }
 
