@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "display/Toile.h"
 #include "support/Support.h"
 
 extern char** environ;
@@ -107,6 +108,7 @@ TEST(Programme, SansAffichageRendMoinsUnSansBanniere) {
   const fs::path jeu = cheminJeu();
   if (!fs::exists(jeu))
     GTEST_SKIP() << "build the zalor target first: " << jeu;
+  essai::Racine racine;
   support::RepertoireTemporaire dossier;
   dossier.lierDonnees("font");
   // The dummy video driver refuses OpenGL windows.
@@ -125,6 +127,7 @@ TEST(Programme, BanniereApresLeChargement) {
   const fs::path jeu = cheminJeu();
   if (!fs::exists(jeu))
     GTEST_SKIP() << "build the zalor target first: " << jeu;
+  essai::Racine racine;
   support::RepertoireTemporaire dossier;
   dossier.lierDonnees("font");
   Partie partie(jeu, "offscreen");

@@ -70,6 +70,11 @@ void ecrireArbreJeu() {
   ecrireBmp("data/box/0/6.bmp", 4, 4, PANNEAU);
 }
 
+Racine::Racine() {
+  if (!std::getenv("ZALOR_RACINE"))
+    setenv("ZALOR_RACINE", std::filesystem::current_path().c_str(), 1);
+}
+
 Toile::Toile() {
   dossier.lierDonnees("font");
   setenv("SDL_RENDER_DRIVER", "software", 1);

@@ -34,6 +34,12 @@ constexpr Uint32 BOITE_OUI = 0x00AA00, BOITE_NON = 0xAA0000, PANNEAU = 0x0000AB;
 // run is one transparent pixel.
 void ecrireArbreJeu();
 
+// Pins the repository root (the working folder the tests start in) for
+// lierDonnees, before a temporary tree moves the working folder away.
+struct Racine {
+  Racine();
+};
+
 // A temporary data tree with the shipped font, then the display and the
 // image bank built on it with the software renderer.
 class Toile {
@@ -46,6 +52,7 @@ public:
   void effacer(); // the canvas in black
   Uint32 pixel(int x, int y) const; // 0xRRGGBB
 
+  Racine racine;
   support::RepertoireTemporaire dossier;
   std::unique_ptr<Affichage> affichage;
   std::unique_ptr<Images> images;
