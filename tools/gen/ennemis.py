@@ -356,10 +356,7 @@ def _marchand(face, pose, sombre):
     for x in range(4, 60):
         dd[(x, 51)] = orne
         dd[(x, 52)] = orne
-        if (x // 7) % 2 == 0:
-            for y in range(56, 75, 1):
-                if (y + x) % 9 == 0:
-                    dd[(x, y)] = RAMPES[drap][1]
+        dd[(x, 72)] = orne
     for x in range(4, 60, 8):
         for y in range(58, 70):
             dd[(x + 3, y)] = RAMPES[drap][1]
@@ -403,19 +400,20 @@ def _chauve_souris(face, pose):
         d = {}
         for (x, y) in masque_trait(cx + 2 * sens, cy - 1, bout[0], bout[1], 1):
             d[(x, y)] = PRUNE
-        F.piece(pts, (NUIT, PRUNE, VIOLET, MAUVE), mode="volume", details=d)
+        F.piece(pts, (NUIT, NUIT, PRUNE, VIOLET), mode="volume", details=d)
     corps = masque_ellipse(cx, cy + 0.5, 3.2, 4)
-    F.piece(masque_poly([(cx - 3, cy - 2), (cx - 2.5, cy - 6), (cx - 0.5, cy - 3)]), "sombre")
-    F.piece(masque_poly([(cx + 0.5, cy - 3), (cx + 2.5, cy - 6), (cx + 3, cy - 2)]), "sombre")
+    fourrure = (NUIT, PRUNE, VIOLET, MAUVE)
+    F.piece(masque_poly([(cx - 3, cy - 2), (cx - 2.5, cy - 6), (cx - 0.5, cy - 3)]), fourrure)
+    F.piece(masque_poly([(cx + 0.5, cy - 3), (cx + 2.5, cy - 6), (cx + 3, cy - 2)]), fourrure)
     dd = {}
     if face != HAUT:
         ex = int(cx) - 2 + vira
-        dd[(ex, int(cy))] = ROUGE
-        dd[(ex + 3, int(cy))] = ROUGE
+        dd[(ex, int(cy))] = JAUNE
+        dd[(ex + 3, int(cy))] = JAUNE
         if pose in (3, 4):
             dd[(ex + 1, int(cy) + 2)] = BLANC
             dd[(ex + 2, int(cy) + 2)] = BLANC
-    F.piece(corps, "sombre", mode="volume", details=dd)
+    F.piece(corps, fourrure, mode="volume", details=dd)
     return F
 
 

@@ -229,10 +229,12 @@ def plaque(w, h):
             t.set(3, j, NOIR)
             t.set(w - 4, j, NOIR)
     # a faint sheen under the top edge
-    for j in range(4, min(9, h - 4)):
-        for i in range(4, w - 4):
-            if (i + j) % (j - 2) == 0:
-                t.set(i, j, INDIGO)
+    for i in range(4, w - 4):
+        t.set(i, 4, INDIGO)
+        if i % 2 == 0:
+            t.set(i, 5, INDIGO)
+        if i % 4 == 1:
+            t.set(i, 6, INDIGO)
     for (x, y) in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
         t.set(x, y, None)
     for (x, y) in ((5, 5), (w - 6, 5), (5, h - 6), (w - 6, h - 6)):
@@ -741,8 +743,13 @@ def _lueur(arme):
             p = (x + dx, y + dy)
             if p not in pleins:
                 t.set(p[0], p[1], JAUNE if (p[0] + p[1]) % 3 else BLANC)
-    for (x, y) in pleins:
-        if (x * 3 + y) % 5 == 0:
+    # a few sparks along the weapon, brightest at its far end
+    bout = max(pleins, key=lambda p: p[0] - p[1])
+    for (dx, dy) in ((0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)):
+        t.set(bout[0] + dx, bout[1] + dy, BLANC)
+    for k in (6, 12, 18):
+        x, y = _diag(k)
+        if (x, y) in pleins:
             t.set(x, y, BLANC)
     return t
 
