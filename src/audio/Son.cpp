@@ -13,6 +13,8 @@ namespace {
 constexpr float PAS_FONDU = 0.1f;
 constexpr float EPSILON_FONDU = 0.001f;
 
+constexpr size_t HISTORIQUE_MAX = 4096;
+
 // A slot left empty (no audio device, or a file that cannot be read) only
 // silences its number.
 void signalerEchec(const char* chemin) {
@@ -91,6 +93,10 @@ bool Son::jouerSon(int n) {
     std::printf("\nSound %d can't be played\n", n);
     return false;
   }
+  // The history keeps the latest effects only: a long game does not grow it
+  // without bound.
+  if (historique.size() >= 2 * HISTORIQUE_MAX)
+    historique.erase(historique.begin(), historique.begin() + HISTORIQUE_MAX);
   historique.push_back(n);
   Mix_Chunk* c = sons[static_cast<size_t>(n)];
   if (!c) {

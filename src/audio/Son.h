@@ -35,7 +35,8 @@ public:
   bool musiqueChargee(int n) const;
 
   // Every effect asked for and played (sounds on, valid number), in order;
-  // the game's rules are checked against it.
+  // the game's rules are checked against it. Only the latest few thousand
+  // are kept.
   const std::vector<int>& sonsJoues() const { return historique; }
   void viderSonsJoues() { historique.clear(); }
 

@@ -145,6 +145,18 @@ TEST_F(SonTest, JouerSonAfficheSesErreursEntreDeuxFinsDeLigne) {
   EXPECT_EQ(son.sonsJoues(), (std::vector<int>{7, 20}));
 }
 
+TEST_F(SonTest, LHistoriqueGardeLesDerniersSonsSansGrossirSansFin) {
+  Son son;
+  support::CaptureSortie capture; // "Sound n is empty": no files here
+  for (int i = 0; i < 20000; i++)
+    son.jouerSon(i % NB_SONS);
+  capture.fin();
+  EXPECT_LE(son.sonsJoues().size(), 8192u);
+  EXPECT_GE(son.sonsJoues().size(), 4096u);
+  EXPECT_EQ(son.sonsJoues().back(), 19999 % NB_SONS);
+  EXPECT_EQ(son.sonsJoues()[son.sonsJoues().size() - 2], 19998 % NB_SONS);
+}
+
 TEST_F(SonTest, LaMusiqueSEteintEnDixPasPuisSeMetEnPause) {
   ecrireSons(-1);
   Son son;
