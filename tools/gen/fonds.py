@@ -52,7 +52,7 @@ def titre(phase):
     t = Toile(W, H)
     _degrade(t, 0, 230, [INDIGO, BLEU, BLEU_C, CYAN, CIEL])
     t.rect(0, 230, W, H - 230, CIEL)
-    _nuages(t, phase * 23, 200)
+    _nuages(t, phase * 8, 200)
     # far mountains with snow, lit on the slopes that face the left
     def h1(x):
         return 205 + int(_crete(x, 1.3, (28, 14, 6), (260, 97, 41)))

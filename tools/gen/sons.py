@@ -12,10 +12,12 @@ def note(n):
 
 def _balayage(duree, f0, f1, graine, ouverture=(0.05, 0.5)):
     """Noise whooshing through a moving low-pass: the swing."""
-    b = voix(duree, glisse(f0, f1, duree), "bruit", attaque=0.01, declin=duree * 0.45, graine=graine)
+    b = voix(duree, glisse(f0, f1, duree), "bruit", attaque=duree * 0.3, declin=duree * 0.35, graine=graine,
+             courbe=2.5)
     n = len(b)
     a0, a1 = ouverture
-    coef = lambda i: a0 + (a1 - a0) * (1 - abs(2.0 * i / n - 0.6))
+    # the filter opens quickly, then closes as the blade goes past
+    coef = lambda i: a0 + (a1 - a0) * max(0.0, 1.0 - abs(i / float(n) - 0.25) / 0.75)
     return passe_bas(b, coef)
 
 

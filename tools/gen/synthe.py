@@ -111,6 +111,7 @@ def passe_bas(ech, coef):
     out = []
     for i, x in enumerate(ech):
         c = coef(i) if callable(coef) else coef
+        c = min(1.0, max(0.0, c))
         y += c * (x - y)
         out.append(y)
     return out
