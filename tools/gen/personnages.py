@@ -32,11 +32,11 @@ def _pose(face, pose):
         dy = 1
     if pose == 3:
         if face == BAS:
-            dy = 0
+            dy = 1
         elif face == HAUT:
             dy = -1
         else:
-            dx = -1  # wind-up: weight on the back foot
+            dx = 1
     if pose == 4:
         if face == BAS:
             dy = 1
