@@ -495,14 +495,17 @@ def _arc(w, h, cx, cy, r, a0, a1, epaisseur=4):
 
 
 def bouclier(face):
+    """Guard shield.  The engine lays these pictures a few pixels below the
+    top of the figure, so the shield sits low in its box, in front of the
+    chest, and the box above it stays empty."""
     if face == "bas":
-        F = Figure(12, 14)
-        pts = masque_poly([(0.5, 0.5), (11.5, 0.5), (11.5, 7), (6, 13.5), (0.5, 7)])
+        F = Figure(12, 20)
+        pts = masque_poly([(0.5, 6.5), (11.5, 6.5), (11.5, 13), (6, 19.5), (0.5, 13)])
         F.piece(pts, "acier", mode="bord")
-        inner = masque_poly([(2.5, 2.5), (9.5, 2.5), (9.5, 7), (6, 11), (2.5, 7)])
-        F.piece(inner, "rouge", mode="volume", contour=False,
-                details={(5, 5): JAUNE, (6, 5): JAUNE, (5, 6): JAUNE, (6, 6): JAUNE, (5, 4): JAUNE, (6, 7): JAUNE,
-                         (4, 5): JAUNE, (7, 6): JAUNE})
+        inner = masque_poly([(2.5, 8.5), (9.5, 8.5), (9.5, 13), (6, 17), (2.5, 13)])
+        croix = {(5, 10): JAUNE, (6, 10): JAUNE, (5, 11): JAUNE, (6, 11): JAUNE, (5, 9): JAUNE, (6, 12): JAUNE,
+                 (4, 11): JAUNE, (7, 10): JAUNE, (5, 12): JAUNE, (6, 13): JAUNE}
+        F.piece(inner, "rouge", mode="volume", contour=False, details=croix)
         return F.rendre()
     if face == "haut":
         F = Figure(12, 14)
@@ -510,12 +513,12 @@ def bouclier(face):
         F.piece(pts, "bois", mode="bord", details={(x, 4): BRUN_F for x in range(2, 10)})
         F.piece(masque_rect(4, 5, 4, 2), "cuir", contour=False)
         return F.rendre()
-    # side views: a narrow shield seen edge-on
-    F = Figure(28 if face == "droite" else 8, 14)
+    # side views: a narrow shield seen edge-on, held out in front
+    F = Figure(28 if face == "droite" else 8, 22)
     x0 = 21 if face == "droite" else 1
-    pts = masque_poly([(x0 - 0.5, 0.5), (x0 + 5.5, 1.5), (x0 + 5.5, 8), (x0 + 2.5, 13.5), (x0 - 0.5, 9)])
+    pts = masque_poly([(x0 - 0.5, 6.5), (x0 + 5.5, 7.5), (x0 + 5.5, 14), (x0 + 2.5, 20.5), (x0 - 0.5, 15)])
     F.piece(pts, "rouge", mode="volume")
-    F.piece([(x0 + (4 if face == "droite" else 0), y) for y in range(1, 10)], "acier", contour=False)
+    F.piece([(x0 + (4 if face == "droite" else 0), y) for y in range(8, 16)], "acier", contour=False)
     return F.rendre()
 
 
