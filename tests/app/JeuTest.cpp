@@ -4,6 +4,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +25,33 @@
 #include "input/Evenements.h"
 #include "menus/Scenario.h"
 #include "support/Support.h"
+
+// The bytes held through new, counted for the whole program: the game's own
+// objects live there, while the graphics driver keeps its (lazily freed)
+// memory with malloc. The sanitizers bring their own allocator.
+#if defined(__SANITIZE_ADDRESS__)
+#define SANS_COMPTE_DU_TAS
+#endif
+std::atomic<long long> octetsVivants{0};
+#ifndef SANS_COMPTE_DU_TAS
+void* operator new(std::size_t n) {
+  void* p = std::malloc(n ? n : 1);
+  if (!p)
+    throw std::bad_alloc();
+  octetsVivants += static_cast<long long>(malloc_usable_size(p));
+  return p;
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept {
+  if (!p)
+    return;
+  octetsVivants -= static_cast<long long>(malloc_usable_size(p));
+  std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+#endif
 
 namespace {
 
@@ -372,7 +402,7 @@ TEST_F(JeuTest, CentRecommencementsNeGardentRienDesPartiesPerdues) {
   int parties = 0;
   bool dansUnePartie = false;
   std::vector<std::uintptr_t> piles;
-  std::vector<size_t> tas;
+  std::vector<long long> tas;
   std::vector<bool> debout;
   script->chaqueTrame([&](int t) {
     Personnage& p = joueur(0);
@@ -382,8 +412,7 @@ TEST_F(JeuTest, CentRecommencementsNeGardentRienDesPartiesPerdues) {
       ++parties;
       volatile char repere = 0;
       piles.push_back(reinterpret_cast<std::uintptr_t>(&repere));
-      const struct mallinfo2 m = mallinfo2();
-      tas.push_back(m.uordblks + m.hblkhd); // small blocks and mapped ones
+      tas.push_back(octetsVivants.load());
       debout.push_back(p.vivant);
     } else if (!p.enJeu) {
       dansUnePartie = false;
@@ -412,9 +441,9 @@ TEST_F(JeuTest, CentRecommencementsNeGardentRienDesPartiesPerdues) {
   const double pileParPartie =
       static_cast<double>(piles[1] - piles.back()) / static_cast<double>(PARTIES - 1);
   EXPECT_LT(pileParPartie, 4096.0);
-  const long long tasGagne =
-      static_cast<long long>(tas.back()) - static_cast<long long>(tas[1]);
-  EXPECT_LT(tasGagne, 1 << 20); // one lost world alone is over 2 MB
+#ifndef SANS_COMPTE_DU_TAS
+  EXPECT_LT(tas.back() - tas[1], 1 << 20); // one lost world alone is over 2 MB
+#endif
 }
 
 } // namespace
