@@ -581,6 +581,7 @@ TEST_F(Bestiaire, EnemiesOfOtherScreensStandFrozenUntilTheirScreenIsShown) {
   niveau.setCarte(1, 0);
   trame();
   EXPECT_EQ(projectiles.getNombre(), 8); // its timer ran out long ago: it fires at once
+  pendant(200);                          // the boar needs a few frames to cover a pixel
   EXPECT_NE(ennemis.get(1).x, 200);
 }
 
