@@ -87,6 +87,13 @@ struct Releve {
   bool actif = false;
   std::vector<Copie> copies;
   long texturesCreees = 0; // SDL_CreateTextureFromSurface calls while active
+  // Time spent rendering text lines, making their textures and dropping
+  // them again (on the OpenGL renderer dropping a texture that is still to
+  // be drawn waits for the drawing queued so far).
+  double tempsTexteUs = 0;
+  // --sans-texte: text lines render to nothing (a diagnostic run telling
+  // what the frame costs without its text).
+  bool sansTexte = false;
 };
 Releve releve;
 
@@ -116,6 +123,8 @@ using FnCopie = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_
 using FnCopieEx = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double,
                           const SDL_Point*, SDL_RendererFlip);
 using FnCreer = SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*);
+using FnDetruire = void (*)(SDL_Texture*);
+using FnRendreTexte = SDL_Surface* (*)(TTF_Font*, const char*, SDL_Color);
 
 template <typename F> F fonctionSdl(const char* nom) {
   void* f = dlsym(RTLD_NEXT, nom);
@@ -149,9 +158,36 @@ int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
 
 SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
   static const FnCreer reelle = fonctionSdl<FnCreer>("SDL_CreateTextureFromSurface");
-  if (releve.actif)
-    ++releve.texturesCreees;
-  return reelle(renderer, surface);
+  if (!releve.actif)
+    return reelle(renderer, surface);
+  ++releve.texturesCreees;
+  const Horloge::time_point a = Horloge::now();
+  SDL_Texture* t = reelle(renderer, surface);
+  releve.tempsTexteUs += microsecondes(a, Horloge::now());
+  return t;
+}
+
+void SDL_DestroyTexture(SDL_Texture* texture) {
+  static const FnDetruire reelle = fonctionSdl<FnDetruire>("SDL_DestroyTexture");
+  if (!releve.actif) {
+    reelle(texture);
+    return;
+  }
+  const Horloge::time_point a = Horloge::now();
+  reelle(texture);
+  releve.tempsTexteUs += microsecondes(a, Horloge::now());
+}
+
+SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color fg) {
+  static const FnRendreTexte reelle = fonctionSdl<FnRendreTexte>("TTF_RenderUTF8_Blended");
+  if (releve.sansTexte)
+    return nullptr;
+  if (!releve.actif)
+    return reelle(font, text, fg);
+  const Horloge::time_point a = Horloge::now();
+  SDL_Surface* s = reelle(font, text, fg);
+  releve.tempsTexteUs += microsecondes(a, Horloge::now());
+  return s;
 }
 
 } // extern "C"
@@ -191,16 +227,18 @@ double centile(std::vector<double> v, double p) {
   return v[rang - 1];
 }
 
-// Peak resident memory of the process, in MB (VmHWM of /proc/self/status).
-double memoireCrete() {
+// Resident memory of the process, in MB, from /proc/self/status: VmHWM is
+// the peak, VmRSS the present.
+double memoire(const char* champ) {
   FILE* f = std::fopen("/proc/self/status", "r");
   if (!f)
     return 0;
   char ligne[256];
   double ko = 0;
   while (std::fgets(ligne, sizeof ligne, f)) {
-    if (std::strncmp(ligne, "VmHWM:", 6) == 0) {
-      ko = std::strtod(ligne + 6, nullptr);
+    const size_t n = std::strlen(champ);
+    if (std::strncmp(ligne, champ, n) == 0) {
+      ko = std::strtod(ligne + n, nullptr);
       break;
     }
   }
@@ -213,7 +251,9 @@ double memoireCrete() {
 // and the audio device like the game's mixer. Run in a child process of its
 // own (this same executable with --sdl-seul), after the game's start-up, so
 // that neither measure finds the other's libraries and drivers already
-// loaded; the child prints its figure in milliseconds.
+// loaded. The child prints the milliseconds this took, then its peak
+// memory in MB once it has presented one cleared frame (what the window
+// costs before a game draws anything).
 
 int mesurerSdlSeul(Horloge::time_point debut) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -227,20 +267,23 @@ int mesurerSdlSeul(Horloge::time_point debut) {
   const Horloge::time_point fin = Horloge::now();
   if (!fenetre || !renderer || !audio)
     return 1;
-  std::printf("%.3f\n", millisecondes(debut, fin));
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  std::printf("%.3f %.3f\n", millisecondes(debut, fin), memoire("VmHWM:"));
   std::fflush(stdout);
-  Mix_CloseAudio();
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(fenetre);
-  SDL_Quit();
-  return 0;
+  // The child ends here, at once: its window, renderer and audio go with
+  // the process (an orderly SDL_Quit would unload the drivers first and
+  // leave the leak checker of a sanitized build blind to whose memory it
+  // finds).
+  _exit(0);
 }
 
-// Runs the child and reads its figure; negative when it failed.
-double startupSdlEnfant() {
+// Runs the child and reads its figures (milliseconds, peak MB); false when
+// it failed.
+bool startupSdlEnfant(double* ms, double* mo) {
   int tube[2];
   if (pipe(tube) != 0)
-    return -1;
+    return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
@@ -255,7 +298,7 @@ double startupSdlEnfant() {
   close(tube[1]);
   if (erreur != 0) {
     close(tube[0]);
-    return -1;
+    return false;
   }
   std::string texte;
   char tampon[128];
@@ -272,11 +315,9 @@ double startupSdlEnfant() {
   int etat = 0;
   while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0 || texte.empty())
-    return -1;
-  char* fin = nullptr;
-  const double v = std::strtod(texte.c_str(), &fin);
-  return fin == texte.c_str() ? -1 : v;
+  if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
+    return false;
+  return std::sscanf(texte.c_str(), "%lf %lf", ms, mo) == 2;
 }
 
 // ---------------------------------------------------------------------------
@@ -415,6 +456,7 @@ constexpr int NB_PARTICULES = 1500;
 constexpr int NB_NOMBRES = 40;
 constexpr int TYPES_ENNEMIS[] = {1, 3, 4, 9, 10};
 constexpr Uint32 PAS_MS = 16;
+constexpr int VIE_ENNEMI = 1000;
 
 int hasard(int a, int b) { return a + std::rand() % (b - a + 1); } // a..b
 
@@ -467,21 +509,29 @@ struct Scene {
 
   void remplir() {
     const int carte = niveau.getIndiceCarte();
+    // A player felled within one frame (several hits at once) stands up
+    // again at once: the four stay in play, alive, the whole run.
     for (Personnage& p : joueurs) {
-      if (!p.vivant)
+      if (!p.vivant) {
         ++chutes;
+        p.vivant = true;
+      }
       p.pointsDeVie = p.pointsDeVieMax;
-    }
-    for (int i = 0; i < ennemis.getNombre(); ++i) {
-      Ennemi& e = ennemis.get(i);
-      if (e.indiceCarte == carte)
-        e.pointsDeVie = e.pointsDeVieMax;
     }
     for (int n = ennemisSurCarte(); n < NB_ENNEMIS; ++n) {
       const int type = TYPES_ENNEMIS[static_cast<size_t>(ennemis.getNombre()) %
                                      (sizeof TYPES_ENNEMIS / sizeof TYPES_ENNEMIS[0])];
       ennemis.ajouterEnnemi(type, carte, hasard(40, 568), hasard(60, 408));
       ++remplacants;
+    }
+    // Enough life that no frame's hits can end an enemy: the crowd stays
+    // the same from frame to frame (no deaths, no loot piling up).
+    for (int i = 0; i < ennemis.getNombre(); ++i) {
+      Ennemi& e = ennemis.get(i);
+      if (e.indiceCarte != carte)
+        continue;
+      e.pointsDeVieMax = std::max(e.pointsDeVieMax, VIE_ENNEMI);
+      e.pointsDeVie = e.pointsDeVieMax;
     }
     while (projectiles.getNombre() < NB_PROJECTILES) {
       const double angle = hasard(0, 359) * std::numbers::pi / 180.0;
@@ -511,14 +561,20 @@ struct Scene {
 
   // The work of one play frame, in the play loop's order. `surveiller` writes
   // down the copies of its drawing.
-  void jouerImage(bool surveiller) {
+  // `etapes`, when given, receives the time at the end of each of the four
+  // steps (input, drawing, world, present).
+  void jouerImage(bool surveiller, Horloge::time_point* etapes = nullptr) {
     Temps::debutTrame();
     evenements->gererEntreesJeu(&joueurs, &niveau, affichage, son, &projectiles, &particules,
                                 &effets, &aucunMenu, pasDeTemps, !niveau.enTransition());
+    if (etapes)
+      etapes[0] = Horloge::now();
     releve.actif = surveiller;
     affichage->dessinerScene(&niveau, images, evenements, &joueurs, &ennemis, &particules,
                              &projectiles, &butins, &effets);
     releve.actif = false;
+    if (etapes)
+      etapes[1] = Horloge::now();
     if (!evenements->estEnPause() && !niveau.enTransition()) {
       butins.deriverButins(&niveau);
       for (Personnage& p : joueurs)
@@ -532,6 +588,8 @@ struct Scene {
     niveau.changerCarte(&joueurs, &particules, &butins, &ennemis, &projectiles);
     particules.mettreAJourParticules();
     son->mettreAJourSon();
+    if (etapes)
+      etapes[2] = Horloge::now();
     SDL_RenderPresent(affichage->getRenderer());
   }
 
@@ -550,6 +608,7 @@ struct Scene {
 struct Options {
   long images = 2000;
   bool journal = false;
+  bool sansTexte = false;
 };
 
 void usage() {
@@ -557,7 +616,8 @@ void usage() {
                "usage: zalor-bench [--images N] [--journal]\n"
                "  --images N  scene frames measured (and as many floor frames), 1 to 1000000;\n"
                "              2000 by default\n"
-               "  --journal   send the game's own loading lines to stderr\n");
+               "  --journal   send the game's own loading lines to stderr\n"
+               "  --sans-texte  diagnostic: no text is drawn in the play frames\n");
 }
 
 bool lireOptions(int argc, char** argv, Options* o) {
@@ -575,6 +635,8 @@ bool lireOptions(int argc, char** argv, Options* o) {
       o->images = n;
     } else if (a == "--journal") {
       o->journal = true;
+    } else if (a == "--sans-texte") {
+      o->sansTexte = true;
     } else {
       std::fprintf(stderr, "zalor-bench: option inconnue : %s\n", a.c_str());
       return false;
@@ -661,20 +723,22 @@ int main(int argc, char** argv) {
 
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  std::fprintf(stderr, "zalor-bench: renderer %s, %ld images\n", info.name ? info.name : "?",
-               options.images);
+  std::fprintf(stderr, "zalor-bench: renderer %s, %ld images%s\n", info.name ? info.name : "?",
+               options.images, options.sansTexte ? ", sans texte" : "");
   if (images.nombreFonds() == 0 || images.nombreParticules() == 0)
     std::fprintf(stderr, "zalor-bench: attention, images du jeu manquantes sous data/\n");
 
   figure("startup_ms", millisecondes(debutProcessus, tTitre), "ms");
-  const double sdl = startupSdlEnfant();
-  if (sdl >= 0)
-    figure("startup_sdl_ms", sdl, "ms");
+  double sdlMs = 0, sdlMo = 0;
+  const bool sdlMesure = startupSdlEnfant(&sdlMs, &sdlMo);
+  if (sdlMesure)
+    figure("startup_sdl_ms", sdlMs, "ms");
   else
     std::fprintf(stderr, "zalor-bench: la mesure de SDL seul a échoué\n");
   figure("startup_affichage_ms", millisecondes(t0, tAffichage), "ms");
   figure("startup_images_ms", millisecondes(tAffichage, tImages), "ms");
   figure("startup_son_ms", millisecondes(tEvenements, tSon), "ms");
+  figure("startup_rss_mb", memoire("VmRSS:"), "MB");
 
   // --- World loading: the median of several loads of the shipped world.
   {
@@ -694,6 +758,7 @@ int main(int argc, char** argv) {
   // --- The crowded frame and its floor, in alternating blocks so that the
   // machine's moods fall on both alike.
   Temps::utiliserHorlogeManuelle(true);
+  releve.sansTexte = options.sansTexte;
   pasDeTemps = static_cast<float>(PAS_MS) / 1000.0f;
   const std::unordered_set<SDL_Texture*> banque = texturesDeLaBanque(images);
   {
@@ -708,16 +773,17 @@ int main(int argc, char** argv) {
     }
 
     const long bloc = std::min<long>(100, options.images);
-    std::vector<double> tempsScene, tempsPlancher;
+    std::vector<double> tempsScene, tempsPlancher, tempsEtapes[4];
     tempsScene.reserve(static_cast<size_t>(options.images));
     tempsPlancher.reserve(static_cast<size_t>(options.images));
-    double copies = 0, pivotees = 0, textes = 0;
+    double copies = 0, pivotees = 0, textes = 0, tempsTextes = 0, autresFormats = 0;
     long releves = 0;
 
     while (static_cast<long>(tempsScene.size()) < options.images) {
       // One surveyed frame (not timed) gives the floor its copies.
       releve.copies.clear();
       releve.texturesCreees = 0;
+      releve.tempsTexteUs = 0;
       scene.jouerImage(true);
       scene.entreImages();
       plancher.prendre(releve.copies);
@@ -725,15 +791,25 @@ int main(int argc, char** argv) {
       pivotees += static_cast<double>(std::count_if(releve.copies.begin(), releve.copies.end(),
                                                     [](const Copie& c) { return c.pivotee; }));
       textes += static_cast<double>(releve.texturesCreees);
+      tempsTextes += releve.tempsTexteUs;
+      autresFormats += static_cast<double>(
+          std::count_if(releve.copies.begin(), releve.copies.end(), [](const Copie& c) {
+            return c.texture && c.format != SDL_PIXELFORMAT_ARGB8888;
+          }));
       ++releves;
       plancher.image(); // stand-ins uploaded, not timed
 
       const long n = std::min<long>(bloc, options.images - static_cast<long>(tempsScene.size()));
       for (long k = 0; k < n; ++k) {
+        Horloge::time_point etapes[3];
         const Horloge::time_point a = Horloge::now();
-        scene.jouerImage(false);
+        scene.jouerImage(false, etapes);
         const Horloge::time_point b = Horloge::now();
         tempsScene.push_back(microsecondes(a, b));
+        tempsEtapes[0].push_back(microsecondes(a, etapes[0]));
+        tempsEtapes[1].push_back(microsecondes(etapes[0], etapes[1]));
+        tempsEtapes[2].push_back(microsecondes(etapes[1], etapes[2]));
+        tempsEtapes[3].push_back(microsecondes(etapes[2], b));
         scene.entreImages();
       }
       for (long k = 0; k < n; ++k) {
@@ -753,15 +829,25 @@ int main(int argc, char** argv) {
     figure("floor_frame_us_p99", plancherP99, "us");
     figureRapport("scene_floor_ratio_median", plancherMediane > 0 ? sceneMediane / plancherMediane : 0);
     figureRapport("scene_floor_ratio_p99", plancherP99 > 0 ? sceneP99 / plancherP99 : 0);
+    // Where a scene frame goes, step by step (medians of each step).
+    figure("scene_input_us_median", mediane(tempsEtapes[0]), "us");
+    figure("scene_draw_us_median", mediane(tempsEtapes[1]), "us");
+    figure("scene_world_us_median", mediane(tempsEtapes[2]), "us");
+    figure("scene_present_us_median", mediane(tempsEtapes[3]), "us");
     figure("frame_copies", copies / static_cast<double>(releves), "copies");
     figure("frame_copies_rotated", pivotees / static_cast<double>(releves), "copies");
+    figure("frame_copies_not_argb8888", autresFormats / static_cast<double>(releves), "copies");
     figure("frame_text_textures", textes / static_cast<double>(releves), "textures");
+    figure("frame_text_us", tempsTextes / static_cast<double>(releves), "us");
     if (scene.chutes > 0 || scene.remplacants > 0)
-      std::fprintf(stderr, "zalor-bench: %ld chutes de joueurs, %ld ennemis remplacés\n",
-                   scene.chutes, scene.remplacants);
+      std::fprintf(stderr,
+                   "zalor-bench: %ld chutes de joueurs, %ld ennemis remplacés\n", scene.chutes,
+                   scene.remplacants);
   }
   Temps::utiliserHorlogeManuelle(false);
 
-  figure("peak_rss_mb", memoireCrete(), "MB");
+  figure("peak_rss_mb", memoire("VmHWM:"), "MB");
+  if (sdlMesure)
+    figure("sdl_rss_mb", sdlMo, "MB"); // the bare window, renderer and mixer
   return 0;
 }
