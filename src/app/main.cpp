@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/Options.h"
 #include "app/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
@@ -18,9 +19,24 @@ void ligne(const char* texte) {
 
 } // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   // Every progress line reaches a redirected log the moment it is printed.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  const LectureOptions lecture = lireOptions(argc, argv);
+  if (!lecture.valide()) {
+    std::printf("%s\n%s", lecture.erreur.c_str(), texteAide().c_str());
+    return 2;
+  }
+  const Options& options = lecture.options;
+  if (options.aide) {
+    std::printf("%s", texteAide().c_str());
+    return 0;
+  }
+  if (options.version) {
+    ligne(texteVersion().c_str());
+    return 0;
+  }
 
   Affichage affichage;
   if (!affichage.estPret())

@@ -1,0 +1,100 @@
+#include "app/Options.h"
+
+#ifndef ZALOR_VERSION
+#define ZALOR_VERSION "?"
+#endif
+
+namespace {
+
+enum class Valeur { aucune, donnees, enregistrer, rejouer };
+
+struct Option {
+  const char* nom;
+  Valeur valeur;
+};
+
+constexpr Option OPTIONS[] = {
+    {"--aide", Valeur::aucune},          {"--help", Valeur::aucune},
+    {"--version", Valeur::aucune},       {"--echelle-entiere", Valeur::aucune},
+    {"--rapide", Valeur::aucune},        {"--donnees", Valeur::donnees},
+    {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer},
+};
+
+const Option* trouver(const std::string& nom) {
+  for (const Option& o : OPTIONS)
+    if (nom == o.nom)
+      return &o;
+  return nullptr;
+}
+
+} // namespace
+
+LectureOptions lireOptions(int argc, const char* const* argv) {
+  LectureOptions lecture;
+  Options& o = lecture.options;
+  for (int i = 1; i < argc; ++i) {
+    if (argv == nullptr || argv[i] == nullptr)
+      break;
+    std::string mot = argv[i];
+    std::string valeur;
+    bool valeurJointe = false;
+    const std::size_t egal = mot.find('=');
+    if (mot.rfind("--", 0) == 0 && egal != std::string::npos) {
+      valeur = mot.substr(egal + 1);
+      mot = mot.substr(0, egal);
+      valeurJointe = true;
+    }
+    const Option* option = trouver(mot);
+    if (option == nullptr) {
+      lecture.erreur = "Option inconnue : " + std::string(argv[i]);
+      return lecture;
+    }
+    if (option->valeur == Valeur::aucune) {
+      if (valeurJointe) {
+        lecture.erreur = "L'option " + mot + " ne prend pas de valeur";
+        return lecture;
+      }
+      if (mot == "--aide" || mot == "--help")
+        o.aide = true;
+      else if (mot == "--version")
+        o.version = true;
+      else if (mot == "--echelle-entiere")
+        o.echelleEntiere = true;
+      else if (mot == "--rapide")
+        o.rapide = true;
+      continue;
+    }
+    if (!valeurJointe) {
+      if (i + 1 >= argc || argv[i + 1] == nullptr) {
+        lecture.erreur = "L'option " + mot + " attend une valeur";
+        return lecture;
+      }
+      valeur = argv[++i];
+    }
+    if (valeur.empty()) {
+      lecture.erreur = "L'option " + mot + " attend une valeur non vide";
+      return lecture;
+    }
+    switch (option->valeur) {
+    case Valeur::donnees: o.donnees = valeur; break;
+    case Valeur::enregistrer: o.enregistrer = valeur; break;
+    case Valeur::rejouer: o.rejouer = valeur; break;
+    case Valeur::aucune: break;
+    }
+  }
+  return lecture;
+}
+
+std::string texteAide() {
+  return "Utilisation : zalor [options]\n"
+         "  --aide, --help         affiche cette aide et quitte\n"
+         "  --version              affiche la version et quitte\n"
+         "  --donnees DOSSIER      lit les données du jeu dans DOSSIER au lieu de data/\n"
+         "  --echelle-entiere      agrandit l'image par facteurs entiers seulement\n"
+         "  --enregistrer FICHIER  enregistre les commandes de la partie dans FICHIER\n"
+         "  --rejouer FICHIER      rejoue les commandes enregistrées dans FICHIER\n"
+         "  --rapide               rejoue sans attendre entre les images\n"
+         "Touches : F11 ou Alt+Entrée plein écran, F12 capture d'écran dans captures/\n";
+}
+
+std::string texteVersion() { return std::string("ZALOR ") + ZALOR_VERSION; }

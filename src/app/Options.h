@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the game. Without any option the game behaves as it
+// always has: the window, the data tree under data/, the settings file there.
+#include <string>
+
+struct Options {
+  bool aide = false;            // --aide, --help: print the help and stop
+  bool version = false;         // --version: print the version and stop
+  bool echelleEntiere = false;  // --echelle-entiere: scale the canvas by whole factors only
+  std::string donnees;          // --donnees DOSSIER: the data tree to run on ("" = the usual one)
+  std::string enregistrer;      // --enregistrer FICHIER: record the inputs of the run
+  std::string rejouer;          // --rejouer FICHIER: replay recorded inputs
+  bool rapide = false;          // --rapide: replay without waiting between frames
+};
+
+// What the parser gives back: the options, or a French error line when the
+// command line is not understood (the game then prints the help and exits 2).
+struct LectureOptions {
+  Options options;
+  std::string erreur; // empty when the command line is valid
+  bool valide() const { return erreur.empty(); }
+};
+
+// Reads argv[1..argc-1]. Options taking a value accept "--opt VALEUR" and
+// "--opt=VALEUR". Nothing is read beyond argc, and no value is ever used as a
+// format string.
+LectureOptions lireOptions(int argc, const char* const* argv);
+
+// The help text, several lines ending with a line end.
+std::string texteAide();
+
+// "ZALOR <version>", without a line end.
+std::string texteVersion();
