@@ -2,7 +2,11 @@
 // play frame, each figure next to the floor the same machine sets in the same
 // run. Run headless from the repository root:
 //
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/release/zalor-bench
+//   cmake -S . -B build/jeu -DCMAKE_BUILD_TYPE=Release -DZALOR_TESTS=OFF
+//   cmake --build build/jeu --target zalor-bench
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./build/jeu/zalor-bench
+//
+// (SDL_RENDER_DRIVER=software in front for the software renderer.)
 //
 // One figure a line on standard output, `name: value unit`. What the game
 // itself prints while it loads is dropped (--journal sends it to stderr).
@@ -623,7 +627,11 @@ void usage() {
 bool lireOptions(int argc, char** argv, Options* o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--images" && i + 1 < argc) {
+    if (a == "--images") {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "zalor-bench: --images attend un nombre\n");
+        return false;
+      }
       const char* texte = argv[++i];
       char* fin = nullptr;
       errno = 0;
