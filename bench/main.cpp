@@ -53,7 +53,7 @@
 
 extern char** environ;
 
-namespace {
+namespace banc {
 
 using Horloge = std::chrono::steady_clock;
 
@@ -139,64 +139,66 @@ template <typename F> F fonctionSdl(const char* nom) {
   return reinterpret_cast<F>(f);
 }
 
-} // namespace
+} // namespace banc
 
 extern "C" {
 
 int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* srcrect,
                    const SDL_Rect* dstrect) {
-  static const FnCopie reelle = fonctionSdl<FnCopie>("SDL_RenderCopy");
-  if (releve.actif)
-    noterCopie(texture, dstrect, false, 0, nullptr, SDL_FLIP_NONE);
+  static const banc::FnCopie reelle = banc::fonctionSdl<banc::FnCopie>("SDL_RenderCopy");
+  if (banc::releve.actif)
+    banc::noterCopie(texture, dstrect, false, 0, nullptr, SDL_FLIP_NONE);
   return reelle(renderer, texture, srcrect, dstrect);
 }
 
 int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* srcrect,
                      const SDL_Rect* dstrect, const double angle, const SDL_Point* center,
                      const SDL_RendererFlip flip) {
-  static const FnCopieEx reelle = fonctionSdl<FnCopieEx>("SDL_RenderCopyEx");
-  if (releve.actif)
-    noterCopie(texture, dstrect, true, angle, center, flip);
+  static const banc::FnCopieEx reelle = banc::fonctionSdl<banc::FnCopieEx>("SDL_RenderCopyEx");
+  if (banc::releve.actif)
+    banc::noterCopie(texture, dstrect, true, angle, center, flip);
   return reelle(renderer, texture, srcrect, dstrect, angle, center, flip);
 }
 
 SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  static const FnCreer reelle = fonctionSdl<FnCreer>("SDL_CreateTextureFromSurface");
-  if (!releve.actif)
+  static const banc::FnCreer reelle =
+      banc::fonctionSdl<banc::FnCreer>("SDL_CreateTextureFromSurface");
+  if (!banc::releve.actif)
     return reelle(renderer, surface);
-  ++releve.texturesCreees;
-  const Horloge::time_point a = Horloge::now();
+  ++banc::releve.texturesCreees;
+  const banc::Horloge::time_point a = banc::Horloge::now();
   SDL_Texture* t = reelle(renderer, surface);
-  releve.tempsTexteUs += microsecondes(a, Horloge::now());
+  banc::releve.tempsTexteUs += banc::microsecondes(a, banc::Horloge::now());
   return t;
 }
 
 void SDL_DestroyTexture(SDL_Texture* texture) {
-  static const FnDetruire reelle = fonctionSdl<FnDetruire>("SDL_DestroyTexture");
-  if (!releve.actif) {
+  static const banc::FnDetruire reelle = banc::fonctionSdl<banc::FnDetruire>("SDL_DestroyTexture");
+  if (!banc::releve.actif) {
     reelle(texture);
     return;
   }
-  const Horloge::time_point a = Horloge::now();
+  const banc::Horloge::time_point a = banc::Horloge::now();
   reelle(texture);
-  releve.tempsTexteUs += microsecondes(a, Horloge::now());
+  banc::releve.tempsTexteUs += banc::microsecondes(a, banc::Horloge::now());
 }
 
 SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color fg) {
-  static const FnRendreTexte reelle = fonctionSdl<FnRendreTexte>("TTF_RenderUTF8_Blended");
-  if (releve.sansTexte)
+  static const banc::FnRendreTexte reelle =
+      banc::fonctionSdl<banc::FnRendreTexte>("TTF_RenderUTF8_Blended");
+  if (banc::releve.sansTexte)
     return nullptr;
-  if (!releve.actif)
+  if (!banc::releve.actif)
     return reelle(font, text, fg);
-  const Horloge::time_point a = Horloge::now();
+  const banc::Horloge::time_point a = banc::Horloge::now();
   SDL_Surface* s = reelle(font, text, fg);
-  releve.tempsTexteUs += microsecondes(a, Horloge::now());
+  banc::releve.tempsTexteUs += banc::microsecondes(a, banc::Horloge::now());
   return s;
 }
 
 } // extern "C"
 
-namespace {
+namespace banc {
 
 // ---------------------------------------------------------------------------
 // Figures.
@@ -338,10 +340,10 @@ std::unordered_set<SDL_Texture*> texturesDeLaBanque(const Images& images) {
   for (AccesListe acces : listes)
     for (int i = 0; SDL_Texture* t = (images.*acces)(i); ++i)
       banque.insert(t);
-  const AccesDossier dossiers[] = {
-      &Images::getImageSecondaire, &Images::getImageArme,  &Images::getImageButin,
-      &Images::getImageAnim,       &Images::getImagePersonnage, &Images::getImageBoite,
-      &Images::getImageCarte,      &Images::getImageProjectile};
+  const AccesDossier dossiers[] = {&Images::getImageSecondaire, &Images::getImageArme,
+                                   &Images::getImageButin,      &Images::getImageAnim,
+                                   &Images::getImagePersonnage, &Images::getImageBoite,
+                                   &Images::getImageCarte,      &Images::getImageProjectile};
   for (AccesDossier acces : dossiers)
     for (int d = 0; (images.*acces)(d, 0); ++d) // every row holds its file 0
       for (int i = 0; SDL_Texture* t = (images.*acces)(d, i); ++i)
@@ -481,8 +483,8 @@ struct Scene {
 
   int typesParticules = 0;
   int typesProjectiles = 0;
-  long image = 0;      // frames played so far
-  long chutes = 0;     // players that went down despite the refill
+  long image = 0;       // frames played so far
+  long chutes = 0;      // players that went down despite the refill
   long remplacants = 0; // enemies added after the first crowd
 
   Scene(Affichage* a, Images* i, Evenements* e, Son* s)
@@ -583,10 +585,9 @@ struct Scene {
       butins.deriverButins(&niveau);
       for (Personnage& p : joueurs)
         if (p.enJeu)
-          p.mettreAJour(&niveau, &effets, &particules, &ennemis, son, affichage, &butins,
-                        &joueurs);
-      projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins,
-                                         &effets, son, affichage);
+          p.mettreAJour(&niveau, &effets, &particules, &ennemis, son, affichage, &butins, &joueurs);
+      projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, &effets,
+                                         son, affichage);
       ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, son, affichage);
     }
     niveau.changerCarte(&joueurs, &particules, &butins, &ennemis, &projectiles);
@@ -609,7 +610,7 @@ struct Scene {
 
 // ---------------------------------------------------------------------------
 
-struct Options {
+struct OptionsBanc {
   long images = 2000;
   bool journal = false;
   bool sansTexte = false;
@@ -624,7 +625,7 @@ void usage() {
                "  --sans-texte  diagnostic: no text is drawn in the play frames\n");
 }
 
-bool lireOptions(int argc, char** argv, Options* o) {
+bool lireOptionsBanc(int argc, char** argv, OptionsBanc* o) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--images") {
@@ -671,19 +672,16 @@ void separerSorties(bool journal) {
     figures = f;
 }
 
-} // namespace
+} // namespace banc
 
-int main(int argc, char** argv) {
-  // Process start, as far as the bench can see it: the top of main (the
-  // dynamic loader's work before it is not counted, the same for the game
-  // and for the bare SDL child).
-  const Horloge::time_point debutProcessus = Horloge::now();
+namespace banc {
 
+int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   if (argc == 2 && std::strcmp(argv[1], "--sdl-seul") == 0)
     return mesurerSdlSeul(debutProcessus);
 
-  Options options;
-  if (!lireOptions(argc, argv, &options)) {
+  OptionsBanc options;
+  if (!lireOptionsBanc(argc, argv, &options)) {
     usage();
     return 2;
   }
@@ -835,7 +833,8 @@ int main(int argc, char** argv) {
     figure("scene_frame_us_p99", sceneP99, "us");
     figure("floor_frame_us_median", plancherMediane, "us");
     figure("floor_frame_us_p99", plancherP99, "us");
-    figureRapport("scene_floor_ratio_median", plancherMediane > 0 ? sceneMediane / plancherMediane : 0);
+    figureRapport("scene_floor_ratio_median",
+                  plancherMediane > 0 ? sceneMediane / plancherMediane : 0);
     figureRapport("scene_floor_ratio_p99", plancherP99 > 0 ? sceneP99 / plancherP99 : 0);
     // Where a scene frame goes, step by step (medians of each step).
     figure("scene_input_us_median", mediane(tempsEtapes[0]), "us");
@@ -848,9 +847,8 @@ int main(int argc, char** argv) {
     figure("frame_text_textures", textes / static_cast<double>(releves), "textures");
     figure("frame_text_us", tempsTextes / static_cast<double>(releves), "us");
     if (scene.chutes > 0 || scene.remplacants > 0)
-      std::fprintf(stderr,
-                   "zalor-bench: %ld chutes de joueurs, %ld ennemis remplacés\n", scene.chutes,
-                   scene.remplacants);
+      std::fprintf(stderr, "zalor-bench: %ld chutes de joueurs, %ld ennemis remplacés\n",
+                   scene.chutes, scene.remplacants);
   }
   Temps::utiliserHorlogeManuelle(false);
 
@@ -858,4 +856,14 @@ int main(int argc, char** argv) {
   if (sdlMesure)
     figure("sdl_rss_mb", sdlMo, "MB"); // the bare window, renderer and mixer
   return 0;
+}
+
+} // namespace banc
+
+int main(int argc, char** argv) {
+  // Process start, as far as the bench can see it: the top of main (the
+  // dynamic loader's work before it is not counted, the same for the game
+  // and for the bare SDL child).
+  const banc::Horloge::time_point debutProcessus = banc::Horloge::now();
+  return banc::lancer(argc, argv, debutProcessus);
 }
