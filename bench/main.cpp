@@ -91,10 +91,11 @@ struct Releve {
   bool actif = false;
   std::vector<Copie> copies;
   long texturesCreees = 0; // SDL_CreateTextureFromSurface calls while active
-  // Time spent rendering text lines, making their textures and dropping
-  // them again (on the OpenGL renderer dropping a texture that is still to
-  // be drawn waits for the drawing queued so far).
+  // Time spent rendering text lines and making their textures, and time
+  // spent dropping them again (on the OpenGL renderer, dropping a texture
+  // that is still to be drawn first waits for all the drawing queued so far).
   double tempsTexteUs = 0;
+  double tempsAbandonUs = 0;
   // --sans-texte: text lines render to nothing (a diagnostic run telling
   // what the frame costs without its text).
   bool sansTexte = false;
@@ -180,7 +181,7 @@ void SDL_DestroyTexture(SDL_Texture* texture) {
   }
   const banc::Horloge::time_point a = banc::Horloge::now();
   reelle(texture);
-  banc::releve.tempsTexteUs += banc::microsecondes(a, banc::Horloge::now());
+  banc::releve.tempsAbandonUs += banc::microsecondes(a, banc::Horloge::now());
 }
 
 SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color fg) {
@@ -782,7 +783,8 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     std::vector<double> tempsScene, tempsPlancher, tempsEtapes[4];
     tempsScene.reserve(static_cast<size_t>(options.images));
     tempsPlancher.reserve(static_cast<size_t>(options.images));
-    double copies = 0, pivotees = 0, textes = 0, tempsTextes = 0, autresFormats = 0;
+    double copies = 0, pivotees = 0, textes = 0, tempsTextes = 0, tempsAbandons = 0,
+           autresFormats = 0;
     long releves = 0;
 
     while (static_cast<long>(tempsScene.size()) < options.images) {
@@ -790,6 +792,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       releve.copies.clear();
       releve.texturesCreees = 0;
       releve.tempsTexteUs = 0;
+      releve.tempsAbandonUs = 0;
       scene.jouerImage(true);
       scene.entreImages();
       plancher.prendre(releve.copies);
@@ -798,6 +801,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
                                                     [](const Copie& c) { return c.pivotee; }));
       textes += static_cast<double>(releve.texturesCreees);
       tempsTextes += releve.tempsTexteUs;
+      tempsAbandons += releve.tempsAbandonUs;
       autresFormats += static_cast<double>(
           std::count_if(releve.copies.begin(), releve.copies.end(), [](const Copie& c) {
             return c.texture && c.format != SDL_PIXELFORMAT_ARGB8888;
@@ -845,7 +849,8 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     figure("frame_copies_rotated", pivotees / static_cast<double>(releves), "copies");
     figure("frame_copies_not_argb8888", autresFormats / static_cast<double>(releves), "copies");
     figure("frame_text_textures", textes / static_cast<double>(releves), "textures");
-    figure("frame_text_us", tempsTextes / static_cast<double>(releves), "us");
+    figure("frame_text_make_us", tempsTextes / static_cast<double>(releves), "us");
+    figure("frame_text_drop_us", tempsAbandons / static_cast<double>(releves), "us");
     if (scene.chutes > 0 || scene.remplacants > 0)
       std::fprintf(stderr, "zalor-bench: %ld chutes de joueurs, %ld ennemis remplacés\n",
                    scene.chutes, scene.remplacants);
