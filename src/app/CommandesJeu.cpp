@@ -36,6 +36,7 @@ bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* nivea
   const bool sansMenu = menu == nullptr || menu->empty();
 
   // 1. Events; on a window close the rest of the queue stays for later.
+  debutLecture();
   while (SDL_PollEvent(&evenement)) {
     if (!traiterEvenement(sansMenu))
       return false;

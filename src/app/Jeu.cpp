@@ -228,7 +228,7 @@ int Jeu::partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* 
     if (affichage->dessinerFondu(images) && codeRetour == 1)
       quitter = true;
 
-    SDL_RenderPresent(renderer);
+    affichage->presenter(evenements);
     Temps::cadencer();
 
     if (quitter) {

@@ -1,6 +1,7 @@
 #include "app/Temps.h"
 
 #include <cmath>
+#include <ctime>
 
 float debutImage = 0;
 float dureeTravail = 60;
@@ -48,6 +49,16 @@ void avancer(Uint32 ms) { ticksManuels += ms; }
 void debutTrame() {
   debutImage = static_cast<float>(ticks());
   dureeTravail = debutImage;
+}
+
+std::string horodatage() {
+  const std::time_t maintenant = std::time(nullptr);
+  std::tm local{};
+  char texte[32] = "";
+  if (localtime_r(&maintenant, &local) == nullptr ||
+      std::strftime(texte, sizeof texte, "%Y%m%d-%H%M%S", &local) == 0)
+    return "00000000-000000";
+  return texte;
 }
 
 void cadencer() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
+
 // Program-wide timing values, in milliseconds of the SDL tick counter unless
 // said otherwise. Every loop of the program (menus and play) uses them.
 extern float debutImage;        // tick count at the top of the current frame
@@ -34,6 +36,9 @@ void avancer(Uint32 ms);
 
 // Top of a frame: debutImage = dureeTravail = tick count.
 void debutTrame();
+
+// The calendar date and time, "AAAAMMJJ-HHMMSS", to name saved files.
+std::string horodatage();
 
 // End of a frame: measures the work, waits the rest of the 16 ms budget and
 // sets pasDeTemps to the frame's whole length in seconds.

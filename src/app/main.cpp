@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/Donnees.h"
 #include "app/Options.h"
 #include "app/Temps.h"
 #include "audio/Son.h"
@@ -37,10 +38,16 @@ int main(int argc, char** argv) {
     ligne(texteVersion().c_str());
     return 0;
   }
+  if (!Donnees::choisirDossier(options.donnees))
+    return 1;
+  // Said now, before the window, when the settings cannot stay beside the data.
+  Donnees::cheminReglages();
 
   Affichage affichage;
   if (!affichage.estPret())
     return -1;
+  if (options.echelleEntiere)
+    affichage.reglerEchelleEntiere(true);
 
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   Temps::initialiser();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Donnees.h"
+
 namespace {
 
 // Steps of the music fade: a tenth of the full volume per frame. The float
@@ -51,14 +53,14 @@ Son::Son() {
   char chemin[64];
   for (int i = 0; i < NB_SONS; i++) {
     std::snprintf(chemin, sizeof chemin, "data/music/sound/%d.ogg", i);
-    Mix_Chunk* c = audioOuvert ? Mix_LoadWAV(chemin) : nullptr;
+    Mix_Chunk* c = audioOuvert ? Mix_LoadWAV(cheminDonnees(chemin).c_str()) : nullptr;
     if (!c)
       signalerEchec(chemin);
     sons.push_back(c);
   }
   for (int i = 0; i < NB_MUSIQUES; i++) {
     std::snprintf(chemin, sizeof chemin, "data/music/music/%d.mp3", i);
-    Mix_Music* m = audioOuvert ? Mix_LoadMUS(chemin) : nullptr;
+    Mix_Music* m = audioOuvert ? Mix_LoadMUS(cheminDonnees(chemin).c_str()) : nullptr;
     if (!m)
       signalerEchec(chemin);
     musiques.push_back(m);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Donnees.h"
 #include "display/Images.h"
 
 namespace {
@@ -10,7 +11,7 @@ const char* const CHEMIN_POLICE = "data/font/0.ttf";
 const char* const CHEMIN_ICONE = "data/ico/ico.bmp";
 
 TTF_Font* ouvrirPolice(int taille, bool soulignee) {
-  TTF_Font* police = TTF_OpenFont(CHEMIN_POLICE, taille);
+  TTF_Font* police = TTF_OpenFont(cheminDonnees(CHEMIN_POLICE).c_str(), taille);
   if (police && soulignee)
     TTF_SetFontStyle(police, TTF_STYLE_UNDERLINE);
   return police;
@@ -89,7 +90,8 @@ Affichage::Affichage() {
   couleurs[COULEUR_MAGENTA] = creerCouleur(CLE_R, CLE_G, CLE_B, 255);
 
   if (fenetre) {
-    SDL_Surface* icone = SDL_LoadBMP_RW(SDL_RWFromFile(CHEMIN_ICONE, "rb"), 1);
+    SDL_Surface* icone =
+        SDL_LoadBMP_RW(SDL_RWFromFile(cheminDonnees(CHEMIN_ICONE).c_str(), "rb"), 1);
     if (icone) {
       SDL_SetColorKey(icone, SDL_TRUE, SDL_MapRGB(icone->format, CLE_R, CLE_G, CLE_B));
       SDL_SetWindowIcon(fenetre, icone);

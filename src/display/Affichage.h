@@ -106,6 +106,15 @@ public:
                     int ecran);
   void dessinerBouton(const Bouton& bouton, Images* images);
 
+  // --- Window and presenting (Presentation.cpp) ------------------------
+  // Shows the frame drawn; when F12 asked for it, saves it first.
+  void presenter(Evenements* evenements);
+  // Saves the canvas as drawn so far in captures/ (a PNG named after the
+  // date and time) and prints its path; the path, "" when it failed.
+  std::string capturerEcran();
+  // Scales the canvas to the window by whole factors only.
+  void reglerEchelleEntiere(bool entiere);
+
 private:
   SDL_Renderer* renderer = nullptr;
   SDL_Window* fenetre = nullptr;

@@ -4,12 +4,23 @@
 
 #include <cstdio>
 
+#include "app/Donnees.h"
+
 namespace {
 
 constexpr size_t TAILLE_CHEMIN = 256;
 
+// Pixels of whole bytes only: a 1- or 4-bit palette packs several pixels in
+// one byte, and x bytes into such a row run past its end.
 bool dansSurface(const SDL_Surface* surface, int x, int y) {
-  return surface && surface->pixels && x >= 0 && y >= 0 && x < surface->w && y < surface->h;
+  return surface && surface->pixels && surface->format && surface->format->BitsPerPixel >= 8 &&
+         x >= 0 && y >= 0 && x < surface->w && y < surface->h;
+}
+
+// The first byte of pixel (x, y), counted without int overflow.
+size_t decalagePixel(const SDL_Surface* surface, int x, int y) {
+  return static_cast<size_t>(y) * static_cast<size_t>(surface->pitch) +
+         static_cast<size_t>(x) * surface->format->BytesPerPixel;
 }
 
 // Every picture is drawn from ARGB8888: the software renderer copies it
@@ -71,7 +82,7 @@ Uint32 lirePixel(SDL_Surface* surface, int x, int y) {
   if (!dansSurface(surface, x, y))
     return 0;
   const int octets = surface->format->BytesPerPixel;
-  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * octets;
+  const Uint8* p = static_cast<const Uint8*>(surface->pixels) + decalagePixel(surface, x, y);
   switch (octets) {
   case 1:
     return *p;
@@ -97,7 +108,7 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
   if (!dansSurface(surface, x, y))
     return;
   const int octets = surface->format->BytesPerPixel;
-  Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * octets;
+  Uint8* p = static_cast<Uint8*>(surface->pixels) + decalagePixel(surface, x, y);
   switch (octets) {
   case 1:
     *p = static_cast<Uint8>(pixel);
@@ -121,7 +132,7 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
 }
 
 SDL_Texture* chargerTexture(const char* chemin, SDL_Renderer* renderer) {
-  SDL_Surface* surface = enArgb(IMG_Load(chemin));
+  SDL_Surface* surface = enArgb(IMG_Load(cheminDonnees(chemin).c_str()));
   if (!surface)
     return nullptr;
   SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, CLE_R, CLE_G, CLE_B));
@@ -230,8 +241,9 @@ void Images::chargerRouges(DossiersImages& table, const char* motif, SDL_Rendere
   // that reading), by the image loader otherwise, so the walk stops exactly
   // where the normal load stopped.
   auto lire = [&chemin]() -> SDL_Surface* {
-    SDL_Surface* s = SDL_LoadBMP(chemin);
-    return s ? s : IMG_Load(chemin);
+    const std::string fichier = cheminDonnees(chemin);
+    SDL_Surface* s = SDL_LoadBMP(fichier.c_str());
+    return s ? s : IMG_Load(fichier.c_str());
   };
   int d = 0;
   int ligne = -1; // row of the table the current folder fills

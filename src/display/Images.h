@@ -11,7 +11,7 @@ using ListeImages = std::vector<SDL_Texture*>;
 using DossiersImages = std::vector<std::vector<SDL_Texture*>>;
 
 // Reads and writes one pixel of a surface of 1 to 4 bytes per pixel; other
-// sizes read 0 and write nothing.
+// sizes (the 1- and 4-bit palettes too) read 0 and write nothing.
 Uint32 lirePixel(SDL_Surface* surface, int x, int y);
 void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
 

@@ -102,6 +102,7 @@ Evenements::Evenements() {
     std::printf("\nJOYSTICK %d - %s\n", i, nom ? nom : "");
     joysticks[i] = SDL_JoystickOpen(i);
     joystickPropre[i] = joysticks[i] != nullptr;
+    padArrive(i);
   }
   std::printf("OK\n");
 }
@@ -156,11 +157,17 @@ void Evenements::fermerManette(SDL_JoystickID instance) {
 }
 
 bool Evenements::traiterEvenement(bool sensibleAxes) {
-  clic = false;
+  // The click stays set until the next drain of the queue starts (or an
+  // entry takes it): a button-up or a motion right behind it keeps it.
   const Uint32 type = evenement.type;
   switch (type) {
+  case SDL_QUIT:
+    // Ctrl+C or SIGTERM in the terminal: the same as closing the window.
+    clic = false;
+    return false;
   case SDL_MOUSEBUTTONDOWN:
     clic = true;
+    trameClic = debutImage;
     boutonSourisEnfonce = true;
     break;
   case SDL_MOUSEBUTTONUP:
@@ -171,8 +178,10 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
     sourisY = evenement.motion.y;
     break;
   case SDL_WINDOWEVENT:
-    if (evenement.window.event == SDL_WINDOWEVENT_CLOSE)
+    if (evenement.window.event == SDL_WINDOWEVENT_CLOSE) {
+      clic = false; // a click in the frame the window closes chooses nothing
       return false;
+    }
     break;
   case SDL_CONTROLLERDEVICEADDED:
     ouvrirManette(evenement.cdevice.which);
@@ -180,8 +189,20 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
   case SDL_CONTROLLERDEVICEREMOVED:
     fermerManette(evenement.cdevice.which);
     break;
+  case SDL_JOYDEVICEADDED:
+    padArrive(evenement.jdevice.which);
+    break;
+  case SDL_JOYDEVICEREMOVED:
+    padParti(evenement.jdevice.which);
+    break;
   default:
     break;
+  }
+
+  if ((type == SDL_KEYDOWN || type == SDL_KEYUP) && estToucheReservee(evenement.key)) {
+    if (type == SDL_KEYDOWN && !evenement.key.repeat)
+      appliquerToucheReservee(evenement.key);
+    return true;
   }
 
   // A key held down repeats its key-down events: they are no new presses.
@@ -221,6 +242,7 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
 
 bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
                            bool sansSequence) {
+  debutLecture();
   while (SDL_PollEvent(&evenement)) {
     for (int k = 0; k < 3; k++)
       avantEvenement[k] = actions[ACTIONS_SURVEILLEES[k]];
@@ -357,6 +379,11 @@ int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* num
         // A key still held from the menu repeats: it is not a new choice.
         if (evenement.key.repeat)
           break;
+        if (estToucheReservee(evenement.key)) {
+          appliquerToucheReservee(evenement.key);
+          std::printf("Touche réservée au jeu, choisissez-en une autre\n");
+          break;
+        }
         *touche = evenement.key.keysym.scancode;
         capture = true;
         break;
@@ -441,10 +468,90 @@ void Evenements::appliquerSysteme(const Systeme& systeme) {
     l.bouton = systeme.liaisonsPad[s][1];
     l.chapeau = systeme.liaisonsPad[s][2];
     l.numeroAxe = systeme.liaisonsPad[s][3];
-    l.idPad = systeme.liaisonsPad[s][4];
+    l.idPad = idPadActuel(systeme.liaisonsPad[s][4]);
   }
 }
 
 SDL_GameController* Evenements::getManette(int i) const {
   return i >= 0 && i < NB_PADS ? manettes[i] : nullptr;
+}
+
+bool Evenements::estToucheReservee(const SDL_KeyboardEvent& touche) {
+  const SDL_Scancode sc = touche.keysym.scancode;
+  if (sc == SDL_SCANCODE_F11 || sc == SDL_SCANCODE_F12)
+    return true;
+  // Alt+Enter: only the press; the release of Enter still frees its slots.
+  return touche.type == SDL_KEYDOWN && sc == SDL_SCANCODE_RETURN &&
+         (touche.keysym.mod & KMOD_ALT) != 0;
+}
+
+void Evenements::appliquerToucheReservee(const SDL_KeyboardEvent& touche) {
+  if (touche.keysym.scancode == SDL_SCANCODE_F12) {
+    captureDemandee = true;
+    return;
+  }
+  SDL_Window* fenetre = SDL_GetWindowFromID(touche.windowID);
+  if (fenetre == nullptr)
+    fenetre = SDL_GetKeyboardFocus();
+  if (fenetre == nullptr)
+    return;
+  const bool plein = (SDL_GetWindowFlags(fenetre) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(fenetre, plein ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    std::printf("Plein écran impossible : %s\n", SDL_GetError());
+}
+
+void Evenements::debutLecture() {
+  // A frame may drain the queue twice (the class screen does): the click
+  // lasts for the whole frame it arrived in.
+  if (clic && trameClic != debutImage)
+    clic = false;
+}
+
+bool Evenements::prendreCapture() {
+  const bool demandee = captureDemandee;
+  captureDemandee = false;
+  return demandee;
+}
+
+void Evenements::padArrive(int indiceDevice) {
+  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(indiceDevice);
+  if (instance < 0)
+    return;
+  for (const PadConnu& p : padsConnus)
+    if (p.instance == instance)
+      return; // already counted (pads present at start-up are announced again)
+  const SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(indiceDevice);
+  for (PadConnu& p : padsConnus) {
+    if (p.present || SDL_memcmp(&p.guid, &guid, sizeof guid) != 0)
+      continue;
+    // The same pad back: its bindings follow it to its new id.
+    const SDL_JoystickID ancien = p.instance;
+    for (LiaisonPad& l : liaisonsPad)
+      if (l.idPad == ancien)
+        l.idPad = instance;
+    for (auto& r : remplacements)
+      if (r.second == ancien)
+        r.second = instance;
+    if (remplacements.size() < 256)
+      remplacements.emplace_back(ancien, instance);
+    p.instance = instance;
+    p.present = true;
+    return;
+  }
+  // Ids are never reused during a run: the list only grows with new pads.
+  if (padsConnus.size() < 64)
+    padsConnus.push_back(PadConnu{instance, guid, true});
+}
+
+void Evenements::padParti(SDL_JoystickID instance) {
+  for (PadConnu& p : padsConnus)
+    if (p.instance == instance)
+      p.present = false;
+}
+
+int Evenements::idPadActuel(int idPad) const {
+  for (const auto& r : remplacements)
+    if (r.first == idPad)
+      return r.second;
+  return idPad;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 class Affichage;
@@ -73,12 +74,27 @@ public:
   void appliquerSysteme(const Systeme& systeme);
 
   int getEtapeSequence() const { return etapeSequence; }
+
+  // Keys the game keeps for itself, whatever the bindings say: F11 and
+  // Alt+Enter switch full screen, F12 takes a screenshot. They never reach a
+  // binding slot and the options screen refuses them.
+  static bool estToucheReservee(const SDL_KeyboardEvent& touche);
+  // True once after F12 was pressed: the next frame shown is saved.
+  bool prendreCapture();
   SDL_GameController* getManette(int i) const;
 
 private:
   void suivreSequence(Son* son);
   void ouvrirManette(int indiceDevice);
   void fermerManette(SDL_JoystickID instance);
+  void appliquerToucheReservee(const SDL_KeyboardEvent& touche);
+  // Start of a drain of the queue: a click of an earlier frame is spent.
+  void debutLecture();
+  // Pads seen during the run, by instance id and GUID: a pad plugged back in
+  // takes the place of the one of the same GUID that left.
+  void padArrive(int indiceDevice);
+  void padParti(SDL_JoystickID instance);
+  int idPadActuel(int idPad) const;
 
   SDL_Event evenement{};
   bool clic = false;
@@ -95,4 +111,15 @@ private:
   bool avantEvenement[3] = {};        // watched flags before the event, for the sequence
   bool joystickPropre[NB_PADS] = {};  // joysticks[i] opened here (not a controller's own)
   bool sousSystemes = false;          // pad subsystems started by us
+  bool captureDemandee = false;       // F12 pressed, not yet served
+  float trameClic = 0;                // debutImage of the frame the click arrived in
+  struct PadConnu {
+    SDL_JoystickID instance = -1;
+    SDL_JoystickGUID guid{};
+    bool present = false;
+  };
+  std::vector<PadConnu> padsConnus;
+  // Instance ids that left, each with the id of the pad that came back in
+  // its place (the settings file still names the old one).
+  std::vector<std::pair<int, int>> remplacements;
 };

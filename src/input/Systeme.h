@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Donnees.h"
 #include "input/Evenements.h"
 
 class Son;
@@ -20,7 +21,7 @@ public:
   // The whole record in the file's text format.
   std::string texte() const;
 
-  std::string chemin = "data/systeme";
+  std::string chemin = Donnees::cheminReglages();
   FILE* fichier = nullptr;
   bool musique = true;
   int volumeMusique = 100;

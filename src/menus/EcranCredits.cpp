@@ -36,7 +36,7 @@ int ecranCredits(Affichage* affichage, Particules* particules, Images* images,
     }
     if (boutons[0].estActive(affichage, evenements, true))
       quitter = true;
-    SDL_RenderPresent(affichage->getRenderer());
+    affichage->presenter(evenements);
     affichage->dessinerMenu(images, "CREDITS", boutons, 5);
     Temps::cadencer();
   }

@@ -24,7 +24,7 @@ int ecranGameOver(std::vector<Personnage>* joueurs, Affichage* affichage, Images
   bool quitter = false;
   while (!quitter) {
     Temps::debutTrame();
-    SDL_RenderPresent(affichage->getRenderer());
+    affichage->presenter(evenements);
     if (boutons[0].estActive(affichage, evenements, true)) {
       affichage->lancerFondu(1, 10);
       son->demanderPauseMusique();

@@ -84,13 +84,12 @@ int ecranOptions(Affichage* affichage, Images* images, Evenements* evenements, S
   boutons[CASE_RETOUR].centrer();
 
   std::vector<Bouton> aucun;
-  SDL_Renderer* renderer = affichage->getRenderer();
   int resultat = 4;
   bool quitter = false;
   int phase = 0;
   while (!quitter) {
     Temps::debutTrame();
-    SDL_RenderPresent(renderer);
+    affichage->presenter(evenements);
 
     // A clicked cell waits for the next key or pad input.
     for (int c = 0; c < NB_CASES && !quitter; ++c) {
@@ -99,7 +98,7 @@ int ecranOptions(Affichage* affichage, Images* images, Evenements* evenements, S
         continue;
       const int s = slotDeCase(c);
       affichage->dessinerBouton(invite, images);
-      SDL_RenderPresent(renderer);
+      affichage->presenter(evenements);
       int bouton = -1, chapeau = -1, sensAxe = -1, numeroAxe = -1, idPad = -1, touche = -1;
       if (evenements->capturerEntree(&bouton, &chapeau, &sensAxe, &numeroAxe, &idPad, &touche) <
           0) {

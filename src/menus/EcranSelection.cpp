@@ -45,7 +45,7 @@ int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Eff
   const int nombre = static_cast<int>(joueurs->size());
   do {
     Temps::debutTrame();
-    SDL_RenderPresent(affichage->getRenderer());
+    affichage->presenter(evenements);
     particules->mettreAJourParticules();
     for (int k = 0; k < 4; ++k) {
       if (boutons[static_cast<size_t>(k)].estActive(affichage, evenements, true)) {
@@ -92,7 +92,7 @@ int ecranChoixClasse(Affichage* affichage, Niveau* niveau, Images* images, Effet
         choisi = true;
       }
     }
-    SDL_RenderPresent(affichage->getRenderer());
+    affichage->presenter(evenements);
     affichage->dessinerScene(niveau, images, evenements, &personne, ennemis, particules,
                              projectiles, butins, effets);
     affichage->dessinerMenu(images, titre, boutons, 3);

@@ -73,7 +73,7 @@ int menuPrincipal(Affichage* affichage, Images* images, Evenements* evenements, 
       quitter = true;
     }
 
-    SDL_RenderPresent(affichage->getRenderer());
+    affichage->presenter(evenements);
     plein = SDL_Rect{0, 0, 640, 480};
     affichage->dessinerTexture(images->getImageFond(0), &plein, nullptr, 0, 255, false,
                                SDL_FLIP_NONE);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Donnees.h"
+
 class Ennemis;
 class Butins;
 class Particules;
@@ -90,7 +92,7 @@ public:
   int getFondCarte(int indiceCarte) const;
   size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
 
-  std::string cheminNiveau = "data/level/0";
+  std::string cheminNiveau = cheminDonnees("data/level/0");
 
 private:
   // Unchecked: callers check the screen and the cell first.

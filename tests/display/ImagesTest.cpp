@@ -143,3 +143,31 @@ TEST(Images, LirePixelEtEcrirePixelSelonLaTaille) {
   }
   EXPECT_EQ(lirePixel(nullptr, 0, 0), 0u);
 }
+
+TEST(Images, PixelsPlusPetitsQuUnOctetNiLusNiEcrits) {
+  // A 1- or 4-bit palette packs several pixels in a byte: reading x bytes
+  // into the row ran past its end. Rows of exactly their size, so that the
+  // sanitizer build sees a byte beyond them.
+  struct Cas {
+    Uint32 format;
+    int largeur;
+  } cas[] = {
+      {SDL_PIXELFORMAT_INDEX1LSB, 9},
+      {SDL_PIXELFORMAT_INDEX1MSB, 17},
+      {SDL_PIXELFORMAT_INDEX4LSB, 5},
+      {SDL_PIXELFORMAT_INDEX4MSB, 7},
+  };
+  for (const Cas& c : cas) {
+    const int pas = (c.largeur * SDL_BITSPERPIXEL(c.format) + 7) / 8;
+    std::vector<Uint8> pixels(static_cast<size_t>(pas) * 2, 0x5A);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), c.largeur, 2, 0, pas, c.format);
+    ASSERT_NE(s, nullptr) << SDL_GetError();
+    for (SDL_Point p : {SDL_Point{0, 0}, SDL_Point{c.largeur - 1, 1}}) {
+      ecrirePixel(s, p.x, p.y, 0xFFFFFFFF);
+      EXPECT_EQ(lirePixel(s, p.x, p.y), 0u) << c.largeur;
+    }
+    EXPECT_EQ(pixels, std::vector<Uint8>(pixels.size(), 0x5A)) << c.largeur;
+    SDL_FreeSurface(s);
+  }
+}

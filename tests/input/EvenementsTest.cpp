@@ -12,6 +12,7 @@
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "input/Evenements.h"
+#include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "support/Support.h"
 
@@ -138,7 +139,7 @@ TEST_F(EvenementsTest, SourisEtFermetureDeLaFenetre) {
   EXPECT_TRUE(ev->getBoutonSourisEnfonce());
   mouvementSouris(33, 44);
   pomper();
-  EXPECT_FALSE(ev->getClic()); // cleared by the next event
+  EXPECT_TRUE(ev->getClic()); // a motion right behind the press keeps it
   EXPECT_TRUE(ev->getBoutonSourisEnfonce());
   const SDL_Rect r = ev->getRectSouris();
   EXPECT_EQ(r.x, 33);
@@ -161,6 +162,60 @@ TEST_F(EvenementsTest, SourisEtFermetureDeLaFenetre) {
   autre.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   pousser(autre);
   EXPECT_TRUE(pomper());
+  // Ctrl+C or SIGTERM in a terminal: SDL sends its quit event alone.
+  SDL_Event quitter{};
+  quitter.type = SDL_QUIT;
+  pousser(quitter);
+  EXPECT_FALSE(pomper());
+}
+
+// A quick click: its button-up (or a motion) arrives in the same frame as
+// the press. The menu still sees it on the next frame, however the events
+// were ordered; a drain of a later frame, or an entry taking it, spends it.
+TEST_F(EvenementsTest, UnClicRapideResteJusquALaFinDeSaTrame) {
+  support::HorlogeManuelle horloge;
+  SDL_Event bas{};
+  bas.type = SDL_MOUSEBUTTONDOWN;
+  bas.button.button = SDL_BUTTON_LEFT;
+  SDL_Event haut = bas;
+  haut.type = SDL_MOUSEBUTTONUP;
+  SDL_Event mouvement{};
+  mouvement.type = SDL_MOUSEMOTION;
+  mouvement.motion.x = 10;
+  mouvement.motion.y = 12;
+  const std::vector<std::vector<SDL_Event>> suites = {
+      {bas, haut}, {bas, mouvement}, {bas, haut, mouvement}, {mouvement, bas, haut}};
+  for (const auto& suite : suites) {
+    Temps::debutTrame();
+    for (const SDL_Event& e : suite)
+      pousser(e);
+    ASSERT_TRUE(ev->gererMenu(nullptr, nullptr, nullptr, true));
+    // The class screen drains twice in one frame: the second keeps it.
+    ASSERT_TRUE(ev->gererMenu(nullptr, nullptr, nullptr, true));
+    EXPECT_TRUE(ev->getClic()) << suite.size() << " events";
+    horloge.avancer(16);
+    Temps::debutTrame();
+    ASSERT_TRUE(ev->gererMenu(nullptr, nullptr, nullptr, true));
+    EXPECT_FALSE(ev->getClic()) << "spent by the next frame";
+  }
+  // An entry under the mouse takes the click of the frame it arrived in.
+  horloge.avancer(16);
+  Temps::debutTrame();
+  pousser(mouvement);
+  pousser(bas);
+  pousser(haut);
+  ASSERT_TRUE(ev->gererMenu(nullptr, nullptr, nullptr, true));
+  Bouton entree(0, 5, 5, 0, 0, "JOUER", BOUTON_SIMPLE);
+  EXPECT_TRUE(entree.estActive(nullptr, ev.get(), true));
+  EXPECT_FALSE(ev->getClic());
+  // A click in the frame the window closes chooses nothing.
+  pousser(bas);
+  SDL_Event fermeture{};
+  fermeture.type = SDL_WINDOWEVENT;
+  fermeture.window.event = SDL_WINDOWEVENT_CLOSE;
+  pousser(fermeture);
+  EXPECT_FALSE(ev->gererMenu(nullptr, nullptr, nullptr, true));
+  EXPECT_FALSE(ev->getClic());
 }
 
 TEST_F(EvenementsTest, LierToucheEtLierPad) {
@@ -268,6 +323,56 @@ TEST_F(PadsTest, LeChapeauEnDiagonalePoseDeuxDirections) {
       EXPECT_EQ(ev->getAction(24 + a), c.attendu[a]) << "hat " << int(c.valeur) << " slot " << a;
     EXPECT_TRUE(ev->getAction(24 + 4));
   }
+}
+
+// Unplugged and plugged back in, a pad comes back under a new instance id:
+// its bindings, and those the settings file gives to its old id, follow it.
+// Another kind of pad arriving meanwhile takes nothing.
+TEST_F(PadsTest, UnPadRebrancheGardeSesLiaisons) {
+  const Pad a = brancher();
+  ASSERT_NE(a.joystick, nullptr);
+  ev->lierPad(12 + ATTAQUE, 1, 2, a.id);
+  ev->lierPad(24 + HAUT, 2, SDL_HAT_UP, a.id);
+  ev->lierPad(36 + ATTAQUE, 1, 2, a.id + 50); // some other pad, not seen
+  Systeme fichier;
+  fichier.liaisonsPad[ATTAQUE][1] = 2;
+  fichier.liaisonsPad[ATTAQUE][4] = a.id;
+
+  SDL_JoystickDetachVirtual(a.device);
+  pomper();
+  SDL_VirtualJoystickDesc autreSorte{};
+  autreSorte.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  autreSorte.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  autreSorte.naxes = 2;
+  autreSorte.nbuttons = 4;
+  autreSorte.nhats = 1;
+  autreSorte.vendor_id = 0x1234;
+  autreSorte.product_id = 0x5678;
+  const int autre = SDL_JoystickAttachVirtualEx(&autreSorte);
+  ASSERT_GE(autre, 0) << SDL_GetError();
+  {
+    support::CaptureSortie capture;
+    pomper();
+  }
+  EXPECT_EQ(ev->getLiaisonPad(12 + ATTAQUE, 4), a.id);
+
+  const Pad b = brancher();
+  ASSERT_NE(b.joystick, nullptr);
+  ASSERT_NE(b.id, a.id);
+  EXPECT_EQ(ev->getLiaisonPad(12 + ATTAQUE, 4), b.id);
+  EXPECT_EQ(ev->getLiaisonPad(12 + ATTAQUE, 1), 2);
+  EXPECT_EQ(ev->getLiaisonPad(24 + HAUT, 4), b.id);
+  EXPECT_EQ(ev->getLiaisonPad(36 + ATTAQUE, 4), a.id + 50);
+  bouton(b, 2, true);
+  EXPECT_TRUE(ev->getAction(12 + ATTAQUE));
+  bouton(b, 2, false);
+
+  // The settings loaded again (a new game) still name the old id.
+  ev->appliquerSysteme(fichier);
+  EXPECT_EQ(ev->getLiaisonPad(ATTAQUE, 4), b.id);
+  bouton(b, 2, true);
+  EXPECT_TRUE(ev->getAction(ATTAQUE));
+  bouton(b, 2, false);
 }
 
 TEST_F(PadsTest, LesAxesSuiventLeSeuilDuJeuOuDesMenus) {
@@ -395,6 +500,13 @@ TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtile) {
   repetition.key.repeat = 1;
   SDL_Event clavier = evenement(SDL_KEYDOWN);
   clavier.key.keysym.scancode = SDL_SCANCODE_K;
+  // The keys the game keeps for itself are refused: the wait goes on.
+  SDL_Event f11 = clavier, f12 = clavier, altEntree = clavier, entree = clavier;
+  f11.key.keysym.scancode = SDL_SCANCODE_F11;
+  f12.key.keysym.scancode = SDL_SCANCODE_F12;
+  altEntree.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  altEntree.key.keysym.mod = KMOD_LALT;
+  entree.key.keysym.scancode = SDL_SCANCODE_RETURN;
 
   struct Cas {
     std::vector<SDL_Event> evenements;
@@ -406,6 +518,8 @@ TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtile) {
       {{chapeau}, 0, {-1, SDL_HAT_LEFT, -1, -1, 6, -1}},
       {{bouton}, 0, {9, -1, -1, -1, 1, -1}},
       {{evenement(SDL_QUIT), clavier}, -1, {-1, -1, -1, -1, -1, 9}},
+      {{f11, f12, altEntree, clavier}, 0, {-1, -1, -1, -1, -1, SDL_SCANCODE_K}},
+      {{entree}, 0, {-1, -1, -1, -1, -1, SDL_SCANCODE_RETURN}},
   };
   for (const Cas& c : cas) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -416,6 +530,7 @@ TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtile) {
     for (int i = 0; i < 6; i++)
       EXPECT_EQ(v[i], c.attendu[i]) << "output " << i;
   }
+  EXPECT_TRUE(ev->prendreCapture()); // F12 still asked for its screenshot
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 

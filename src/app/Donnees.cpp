@@ -1,0 +1,110 @@
+#include "app/Donnees.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string RACINE = "data";
+
+std::string dossierCourant = RACINE;
+std::string reglages;
+bool reglagesChoisis = false;
+
+bool estDossier(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+std::string dossierDuJeu(const std::string& donne) {
+  if (!donne.empty())
+    return donne;
+  char* base = SDL_GetBasePath();
+  if (base == nullptr)
+    return "";
+  std::string d = base;
+  SDL_free(base);
+  return d;
+}
+
+} // namespace
+
+std::string cheminDonnees(const std::string& chemin) {
+  if (chemin.compare(0, RACINE.size() + 1, RACINE + "/") != 0)
+    return chemin;
+  if (dossierCourant == RACINE)
+    return chemin;
+  return dossierCourant + chemin.substr(RACINE.size());
+}
+
+namespace Donnees {
+
+const std::string& dossier() { return dossierCourant; }
+
+void reglerDossier(const std::string& d) {
+  std::string propre = d.empty() ? RACINE : d;
+  while (propre.size() > 1 && propre.back() == '/')
+    propre.pop_back();
+  dossierCourant = propre;
+  reglages.clear();
+  reglagesChoisis = false;
+}
+
+bool choisirDossier(const std::string& demande, const std::string& dossierExecutable) {
+  if (!demande.empty()) {
+    if (!estDossier(demande)) {
+      std::printf("Dossier de données introuvable : %s\n", demande.c_str());
+      std::fflush(stdout);
+      return false;
+    }
+    reglerDossier(demande);
+    std::printf("Données lues dans %s\n", dossierCourant.c_str());
+    std::fflush(stdout);
+    return true;
+  }
+  reglerDossier(RACINE);
+  if (estDossier(RACINE))
+    return true;
+  // Started from elsewhere (a desktop entry, another folder): the data
+  // installed beside the game.
+  const std::string jeu = dossierDuJeu(dossierExecutable);
+  if (!jeu.empty()) {
+    const fs::path voisin = fs::path(jeu) / RACINE;
+    if (estDossier(voisin)) {
+      reglerDossier(voisin.string());
+      std::printf("Données lues dans %s\n", dossierCourant.c_str());
+      std::fflush(stdout);
+    }
+  }
+  return true;
+}
+
+const std::string& cheminReglages() {
+  if (reglagesChoisis)
+    return reglages;
+  reglagesChoisis = true;
+  reglages = cheminDonnees(RACINE + "/systeme");
+  // The folder must take new files: the settings are replaced through a
+  // temporary file beside them. A folder that is not there at all keeps the
+  // usual path (the game then says it cannot create the file).
+  if (access(dossierCourant.c_str(), W_OK | X_OK) == 0 || errno == ENOENT)
+    return reglages;
+  char* prefs = SDL_GetPrefPath("ZALOR", "zalor");
+  if (prefs == nullptr)
+    return reglages;
+  reglages = std::string(prefs) + "systeme";
+  SDL_free(prefs);
+  std::printf("Dossier des données en lecture seule : réglages enregistrés dans %s\n",
+              reglages.c_str());
+  std::fflush(stdout);
+  return reglages;
+}
+
+} // namespace Donnees

@@ -1,0 +1,35 @@
+#pragma once
+// Where the game finds its data tree and writes its settings.
+//
+// Every file of the game is named in the code as "data/..." and opened
+// through cheminDonnees, which puts the chosen data folder in place of
+// "data". Without options the folder is data/ in the current folder, as it
+// always was.
+#include <string>
+
+// "data/font/0.ttf" -> "<data folder>/font/0.ttf". A path that does not
+// start with "data/" is given back unchanged.
+std::string cheminDonnees(const std::string& chemin);
+
+namespace Donnees {
+
+// The data folder in use ("data" unless told otherwise).
+const std::string& dossier();
+
+// Sets the data folder (no trailing '/' needed) and forgets the settings
+// location chosen before.
+void reglerDossier(const std::string& dossier);
+
+// Chooses the data folder: `demande` (the --donnees folder), else
+// data/ in the current folder, else the data/ folder beside the executable
+// (`dossierExecutable`, "" for SDL's own idea of it). Prints a French line
+// when the folder is not the usual one; false, with a French line, when the
+// --donnees folder does not exist.
+bool choisirDossier(const std::string& demande, const std::string& dossierExecutable = "");
+
+// The settings file: "systeme" in the data folder when that folder can be
+// written to, else "systeme" in the user's SDL preference folder (said once
+// on a French line). The choice is kept until the data folder changes.
+const std::string& cheminReglages();
+
+} // namespace Donnees

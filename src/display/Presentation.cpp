@@ -1,0 +1,92 @@
+// Showing a frame, the screenshots of F12 and the scaling of the canvas.
+#include "display/Affichage.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "app/Temps.h"
+#include "input/Evenements.h"
+
+namespace {
+
+constexpr int LARGEUR_TOILE = 640;
+constexpr int HAUTEUR_TOILE = 480;
+const char* const DOSSIER_CAPTURES = "captures";
+
+// A name not taken yet: captures/zalor-AAAAMMJJ-HHMMSS.png, then -2, -3...
+std::string nomCapture() {
+  const std::string base = std::string(DOSSIER_CAPTURES) + "/zalor-" + Temps::horodatage();
+  std::error_code ec;
+  std::string nom = base + ".png";
+  for (int n = 2; std::filesystem::exists(nom, ec) && n < 1000; ++n)
+    nom = base + "-" + std::to_string(n) + ".png";
+  return nom;
+}
+
+} // namespace
+
+void Affichage::presenter(Evenements* evenements) {
+  if (evenements != nullptr && evenements->prendreCapture())
+    capturerEcran();
+  SDL_RenderPresent(renderer);
+}
+
+std::string Affichage::capturerEcran() {
+  if (renderer == nullptr)
+    return "";
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+    return "";
+  // The canvas sits in the middle of the window, scaled by the renderer.
+  float echelleX = 1, echelleY = 1;
+  SDL_RenderGetScale(renderer, &echelleX, &echelleY);
+  int largeur = static_cast<int>(std::lround(LARGEUR_TOILE * echelleX));
+  int hauteur = static_cast<int>(std::lround(HAUTEUR_TOILE * echelleY));
+  if (largeur <= 0 || hauteur <= 0 || largeur > w || hauteur > h) {
+    largeur = w;
+    hauteur = h;
+  }
+  const SDL_Rect toile{(w - largeur) / 2, (h - hauteur) / 2, largeur, hauteur};
+
+  SDL_Surface* fenetreEntiere = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, LARGEUR_TOILE, HAUTEUR_TOILE, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  std::string nom;
+  bool ok = fenetreEntiere != nullptr && image != nullptr;
+  if (ok) {
+    const SDL_Rect tout{0, 0, w, h};
+    ok = SDL_RenderReadPixels(renderer, &tout, SDL_PIXELFORMAT_ARGB8888, fenetreEntiere->pixels,
+                              fenetreEntiere->pitch) == 0;
+  }
+  if (ok) {
+    SDL_SetSurfaceBlendMode(fenetreEntiere, SDL_BLENDMODE_NONE);
+    SDL_Rect source = toile;
+    SDL_Rect cible{0, 0, LARGEUR_TOILE, HAUTEUR_TOILE};
+    ok = SDL_BlitScaled(fenetreEntiere, &source, image, &cible) == 0;
+  }
+  if (ok) {
+    std::error_code ec;
+    std::filesystem::create_directories(DOSSIER_CAPTURES, ec);
+    nom = nomCapture();
+    ok = IMG_SavePNG(image, nom.c_str()) == 0;
+  }
+  if (ok)
+    std::printf("Capture d'écran enregistrée : %s\n", nom.c_str());
+  else
+    std::printf("Capture d'écran impossible : %s\n", SDL_GetError());
+  std::fflush(stdout);
+  if (fenetreEntiere)
+    SDL_FreeSurface(fenetreEntiere);
+  if (image)
+    SDL_FreeSurface(image);
+  return ok ? nom : "";
+}
+
+void Affichage::reglerEchelleEntiere(bool entiere) {
+  if (renderer != nullptr)
+    SDL_RenderSetIntegerScale(renderer, entiere ? SDL_TRUE : SDL_FALSE);
+}
