@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/Magnetoscope.h"
 #include "app/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
@@ -37,7 +38,7 @@ bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* nivea
 
   // 1. Events; on a window close the rest of the queue stays for later.
   debutLecture();
-  while (SDL_PollEvent(&evenement)) {
+  while (Magnetoscope::lireEvenement(&evenement)) {
     if (!traiterEvenement(sansMenu))
       return false;
   }

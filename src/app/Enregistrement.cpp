@@ -304,6 +304,25 @@ bool entier(const std::string& mot, Borne borne, long long* valeur) {
   return true;
 }
 
+// Exactly 16 lowercase hexadecimal digits.
+bool hexadecimal(const std::string& mot, std::uint64_t* valeur) {
+  if (mot.size() != 16)
+    return false;
+  std::uint64_t v = 0;
+  for (const char c : mot) {
+    int chiffre = 0;
+    if (c >= '0' && c <= '9')
+      chiffre = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      chiffre = c - 'a' + 10;
+    else
+      return false;
+    v = v * 16 + static_cast<std::uint64_t>(chiffre);
+  }
+  *valeur = v;
+  return true;
+}
+
 bool refuser(std::string* erreur, const Lecteur& lecteur, const std::string& raison) {
   if (erreur != nullptr)
     *erreur = "Enregistrement refuse : " + raison + " (ligne " + std::to_string(lecteur.numero) +
@@ -384,6 +403,14 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
       lu.complet = true;
       break;
     }
+    if (mots[0] == "EMPREINTE") {
+      if (lu.aEmpreinte || mots.size() != 2 || !hexadecimal(mots[1], &lu.empreinte))
+        return refuser(erreur, lecteur, "ligne EMPREINTE mal formee");
+      lu.aEmpreinte = true;
+      continue;
+    }
+    if (lu.aEmpreinte)
+      return refuser(erreur, lecteur, "trame apres la ligne EMPREINTE");
     if (mots[0] != "T" || mots.size() != 4)
       return refuser(erreur, lecteur, "ligne de trame (T) attendue");
     long long debut = 0, fin = 0, nombre = 0;
@@ -496,6 +523,13 @@ std::string texteFin(std::size_t nombreTrames) {
   return "FIN " + std::to_string(nombreTrames) + "\n";
 }
 
+std::string texteEmpreinte(std::uint64_t empreinte) {
+  char texte[40];
+  std::snprintf(texte, sizeof texte, "EMPREINTE %016llx\n",
+                static_cast<unsigned long long>(empreinte));
+  return texte;
+}
+
 std::string texteEnregistrement(const Enregistrement& e) {
   std::string texte = texteEntete(e.graine, e.horloge);
   for (const TrameEnregistree& t : e.trames) {
@@ -505,6 +539,8 @@ std::string texteEnregistrement(const Enregistrement& e) {
         premier != nullptr ? std::min(t.nombre, e.evenements.size() - t.premier) : 0;
     texte += texteTrame(t.debut, t.fin, premier, nombre);
   }
+  if (e.aEmpreinte)
+    texte += texteEmpreinte(e.empreinte);
   if (e.complet)
     texte += texteFin(e.trames.size());
   return texte;

@@ -9,6 +9,7 @@
 //   T <ticks at the top of the frame> <ticks after its pacing> <n>
 //   <n event lines>
 //   ...
+//   EMPREINTE <digest of the last play frame>   (when a game was played)
 //   FIN <number of frames>
 //
 // Every number is range-checked on reading; anything else is refused.
@@ -55,6 +56,8 @@ struct Enregistrement {
   std::vector<TrameEnregistree> trames;
   std::vector<EvenementEnregistre> evenements; // every frame's entries, one after the other
   bool complet = false; // the closing FIN line was there
+  bool aEmpreinte = false; // the digest of the last play frame, as recorded
+  std::uint64_t empreinte = 0;
 };
 
 // Parses a whole file held in memory. On a damaged or foreign file: false,
@@ -70,6 +73,7 @@ std::string texteEntete(unsigned graine, Uint32 horloge);
 std::string texteTrame(Uint32 debut, Uint32 fin, const EvenementEnregistre* evenements,
                        std::size_t nombre);
 std::string texteFin(std::size_t nombreTrames);
+std::string texteEmpreinte(std::uint64_t empreinte);
 // The line of one poll's answer (without its line end).
 std::string texteEvenement(const EvenementEnregistre& e);
 

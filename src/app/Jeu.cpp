@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Empreinte.h"
+#include "app/Magnetoscope.h"
 #include "app/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
@@ -204,6 +206,8 @@ int Jeu::partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* 
     niveau.changerCarte(joueurs, &particules, &butins, &ennemis, &projectiles);
     particules.mettreAJourParticules();
     son->mettreAJourSon();
+    if (Magnetoscope::mode() != Magnetoscope::AUCUN)
+      Magnetoscope::noterEmpreinte(calculerEmpreinte(*joueurs, ennemis, butins, niveau));
 
     // The pause overlay.
     if (evenements->estEnPause()) {

@@ -1,5 +1,7 @@
 #include "app/Temps.h"
 
+#include "app/Magnetoscope.h"
+
 #include <cmath>
 #include <ctime>
 
@@ -13,19 +15,32 @@ float tempsPauseAuDebut = 0;
 namespace {
 bool manuelle = false;
 Uint32 ticksManuels = 0;
+// The frame clock of recordings and replays: one tick count a frame.
+bool parTrame = false;
+Uint32 ticksTrame = 0;
+Uint32 debutSource = 0; // the clock underneath, at the top of the frame
+
+// The clock underneath: the SDL tick counter, or the manual clock of tests.
+Uint32 source() { return manuelle ? ticksManuels : SDL_GetTicks(); }
+void attendreSource(Uint32 ms) {
+  if (manuelle)
+    ticksManuels += ms;
+  else
+    SDL_Delay(ms);
+}
 } // namespace
 
 float tempsJeu() { return static_cast<float>(Temps::ticks()) - tempsPause; }
 
 namespace Temps {
 
-Uint32 ticks() { return manuelle ? ticksManuels : SDL_GetTicks(); }
+Uint32 ticks() { return parTrame ? ticksTrame : source(); }
 
 void attendre(Uint32 ms) {
-  if (manuelle)
-    ticksManuels += ms;
-  else
-    SDL_Delay(ms);
+  // A fast replay does not wait; a wait never moves the frame clock.
+  if (parTrame && Magnetoscope::rapide())
+    return;
+  attendreSource(ms);
 }
 
 void initialiser() {
@@ -46,7 +61,18 @@ bool horlogeManuelle() { return manuelle; }
 void reglerTicks(Uint32 t) { ticksManuels = t; }
 void avancer(Uint32 ms) { ticksManuels += ms; }
 
+void utiliserHorlogeTrame(bool oui, Uint32 depart) {
+  parTrame = oui;
+  ticksTrame = depart;
+}
+bool horlogeTrame() { return parTrame; }
+Uint32 ticksSource() { return source(); }
+
 void debutTrame() {
+  if (parTrame) {
+    debutSource = source();
+    ticksTrame = Magnetoscope::ouvrirTrame(debutSource);
+  }
   debutImage = static_cast<float>(ticks());
   dureeTravail = debutImage;
 }
@@ -61,7 +87,23 @@ std::string horodatage() {
   return texte;
 }
 
+// A frame of a recording or a replay: the pacing waits on the clock
+// underneath; the game sees the frame clock only.
+static void cadencerTrame() {
+  const Uint32 travail = source() - debutSource;
+  const Uint32 voulu = Magnetoscope::dureeVoulue();
+  if (travail < voulu)
+    attendreSource(voulu - travail);
+  dureeTravail = static_cast<float>(travail);
+  ticksTrame = Magnetoscope::fermerTrame(source());
+  pasDeTemps = (static_cast<float>(ticksTrame) - debutImage) / 1000.0f;
+}
+
 void cadencer() {
+  if (parTrame) {
+    cadencerTrame();
+    return;
+  }
   dureeTravail = static_cast<float>(ticks()) - dureeTravail;
   if (dureeTravail < 16) {
     const long reste = std::lround(16.0f - dureeTravail);

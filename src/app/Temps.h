@@ -34,6 +34,14 @@ bool horlogeManuelle();
 void reglerTicks(Uint32 t);
 void avancer(Uint32 ms);
 
+// The frame clock of recordings and replays: while it is on, ticks() holds
+// one value for a whole frame, set at its top and after its pacing, and the
+// pacing waits on the clock underneath (the SDL tick counter, or the manual
+// clock), which ticksSource() reads.
+void utiliserHorlogeTrame(bool oui, Uint32 depart);
+bool horlogeTrame();
+Uint32 ticksSource();
+
 // Top of a frame: debutImage = dureeTravail = tick count.
 void debutTrame();
 

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/Donnees.h"
+#include "app/Magnetoscope.h"
 #include "app/Options.h"
 #include "app/Temps.h"
 #include "audio/Son.h"
@@ -43,13 +44,34 @@ int main(int argc, char** argv) {
   // Said now, before the window, when the settings cannot stay beside the data.
   Donnees::cheminReglages();
 
+  // A recording or a replay is opened before the window: a replay that
+  // cannot be trusted stops the program here.
+  if (!options.enregistrer.empty() && !options.rejouer.empty()) {
+    ligne("Les options --enregistrer et --rejouer ne vont pas ensemble");
+    return 2;
+  }
+  std::string erreurEnregistrement;
+  if (!options.rejouer.empty() &&
+      !Magnetoscope::rejouer(options.rejouer, options.rapide, &erreurEnregistrement)) {
+    ligne(erreurEnregistrement.c_str());
+    return 2;
+  }
+  if (!options.enregistrer.empty() &&
+      !Magnetoscope::enregistrer(options.enregistrer, &erreurEnregistrement)) {
+    ligne(erreurEnregistrement.c_str());
+    return 2;
+  }
+
   Affichage affichage;
-  if (!affichage.estPret())
+  if (!affichage.estPret()) {
+    Magnetoscope::abandonner();
     return -1;
+  }
   if (options.echelleEntiere)
     affichage.reglerEchelleEntiere(true);
 
-  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  // A replay takes the recorded seed; a recording writes this one down.
+  std::srand(Magnetoscope::demarrer(static_cast<unsigned>(std::time(nullptr))));
   Temps::initialiser();
 
   Images images(affichage.getRenderer(), affichage.getFenetre());
@@ -71,6 +93,8 @@ int main(int argc, char** argv) {
 
   while (menuPrincipal(&affichage, &images, &evenements, &son) > 0) {
   }
+  // The digest of a replay, or the last frame of a recording.
+  Magnetoscope::terminer();
 
   ligne("");
   ligne("*******************************");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Magnetoscope.h"
 #include "app/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
@@ -243,7 +244,7 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
 bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
                            bool sansSequence) {
   debutLecture();
-  while (SDL_PollEvent(&evenement)) {
+  while (Magnetoscope::lireEvenement(&evenement)) {
     for (int k = 0; k < 3; k++)
       avantEvenement[k] = actions[ACTIONS_SURVEILLEES[k]];
     if (!traiterEvenement(false))
@@ -370,7 +371,7 @@ int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* num
 
   for (;;) {
     bool capture = false;
-    while (SDL_PollEvent(&evenement)) {
+    while (Magnetoscope::lireEvenement(&evenement)) {
       switch (evenement.type) {
       case SDL_QUIT:
         *touche = 9;

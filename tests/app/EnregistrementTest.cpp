@@ -87,6 +87,8 @@ TEST(Enregistrement, ChaqueGenreRelitLesChampsQueLeJeuLit) {
   ecrit.trames.push_back({10, 26, 0, ecrit.evenements.size()});
   ecrit.trames.push_back({26, 42, ecrit.evenements.size(), 0});
   ecrit.complet = true;
+  ecrit.aEmpreinte = true;
+  ecrit.empreinte = 0x0123456789abcdefull;
 
   Enregistrement lu;
   std::string erreur;
@@ -99,6 +101,8 @@ TEST(Enregistrement, ChaqueGenreRelitLesChampsQueLeJeuLit) {
   EXPECT_EQ(lu.trames[1].nombre, 0u);
   ASSERT_EQ(lu.evenements.size(), evenements.size() + 1);
   EXPECT_TRUE(lu.complet);
+  EXPECT_TRUE(lu.aEmpreinte);
+  EXPECT_EQ(lu.empreinte, 0x0123456789abcdefull);
 
   const SDL_Event k = versSDL(lu.evenements[0]);
   EXPECT_EQ(k.type, SDL_KEYDOWN);
@@ -182,6 +186,14 @@ TEST(Enregistrement, FichierAbimeOuEtrangerRefuse) {
       {"ligne inconnue", ENTETE + "X 1\n", "ligne de trame (T) attendue"},
       {"fin qui ment", ENTETE + "T 100 116 0\nFIN 2\n", "la ligne FIN annonce 2 trames, le fichier en a 1"},
       {"texte apres la fin", ENTETE + "FIN 0\nT 100 116 0\n", "texte apres la ligne FIN (ligne 5)"},
+      {"empreinte courte", ENTETE + "EMPREINTE 12ab\nFIN 0\n", "ligne EMPREINTE mal formee"},
+      {"empreinte en majuscules", ENTETE + "EMPREINTE 0123456789ABCDEF\nFIN 0\n",
+       "ligne EMPREINTE mal formee"},
+      {"deux empreintes",
+       ENTETE + "EMPREINTE 0123456789abcdef\nEMPREINTE 0123456789abcdef\nFIN 0\n",
+       "ligne EMPREINTE mal formee (ligne 5)"},
+      {"trame apres l'empreinte", ENTETE + "EMPREINTE 0123456789abcdef\nT 100 116 0\nFIN 1\n",
+       "trame apres la ligne EMPREINTE"},
       {"ligne geante", ENTETE + std::string(300, 'T') + "\n", "ligne trop longue"},
   };
   for (const Cas& c : cas) {
