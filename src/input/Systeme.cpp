@@ -147,6 +147,39 @@ bool Systeme::ecrireSysteme() {
   return true;
 }
 
+void Systeme::lireTexte(const std::string& contenu) {
+  Lecteur lecteur(contenu);
+  int m = musique ? 1 : 0, vm = volumeMusique, s = son ? 1 : 0, vs = volumeSon;
+  int* const entete[] = {&m, &vm, &s, &vs};
+  lecteur.lire("musique: %d - volume: %d \nson: %d - volume: %d \n\n", entete);
+  musique = m != 0;
+  volumeMusique = vm;
+  son = s != 0;
+  volumeSon = vs;
+
+  char motif[64];
+  for (int p = 0; p < 4; p++) {
+    int numero = 0; // blocks are taken in file order, whatever their number
+    int* const numeroBloc[] = {&numero};
+    lecteur.lire("P%d\n", numeroBloc);
+    for (int a = 0; a < NB_ACTIONS; a++) {
+      const int slot = ACTIONS_PAR_JOUEUR * p + a;
+      int v[6] = {-1, -1, -1, -1, -1, -1};
+      int* const valeurs[] = {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]};
+      std::snprintf(motif, sizeof motif, "%s: %%d - %%d - %%d - %%d - %%d - %%d\n",
+                    NOMS_ACTIONS[a]);
+      lecteur.lire(motif, valeurs);
+      touches[slot] = verifierTouche(v[0]);
+      liaisonsPad[slot][0] = verifierSensAxe(v[1]);
+      liaisonsPad[slot][1] = verifierBouton(v[2]);
+      liaisonsPad[slot][2] = verifierChapeau(v[3]);
+      liaisonsPad[slot][3] = verifierNumeroAxe(v[4]);
+      liaisonsPad[slot][4] = verifierIdPad(v[5]);
+    }
+    lecteur.lire("\n", nullptr);
+  }
+}
+
 void Systeme::chargerSysteme(Evenements* evenements, Son* audio) {
   for (int s = 0; s < NB_LIAISONS; s++) {
     touches[s] = -1;
@@ -164,36 +197,7 @@ void Systeme::chargerSysteme(Evenements* evenements, Son* audio) {
     std::fclose(fichier);
     fichier = nullptr;
 
-    Lecteur lecteur(contenu);
-    int m = musique ? 1 : 0, vm = volumeMusique, s = son ? 1 : 0, vs = volumeSon;
-    int* const entete[] = {&m, &vm, &s, &vs};
-    lecteur.lire("musique: %d - volume: %d \nson: %d - volume: %d \n\n", entete);
-    musique = m != 0;
-    volumeMusique = vm;
-    son = s != 0;
-    volumeSon = vs;
-
-    char motif[64];
-    for (int p = 0; p < 4; p++) {
-      int numero = 0; // blocks are taken in file order, whatever their number
-      int* const numeroBloc[] = {&numero};
-      lecteur.lire("P%d\n", numeroBloc);
-      for (int a = 0; a < NB_ACTIONS; a++) {
-        const int slot = ACTIONS_PAR_JOUEUR * p + a;
-        int v[6] = {-1, -1, -1, -1, -1, -1};
-        int* const valeurs[] = {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]};
-        std::snprintf(motif, sizeof motif, "%s: %%d - %%d - %%d - %%d - %%d - %%d\n",
-                      NOMS_ACTIONS[a]);
-        lecteur.lire(motif, valeurs);
-        touches[slot] = verifierTouche(v[0]);
-        liaisonsPad[slot][0] = verifierSensAxe(v[1]);
-        liaisonsPad[slot][1] = verifierBouton(v[2]);
-        liaisonsPad[slot][2] = verifierChapeau(v[3]);
-        liaisonsPad[slot][3] = verifierNumeroAxe(v[4]);
-        liaisonsPad[slot][4] = verifierIdPad(v[5]);
-      }
-      lecteur.lire("\n", nullptr);
-    }
+    lireTexte(contenu);
     if (evenements)
       evenements->appliquerSysteme(*this);
   } else {

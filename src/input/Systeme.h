@@ -15,6 +15,10 @@ public:
   // Reads the file (creating it when it cannot be read), applies the
   // bindings to the input and the switches to the audio.
   void chargerSysteme(Evenements* evenements, Son* son);
+  // The text of the file, taken from memory: the switches, the volumes and
+  // the eight actions of each player. A value out of range counts as unset;
+  // what the text does not reach keeps its value.
+  void lireTexte(const std::string& contenu);
   // Replaces the file atomically; false when it cannot be written.
   bool ecrireSysteme();
 

@@ -265,16 +265,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   std::string texte;
   bool absent = false;
   if (lireFichier(cheminNiveau, &texte, &absent)) {
-    LecteurLignes lignes(texte);
-    for (colonneCarte = 0; colonneCarte < NB_COLONNES_MONDE; ++colonneCarte) {
-      for (ligneCarte = 0; ligneCarte < NB_LIGNES_MONDE; ++ligneCarte) {
-        fonds[getIndiceCarte()] = lignes.suivante();
-        for (int c = 0; c < COLONNES_CARTE; ++c)
-          for (int l = 0; l < LIGNES_CARTE; ++l)
-            lireCase(lignes.suivante(), c, l, butins, ennemis);
-        lignes.suivante(); // the separator "-"
-      }
-    }
+    lireTexteNiveau(texte, ennemis, butins);
   } else {
     // A missing world is written with its defaults; one that exists but
     // cannot be read is left as it is and played as the default world.
@@ -288,16 +279,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   std::printf("\n%s\n", cheminCompagnon.c_str());
 
   if (lireFichier(cheminCompagnon, &texte, &absent)) {
-    LecteurCompagnon lecteur(texte);
-    long long v[4] = {0, 0, 0, 0};
-    while (lecteur.entree(v)) {
-      if (!carteValide(static_cast<int>(borner(v[1], -1, NB_CARTES))))
-        continue;
-      const int x = static_cast<int>(borner(v[2], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
-      const int y = static_cast<int>(borner(v[3], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
-      if (ennemis)
-        ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y);
-    }
+    lireTexteCompagnon(texte, ennemis);
   } else if (absent) {
     ecrireAtomique(cheminCompagnon, "");
   }
@@ -305,6 +287,34 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   colonneCarte = 0;
   ligneCarte = 0;
   std::printf("OK\n");
+}
+
+void Niveau::lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins) {
+  LecteurLignes lignes(texte);
+  for (colonneCarte = 0; colonneCarte < NB_COLONNES_MONDE; ++colonneCarte) {
+    for (ligneCarte = 0; ligneCarte < NB_LIGNES_MONDE; ++ligneCarte) {
+      fonds[getIndiceCarte()] = lignes.suivante();
+      for (int c = 0; c < COLONNES_CARTE; ++c)
+        for (int l = 0; l < LIGNES_CARTE; ++l)
+          lireCase(lignes.suivante(), c, l, butins, ennemis);
+      lignes.suivante(); // the separator "-"
+    }
+  }
+  colonneCarte = 0;
+  ligneCarte = 0;
+}
+
+void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis) {
+  LecteurCompagnon lecteur(texte);
+  long long v[4] = {0, 0, 0, 0};
+  while (lecteur.entree(v)) {
+    if (!carteValide(static_cast<int>(borner(v[1], -1, NB_CARTES))))
+      continue;
+    const int x = static_cast<int>(borner(v[2], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
+    const int y = static_cast<int>(borner(v[3], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
+    if (ennemis)
+      ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y);
+  }
 }
 
 bool Niveau::lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis) {

@@ -49,6 +49,12 @@ public:
   // Reads data/level/0 and data/level/0M (writing the defaults when missing),
   // placing enemies, the merchant and loot. Starts on screen (0, 0).
   void charger(Ennemis* ennemis, Butins* butins);
+  // The two texts charger reads, taken from memory. The world text gives the
+  // background and the cells of every screen, one number a line (once it is
+  // exhausted, the last value repeats); it starts again on screen (0, 0).
+  // The companion text lists "pnj(type, carte, x, y);" entries.
+  void lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins);
+  void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis);
   bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis);
   void initialiserCase(Case& c, int code, int indiceCarte, int x, int y, int largeur, int hauteur,
                        Butins* butins, Ennemis* ennemis, bool depuisFichier);

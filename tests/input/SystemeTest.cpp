@@ -277,3 +277,20 @@ TEST_F(SystemeTest, UnFichierImpossibleACreerLaisseLesReglagesParDefaut) {
 }
 
 } // namespace
+
+TEST_F(SystemeTest, LeTexteEnMemoireSeLitCommeLeFichier) {
+  // The reader of the file and the reader of a text in memory are one: the
+  // same text gives the same record either way.
+  const std::string pads = "musique: 0 - volume: -3 \nson: 1 - volume: 2147483647 \n\nP1\n"
+                           "HAUT: -1 - -25000 - -1 - -1 - 1 - 0\nGAUCHE: -1 - -1 - 7 - -1 - -1 - 2\n";
+  const std::string textes[] = {TEXTE_PAR_DEFAUT, pads, pads.substr(0, pads.size() - 9),
+                                "\x01garbage %n %s\n", ""};
+  for (const std::string& texte : textes) {
+    dossier.ecrire("data/systeme", texte);
+    Systeme fichier;
+    charger(fichier);
+    Systeme memoire;
+    memoire.lireTexte(texte);
+    EXPECT_EQ(memoire.texte(), fichier.texte()) << texte;
+  }
+}

@@ -460,3 +460,51 @@ TEST_F(NiveauTest, VoisinesEnTransition) {
 }
 
 } // namespace
+
+TEST_F(NiveauTest, TextesEnMemoireCommeLesFichiers) {
+  // charger reads its two files through the readers of texts in memory: the
+  // same texts give the same world, the same enemies and the same loot.
+  MondeEcrit m;
+  m.fonds[17] = 5;
+  m.codes[{0, 3, 4}] = 45;  // a shop
+  m.codes[{17, 0, 0}] = 25; // a key
+  m.codes[{17, 19, 14}] = 35;
+  const std::string monde = m.texte().substr(0, 20000) + "-12\n99999999999\n";
+  const std::string compagnon = "pnj(1, 17, 64, 96);\npnj(9, 300, 1, 1);pnj(4,0,-5,2000000)";
+  dossier.ecrire("data/level/0", monde);
+  dossier.ecrire("data/level/0M", compagnon);
+
+  Niveau fichier;
+  Ennemis ennemisFichier;
+  Butins butinsFichier;
+  charger(fichier, &ennemisFichier, &butinsFichier);
+  Niveau memoire;
+  Ennemis ennemisMemoire;
+  Butins butinsMemoire;
+  memoire.lireTexteNiveau(monde, &ennemisMemoire, &butinsMemoire);
+  memoire.lireTexteCompagnon(compagnon, &ennemisMemoire);
+
+  EXPECT_EQ(memoire.getIndiceCarte(), 0);
+  for (int s = 0; s < NB_CARTES; ++s) {
+    ASSERT_EQ(memoire.getFondCarte(s), fichier.getFondCarte(s)) << s;
+    for (int c = 0; c < COLONNES_CARTE; ++c)
+      for (int l = 0; l < LIGNES_CARTE; ++l) {
+        ASSERT_EQ(memoire.getCaseCarte(s, c, l).code, fichier.getCaseCarte(s, c, l).code);
+        ASSERT_EQ(memoire.getCaseCarte(s, c, l).colision, fichier.getCaseCarte(s, c, l).colision);
+      }
+  }
+  ASSERT_EQ(ennemisMemoire.getNombre(), 3); // the merchant and two of the three entries
+  ASSERT_EQ(ennemisMemoire.getNombre(), ennemisFichier.getNombre());
+  for (int i = 0; i < ennemisMemoire.getNombre(); ++i) {
+    EXPECT_EQ(ennemisMemoire.get(i).typeEnnemi, ennemisFichier.get(i).typeEnnemi);
+    EXPECT_EQ(ennemisMemoire.get(i).indiceCarte, ennemisFichier.get(i).indiceCarte);
+    EXPECT_EQ(ennemisMemoire.getRect(i).x, ennemisFichier.getRect(i).x);
+    EXPECT_EQ(ennemisMemoire.getRect(i).y, ennemisFichier.getRect(i).y);
+  }
+  ASSERT_EQ(butinsMemoire.getNombre(), 3); // the key and the two items for sale
+  ASSERT_EQ(butinsMemoire.getNombre(), butinsFichier.getNombre());
+  for (int i = 0; i < butinsMemoire.getNombre(); ++i) {
+    EXPECT_EQ(butinsMemoire.get(i).typeButin, butinsFichier.get(i).typeButin);
+    EXPECT_EQ(butinsMemoire.get(i).indiceCarte, butinsFichier.get(i).indiceCarte);
+  }
+}
