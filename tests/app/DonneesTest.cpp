@@ -1,0 +1,165 @@
+// Where the game reads its data and writes its settings.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Donnees.h"
+#include "display/Affichage.h"
+#include "input/Systeme.h"
+#include "support/Support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data folder and the preference folder are put back after each test.
+class DonneesTest : public testing::Test {
+protected:
+  void SetUp() override {
+    prefs = dossier.chemin() / "prefs";
+    const char* ancien = std::getenv("XDG_DATA_HOME");
+    ancienXdg = ancien ? ancien : "";
+    avaitXdg = ancien != nullptr;
+    setenv("XDG_DATA_HOME", prefs.c_str(), 1);
+  }
+  void TearDown() override {
+    Donnees::reglerDossier("data");
+    if (avaitXdg)
+      setenv("XDG_DATA_HOME", ancienXdg.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+  }
+  std::string choisir(const std::string& demande, const std::string& executable, bool* ok) {
+    support::CaptureSortie capture;
+    *ok = Donnees::choisirDossier(demande, executable);
+    return capture.fin();
+  }
+  std::string reglages(std::string* sortie) {
+    support::CaptureSortie capture;
+    const std::string chemin = Donnees::cheminReglages();
+    *sortie = capture.fin();
+    return chemin;
+  }
+
+  support::RepertoireTemporaire dossier; // works inside it, with an empty data/
+  fs::path prefs;
+  std::string ancienXdg;
+  bool avaitXdg = false;
+};
+
+} // namespace
+
+TEST_F(DonneesTest, ChaqueCheminDuJeuPasseParLeDossierChoisi) {
+  EXPECT_EQ(cheminDonnees("data/font/0.ttf"), "data/font/0.ttf");
+  Donnees::reglerDossier("/srv/jeu/mes-données//");
+  EXPECT_EQ(Donnees::dossier(), "/srv/jeu/mes-données");
+  const struct {
+    const char* chemin;
+    const char* attendu;
+  } cas[] = {
+      {"data/font/0.ttf", "/srv/jeu/mes-données/font/0.ttf"},
+      {"data/level/0", "/srv/jeu/mes-données/level/0"},
+      {"data/systeme", "/srv/jeu/mes-données/systeme"},
+      {"database/0", "database/0"}, // not inside data/
+      {"captures/a.png", "captures/a.png"},
+      {"data", "data"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(cheminDonnees(c.chemin), c.attendu) << c.chemin;
+}
+
+TEST_F(DonneesTest, ChoixDuDossierDeDonnees) {
+  fs::create_directories("autre/arbre");
+  fs::create_directories("jeu/data");
+  const std::string jeu = (dossier.chemin() / "jeu").string();
+  bool ok = false;
+
+  // The usual case: data/ here, nothing said.
+  EXPECT_EQ(choisir("", jeu, &ok), "");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Donnees::dossier(), "data");
+
+  // --donnees wins, whatever the folder is called.
+  EXPECT_EQ(choisir("autre/arbre", jeu, &ok), "Données lues dans autre/arbre\n");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cheminDonnees("data/hud/0.bmp"), "autre/arbre/hud/0.bmp");
+
+  // A --donnees folder that is not there stops the game.
+  EXPECT_EQ(choisir("nulle-part", jeu, &ok), "Dossier de données introuvable : nulle-part\n");
+  EXPECT_FALSE(ok);
+
+  // Started from a folder without data/: the one beside the executable.
+  fs::remove("data");
+  EXPECT_EQ(choisir("", jeu, &ok), "Données lues dans " + jeu + "/data\n");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(cheminDonnees("data/level/0"), jeu + "/data/level/0");
+
+  // Neither: data/ as always (the loading lines then say what is missing).
+  EXPECT_EQ(choisir("", (dossier.chemin() / "autre").string(), &ok), "");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Donnees::dossier(), "data");
+}
+
+TEST_F(DonneesTest, LesReglagesVontAvecLesDonneesOuDansLesPreferences) {
+  std::string sortie;
+  // A folder that takes files: the settings stay beside the data.
+  fs::create_directories("arbre");
+  Donnees::reglerDossier("arbre");
+  EXPECT_EQ(reglages(&sortie), "arbre/systeme");
+  EXPECT_EQ(sortie, "");
+  {
+    Systeme systeme;
+    EXPECT_EQ(systeme.chemin, "arbre/systeme");
+    EXPECT_TRUE(systeme.ecrireSysteme());
+    EXPECT_TRUE(fs::exists("arbre/systeme"));
+  }
+
+  // A folder that can take no file: here a path through a plain file, which
+  // no one (not even root) can create anything in.
+  dossier.ecrire("fichier", "pas un dossier");
+  Donnees::reglerDossier("fichier/data");
+  const std::string attendu = (prefs / "ZALOR" / "zalor" / "systeme").string();
+  EXPECT_EQ(reglages(&sortie), attendu);
+  EXPECT_EQ(sortie, "Dossier des données en lecture seule : réglages enregistrés dans " +
+                        attendu + "\n");
+  // Said once; every settings record then uses it, both ways.
+  EXPECT_EQ(reglages(&sortie), attendu);
+  EXPECT_EQ(sortie, "");
+  {
+    Systeme systeme;
+    systeme.volumeSon = 42;
+    ASSERT_TRUE(systeme.ecrireSysteme());
+    Systeme relu;
+    support::CaptureSortie silence;
+    relu.chargerSysteme(nullptr, nullptr);
+    EXPECT_EQ(relu.volumeSon, 42);
+  }
+  EXPECT_TRUE(fs::exists(attendu));
+
+  // A folder without write permission, when the tests run as a plain user.
+  if (geteuid() != 0) {
+    fs::create_directories("lecture-seule");
+    chmod("lecture-seule", 0555);
+    Donnees::reglerDossier("lecture-seule");
+    EXPECT_EQ(reglages(&sortie), attendu);
+    chmod("lecture-seule", 0755);
+  }
+}
+
+TEST_F(DonneesTest, LAffichageLitSaPoliceDansLeDossierChoisi) {
+  // No font under data/ here: only the chosen tree has one.
+  fs::create_directories("arbre/font");
+  fs::copy_file(support::racine() / "data" / "font" / "0.ttf", "arbre/font/0.ttf");
+  Donnees::reglerDossier((dossier.chemin() / "arbre").string());
+  support::CaptureSortie silence;
+  Affichage affichage;
+  EXPECT_TRUE(affichage.estPret());
+  EXPECT_NE(affichage.getPoliceNormale(), nullptr);
+  Donnees::reglerDossier("data");
+}
