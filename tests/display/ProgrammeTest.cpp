@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/Options.h"
 #include "display/Toile.h"
 #include "support/Support.h"
 
@@ -33,7 +34,7 @@ fs::path cheminJeu() {
 // A running game whose standard output is read through a pipe.
 class Partie {
 public:
-  Partie(const fs::path& jeu, const char* pilote) {
+  Partie(const fs::path& jeu, const char* pilote, std::vector<std::string> arguments = {}) {
     int tube[2] = {-1, -1};
     if (pipe(tube) != 0)
       return;
@@ -49,13 +50,16 @@ public:
       envp.push_back(v.data());
     envp.push_back(nullptr);
     std::string chemin = jeu.string();
-    char* argv[] = {chemin.data(), nullptr};
+    std::vector<char*> argv{chemin.data()};
+    for (std::string& a : arguments)
+      argv.push_back(a.data());
+    argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, tube[0]);
-    if (posix_spawn(&pid, chemin.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+    if (posix_spawn(&pid, chemin.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
       pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(tube[1]);
@@ -142,4 +146,90 @@ TEST(Programme, BanniereApresLeChargement) {
   EXPECT_LT(affichage, images);
   EXPECT_LT(images, banniere);
   EXPECT_EQ(partie.sortie.find("Fin du jeu"), std::string::npos);
+}
+
+// --- The command line ------------------------------------------------------
+
+TEST(Programme, AideVersionEtOptionInconnueSansOuvrirDeFenetre) {
+  const fs::path jeu = cheminJeu();
+  if (!fs::exists(jeu))
+    GTEST_SKIP() << "build the zalor target first: " << jeu;
+  const std::string aide = texteAide();
+  const struct {
+    std::vector<std::string> arguments;
+    int etat;
+    std::string sortie;
+  } cas[] = {
+      {{"--aide"}, 0, aide},
+      {{"--help"}, 0, aide},
+      {{"--version"}, 0, "ZALOR " ZALOR_VERSION "\n"},
+      {{"--plein-ecran"}, 2, "Option inconnue : --plein-ecran\n" + aide},
+      {{"--donnees"}, 2, "L'option --donnees attend une valeur\n" + aide},
+      {{"--donnees", "/nulle/part"}, 1, "Dossier de données introuvable : /nulle/part\n"},
+  };
+  for (const auto& c : cas) {
+    Partie partie(jeu, "offscreen", c.arguments);
+    ASSERT_GT(partie.pid, 0);
+    EXPECT_EQ(partie.attendreFin(), c.etat) << c.arguments[0];
+    EXPECT_EQ(partie.sortie, c.sortie);
+  }
+}
+
+// The game runs on a data tree named anything, from a folder without data/,
+// writes its settings there, and a SIGTERM (what Ctrl+C does too) ends it the
+// way closing the window does.
+TEST(Programme, DonneesAilleursEtFinSurSigterm) {
+  const fs::path jeu = cheminJeu();
+  if (!fs::exists(jeu))
+    GTEST_SKIP() << "build the zalor target first: " << jeu;
+  essai::Racine racine;
+  support::RepertoireTemporaire dossier;
+  fs::remove("data");
+  const fs::path arbre = dossier.chemin() / "mon arbre";
+  fs::create_directories(arbre);
+  for (const char* sous : {"font", "hud", "background", "ico"})
+    fs::create_directory_symlink(support::racine() / "data" / sous, arbre / sous);
+  Partie partie(jeu, "offscreen", {"--donnees", arbre.string(), "--echelle-entiere"});
+  ASSERT_GT(partie.pid, 0);
+  ASSERT_TRUE(partie.lireJusqua(BANNIERE)) << partie.sortie;
+  EXPECT_EQ(partie.sortie.rfind("Données lues dans " + arbre.string() + "\n" +
+                                    "Chargement de l'affichage ... OK\n",
+                                0),
+            0u)
+      << partie.sortie;
+  // The title menu loads the settings, creating them beside that data.
+  ASSERT_TRUE(partie.lireJusqua("SYSTEME: Impossible d'ouvrir le fichier, création ... Ok !\n"))
+      << partie.sortie;
+  EXPECT_TRUE(fs::exists(arbre / "systeme"));
+  EXPECT_FALSE(fs::exists("data"));
+  kill(partie.pid, SIGTERM);
+  EXPECT_EQ(partie.attendreFin(), 0) << partie.sortie;
+  EXPECT_NE(partie.sortie.find("Fin du jeu\n"), std::string::npos) << partie.sortie;
+}
+
+// Started through a link or from elsewhere, an installed game finds the data
+// beside its executable.
+TEST(Programme, LesDonneesACoteDuJeu) {
+  const fs::path jeu = cheminJeu();
+  if (!fs::exists(jeu))
+    GTEST_SKIP() << "build the zalor target first: " << jeu;
+  essai::Racine racine;
+  support::RepertoireTemporaire dossier;
+  fs::remove("data");
+  const fs::path installe = dossier.chemin() / "installe";
+  fs::create_directories(installe / "data");
+  fs::copy_file(jeu, installe / "zalor");
+  for (const char* sous : {"font", "hud", "background"})
+    fs::create_directory_symlink(support::racine() / "data" / sous, installe / "data" / sous);
+  fs::create_directories("ailleurs");
+  fs::current_path("ailleurs");
+  Partie partie(installe / "zalor", "offscreen");
+  ASSERT_GT(partie.pid, 0);
+  ASSERT_TRUE(partie.lireJusqua(BANNIERE)) << partie.sortie;
+  EXPECT_EQ(partie.sortie.rfind("Données lues dans " + (installe / "data").string() + "\n", 0),
+            0u)
+      << partie.sortie;
+  kill(partie.pid, SIGTERM);
+  EXPECT_EQ(partie.attendreFin(), 0) << partie.sortie;
+  fs::current_path(dossier.chemin());
 }
