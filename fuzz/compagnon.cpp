@@ -1,0 +1,33 @@
+// The companion file data/level/0M: its "pnj(type, carte, x, y);" entries
+// read by the game's own reader, then the enemies they place played for a
+// few frames on the shipped world (plain floor when it is not there).
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Monde.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::preparerHorloge();
+  std::ifstream fichier("data/level/0", std::ios::binary);
+  std::ostringstream monde;
+  monde << fichier.rdbuf();
+  const std::string texte = fichier ? monde.str() : std::string("2\n0\n");
+  fuzz::monde().niveau.lireTexteNiveau(texte, nullptr, nullptr);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  fuzz::Monde& m = fuzz::monde();
+  m.vider();
+  const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+  m.niveau.lireTexteCompagnon(texte, &m.ennemis);
+
+  fuzz::verifier(m.ennemis.getNombre() <= static_cast<int>(taille / 10), "plus d'ennemis que d'entrees");
+  for (int i = 0; i < m.ennemis.getNombre(); ++i) {
+    const Ennemi& e = m.ennemis.get(i);
+    fuzz::verifier(e.indiceCarte >= 0 && e.indiceCarte < NB_CARTES, "ennemi hors du monde");
+  }
+  m.jouer(3, 4);
+  return 0;
+}
