@@ -52,7 +52,8 @@ std::string Affichage::capturerEcran() {
   }
   const SDL_Rect toile{(w - largeur) / 2, (h - hauteur) / 2, largeur, hauteur};
 
-  SDL_Surface* fenetreEntiere = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* fenetreEntiere =
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, LARGEUR_TOILE, HAUTEUR_TOILE, 32,
                                                       SDL_PIXELFORMAT_ARGB8888);
   std::string nom;
@@ -63,10 +64,18 @@ std::string Affichage::capturerEcran() {
                               fenetreEntiere->pitch) == 0;
   }
   if (ok) {
-    SDL_SetSurfaceBlendMode(fenetreEntiere, SDL_BLENDMODE_NONE);
-    SDL_Rect source = toile;
-    SDL_Rect cible{0, 0, LARGEUR_TOILE, HAUTEUR_TOILE};
-    ok = SDL_BlitScaled(fenetreEntiere, &source, image, &cible) == 0;
+    // Each pixel of the canvas is read at the middle of the block the
+    // renderer scaled it to: exact at any scale, whole or not.
+    const Uint32* depuis = static_cast<const Uint32*>(fenetreEntiere->pixels);
+    Uint32* vers = static_cast<Uint32*>(image->pixels);
+    const int pasDepuis = fenetreEntiere->pitch / 4, pasVers = image->pitch / 4;
+    for (int y = 0; y < HAUTEUR_TOILE; ++y) {
+      const int sy = toile.y + (2 * y + 1) * toile.h / (2 * HAUTEUR_TOILE);
+      for (int x = 0; x < LARGEUR_TOILE; ++x) {
+        const int sx = toile.x + (2 * x + 1) * toile.w / (2 * LARGEUR_TOILE);
+        vers[y * pasVers + x] = depuis[sy * pasDepuis + sx] | 0xFF000000u;
+      }
+    }
   }
   if (ok) {
     std::error_code ec;

@@ -185,18 +185,32 @@ TEST_F(Presentation, ImagesNettesEtEchelleEntiere) {
   SDL_RenderGetScale(r, &sx, &sy);
   EXPECT_FLOAT_EQ(sx, 2.0f);
 
-  // A screenshot of a scaled window is still the 640 x 480 canvas.
-  dessiner();
-  const std::string fichier = [&] {
-    support::CaptureSortie silence;
-    return toile.affichage->capturerEcran();
-  }();
-  SDL_Surface* image = IMG_Load(fichier.c_str());
-  ASSERT_NE(image, nullptr) << fichier;
-  EXPECT_EQ(image->w, 640);
-  EXPECT_EQ(pixel(image, 10, 10), 0xFF0000u);
-  EXPECT_EQ(pixel(image, 29, 29), 0xFF0000u);
-  EXPECT_EQ(pixel(image, 30, 30), 0x0000FFu);
-  EXPECT_EQ(pixel(image, 639, 479), 0x0000FFu);
-  SDL_FreeSurface(image);
+  // A screenshot of a scaled window is still the 640 x 480 canvas, pixel for
+  // pixel, at a whole scale (here 2) as at any other (1000 x 760).
+  for (bool entiere : {true, false}) {
+    toile.affichage->reglerEchelleEntiere(entiere);
+    if (!entiere) {
+      SDL_SetWindowSize(fenetre(), 1000, 760);
+      SDL_PumpEvents();
+    }
+    dessiner();
+    const std::string fichier = [&] {
+      support::CaptureSortie silence;
+      return toile.affichage->capturerEcran();
+    }();
+    SDL_Surface* image = IMG_Load(fichier.c_str());
+    ASSERT_NE(image, nullptr) << fichier;
+    EXPECT_EQ(image->w, 640);
+    EXPECT_EQ(image->h, 480);
+    // At a whole scale every block is exact; at another, where a block ends
+    // depends on how the renderer rounds: the edges are left out there.
+    const std::vector<int> rouges = entiere ? std::vector<int>{10, 29} : std::vector<int>{12, 27};
+    const std::vector<int> bleus = entiere ? std::vector<int>{9, 30} : std::vector<int>{7, 32};
+    for (int v : rouges)
+      EXPECT_EQ(pixel(image, v, v), 0xFF0000u) << v << (entiere ? " whole" : " any");
+    for (int v : bleus)
+      EXPECT_EQ(pixel(image, v, v), 0x0000FFu) << v << (entiere ? " whole" : " any");
+    EXPECT_EQ(pixel(image, 639, 479), 0x0000FFu);
+    SDL_FreeSurface(image);
+  }
 }
