@@ -27,11 +27,62 @@ std::string nomCapture() {
   return nom;
 }
 
+// Where the canvas sits in the window (physical pixels): in the middle,
+// scaled by the renderer. False when the renderer has no size.
+bool placeToile(SDL_Renderer* renderer, int* w, int* h, SDL_Rect* toile) {
+  if (SDL_GetRendererOutputSize(renderer, w, h) != 0 || *w <= 0 || *h <= 0)
+    return false;
+  float echelleX = 1, echelleY = 1;
+  SDL_RenderGetScale(renderer, &echelleX, &echelleY);
+  int largeur = static_cast<int>(std::lround(LARGEUR_TOILE * echelleX));
+  int hauteur = static_cast<int>(std::lround(HAUTEUR_TOILE * echelleY));
+  if (largeur <= 0 || hauteur <= 0 || largeur > *w || hauteur > *h) {
+    largeur = *w;
+    hauteur = *h;
+  }
+  *toile = SDL_Rect{(*w - largeur) / 2, (*h - hauteur) / 2, largeur, hauteur};
+  return true;
+}
+
+// The bands around the canvas (a wide screen in full screen, whole-factor
+// scaling) are never drawn by the game: they are painted black so that
+// nothing left in the window's buffer shows there.
+void peindreBandes(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_Rect toile{0, 0, 0, 0};
+  if (!placeToile(renderer, &w, &h, &toile) || (toile.w == w && toile.h == h))
+    return;
+  int logiqueW = 0, logiqueH = 0;
+  SDL_RenderGetLogicalSize(renderer, &logiqueW, &logiqueH);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool decoupe = SDL_RenderIsClipEnabled(renderer);
+  if (decoupe)
+    SDL_RenderGetClipRect(renderer, &clip);
+  SDL_RenderSetLogicalSize(renderer, 0, 0); // window pixels for a moment
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  const SDL_Rect bandes[4] = {{0, 0, w, toile.y},
+                              {0, toile.y + toile.h, w, h - toile.y - toile.h},
+                              {0, toile.y, toile.x, toile.h},
+                              {toile.x + toile.w, toile.y, w - toile.x - toile.w, toile.h}};
+  for (const SDL_Rect& bande : bandes)
+    if (bande.w > 0 && bande.h > 0)
+      SDL_RenderFillRect(renderer, &bande);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  SDL_RenderSetLogicalSize(renderer, logiqueW, logiqueH);
+  if (decoupe)
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
 } // namespace
 
 void Affichage::presenter(Evenements* evenements) {
   if (evenements != nullptr && evenements->prendreCapture())
     capturerEcran();
+  peindreBandes(renderer);
   SDL_RenderPresent(renderer);
 }
 
@@ -39,18 +90,9 @@ std::string Affichage::capturerEcran() {
   if (renderer == nullptr)
     return "";
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+  SDL_Rect toile{0, 0, 0, 0};
+  if (!placeToile(renderer, &w, &h, &toile))
     return "";
-  // The canvas sits in the middle of the window, scaled by the renderer.
-  float echelleX = 1, echelleY = 1;
-  SDL_RenderGetScale(renderer, &echelleX, &echelleY);
-  int largeur = static_cast<int>(std::lround(LARGEUR_TOILE * echelleX));
-  int hauteur = static_cast<int>(std::lround(HAUTEUR_TOILE * echelleY));
-  if (largeur <= 0 || hauteur <= 0 || largeur > w || hauteur > h) {
-    largeur = w;
-    hauteur = h;
-  }
-  const SDL_Rect toile{(w - largeur) / 2, (h - hauteur) / 2, largeur, hauteur};
 
   SDL_Surface* fenetreEntiere =
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

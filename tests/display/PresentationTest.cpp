@@ -214,3 +214,48 @@ TEST_F(Presentation, ImagesNettesEtEchelleEntiere) {
     SDL_FreeSurface(image);
   }
 }
+
+// Around a canvas scaled by whole factors (or on a wide screen) the bands
+// are black when the frame is shown, whatever the window buffer held.
+TEST_F(Presentation, LesBandesAutourDeLaToileSontNoires) {
+  SDL_Renderer* r = toile.affichage->getRenderer();
+  toile.affichage->reglerEchelleEntiere(true);
+  SDL_SetWindowSize(fenetre(), 1300, 990);
+  SDL_PumpEvents();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  if (w != 1300)
+    GTEST_SKIP() << "this video driver keeps the window at " << w << " x " << h;
+  auto fenetreEntiere = [&](auto faire) {
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    faire();
+    SDL_RenderSetLogicalSize(r, 640, 480);
+  };
+  fenetreEntiere([&] {
+    SDL_SetRenderDrawColor(r, 200, 200, 200, 255); // what an old frame left
+    SDL_RenderClear(r);
+  });
+  dessiner();
+  SDL_SetRenderDrawColor(r, 1, 2, 3, 4);
+  toile.affichage->presenter(evenements.get());
+  Uint8 c[4] = {};
+  SDL_GetRenderDrawColor(r, &c[0], &c[1], &c[2], &c[3]);
+  EXPECT_EQ(c[0] + c[1] + c[2] + c[3], 1 + 2 + 3 + 4); // the drawing colour is kept
+  float sx = 0, sy = 0;
+  SDL_RenderGetScale(r, &sx, &sy);
+  EXPECT_FLOAT_EQ(sx, 2.0f); // and the scaling of the canvas
+  // Canvas 1280 x 960 in the middle: bands of 10 columns and 15 rows.
+  const struct {
+    int x, y;
+    Uint32 attendu;
+  } points[] = {{0, 0, 0}, {9, 500, 0}, {1290, 500, 0}, {650, 14, 0}, {650, 975, 0},
+                {10 + 30, 15 + 30, 0xFF0000}, {10, 15, 0x0000FF}, {1289, 974, 0x0000FF}};
+  fenetreEntiere([&] {
+    for (const auto& p : points) {
+      Uint32 v = 0;
+      const SDL_Rect un{p.x, p.y, 1, 1};
+      SDL_RenderReadPixels(r, &un, SDL_PIXELFORMAT_ARGB8888, &v, 4);
+      EXPECT_EQ(v & 0xFFFFFF, p.attendu) << p.x << ", " << p.y;
+    }
+  });
+}
