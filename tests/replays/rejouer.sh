@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Replays tests/replays/NOM.zrec with the real game, headless and without
+# waiting, on a fresh tree made of the shipped data (no settings file, so the
+# default keys), and compares its digest line with NOM.empreinte.
+#
+#   tests/replays/rejouer.sh ZALOR NOM            check
+#   tests/replays/rejouer.sh ZALOR NOM --ecrire   write NOM.empreinte anew
+set -euo pipefail
+
+jeu=$(realpath "$1")
+nom=$2
+mode=${3:-}
+ici=$(cd "$(dirname "$0")" && pwd)
+racine=$(cd "$ici/../.." && pwd)
+
+arbre=$(mktemp -d "${TMPDIR:-/tmp}/zalor-rejeu-XXXXXX")
+trap 'rm -rf "$arbre"' EXIT
+mkdir "$arbre/data"
+for chemin in "$racine"/data/*; do
+  [ "$(basename "$chemin")" = systeme ] || ln -s "$chemin" "$arbre/data/"
+done
+
+statut=0
+sortie=$(cd "$arbre" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+  "$jeu" --rejouer "$ici/$nom.zrec" --rapide 2>&1) || statut=$?
+obtenu=$(grep '^Empreinte : ' <<<"$sortie" | tail -n 1 || true)
+
+echec() {
+  echo "$nom : $1"
+  tail -n 25 <<<"$sortie"
+  exit 1
+}
+[ "$statut" -eq 0 ] || echec "le jeu a fini avec le statut $statut"
+grep -qx 'Fin du jeu' <<<"$sortie" || echec "pas de ligne \"Fin du jeu\""
+! grep -q '^Rejeu' <<<"$sortie" || echec "le rejeu ne suit pas l'enregistrement"
+[ -n "$obtenu" ] || echec "pas de ligne d'empreinte"
+
+if [ "$mode" = --ecrire ]; then
+  echo "$obtenu" >"$ici/$nom.empreinte"
+  grep '^Etat final' <<<"$sortie"
+  exit 0
+fi
+attendu=$(cat "$ici/$nom.empreinte")
+[ "$obtenu" = "$attendu" ] || echec "empreinte « $obtenu », attendue « $attendu »"
+echo "$nom : $obtenu"
