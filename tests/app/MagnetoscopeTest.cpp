@@ -1,0 +1,301 @@
+// Recording and replaying: the clock holds one value per frame, every answer
+// of the polls is written down, and a replay gives back the same answers, in
+// the same places, then closes the window.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Empreinte.h"
+#include "app/Enregistrement.h"
+#include "app/Magnetoscope.h"
+#include "app/Temps.h"
+#include "support/Support.h"
+
+namespace {
+
+SDL_Event touche(Uint32 type, SDL_Scancode sc) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = sc;
+  return e;
+}
+
+SDL_Event souris(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+// One drain of the queue, as every screen does it.
+std::vector<SDL_Event> vider() {
+  std::vector<SDL_Event> lus;
+  SDL_Event e;
+  while (Magnetoscope::lireEvenement(&e))
+    lus.push_back(e);
+  return lus;
+}
+
+class MagnetoscopeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Temps::initialiser();
+  }
+  void TearDown() override {
+    Magnetoscope::abandonner();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    Temps::initialiser();
+  }
+  std::string fichier() const { return (dossier.chemin() / "partie.zrec").string(); }
+
+  // Two frames: in the first, two drains of the queue with events between
+  // them; the second has none.
+  void enregistrerDeuxTrames() {
+    std::string erreur;
+    ASSERT_TRUE(Magnetoscope::enregistrer(fichier(), &erreur)) << erreur;
+    EXPECT_EQ(Magnetoscope::demarrer(4242), 4242u);
+    // A poll before the first frame leaves the queue alone.
+    SDL_Event attente = touche(SDL_KEYDOWN, SDL_SCANCODE_W);
+    SDL_PushEvent(&attente);
+    SDL_Event e;
+    EXPECT_FALSE(Magnetoscope::lireEvenement(&e));
+
+    horloge.avancer(3);
+    Temps::debutTrame();
+    const Uint32 debut = Temps::ticks();
+    SDL_Event m = souris(10, 20);
+    SDL_PushEvent(&m);
+    EXPECT_EQ(vider().size(), 2u);
+    horloge.avancer(5); // the work of the frame: the game still sees its top
+    EXPECT_EQ(Temps::ticks(), debut);
+    SDL_Event haut = touche(SDL_KEYUP, SDL_SCANCODE_W);
+    SDL_PushEvent(&haut);
+    EXPECT_EQ(vider().size(), 1u);
+    Temps::cadencer(); // waits the 11 ms left, on the clock underneath
+    EXPECT_EQ(Temps::ticks(), debut + 16);
+    EXPECT_FLOAT_EQ(pasDeTemps, 0.016f);
+
+    Temps::debutTrame();
+    EXPECT_TRUE(vider().empty());
+    Temps::cadencer();
+    Magnetoscope::terminer();
+  }
+
+  support::RepertoireTemporaire dossier;
+  support::HorlogeManuelle horloge{5000};
+};
+
+TEST_F(MagnetoscopeTest, UnEnregistrementGardeLHorlogeDeChaqueTrameEtChaqueReponse) {
+  enregistrerDeuxTrames();
+  Enregistrement lu;
+  std::string erreur;
+  ASSERT_TRUE(chargerEnregistrement(fichier(), &lu, &erreur)) << erreur;
+  EXPECT_TRUE(lu.complet);
+  EXPECT_EQ(lu.graine, 4242u);
+  EXPECT_EQ(lu.horloge, 5000u);
+  ASSERT_EQ(lu.trames.size(), 2u);
+  EXPECT_EQ(lu.trames[0].debut, 5003u);
+  EXPECT_EQ(lu.trames[0].fin, 5019u);
+  EXPECT_EQ(lu.trames[1].debut, 5019u);
+  // The drains' boundary is kept; the empty polls that end a frame are not.
+  ASSERT_EQ(lu.trames[0].nombre, 4u);
+  EXPECT_EQ(lu.evenements[0].type, SDL_KEYDOWN);
+  EXPECT_EQ(lu.evenements[0].valeurs[0], SDL_SCANCODE_W);
+  EXPECT_EQ(lu.evenements[1].type, SDL_MOUSEMOTION);
+  EXPECT_EQ(lu.evenements[2].type, EVENEMENT_VIDE);
+  EXPECT_EQ(lu.evenements[2].valeurs[0], 1);
+  EXPECT_EQ(lu.evenements[3].type, SDL_KEYUP);
+  EXPECT_EQ(lu.trames[1].nombre, 0u);
+  EXPECT_FALSE(lu.aEmpreinte); // no play frame
+  EXPECT_FALSE(Temps::horlogeTrame());
+}
+
+TEST_F(MagnetoscopeTest, UnRejeuRendLesMemesReponsesPuisFermeLaFenetre) {
+  enregistrerDeuxTrames();
+  std::string erreur;
+  ASSERT_TRUE(Magnetoscope::rejouer(fichier(), true, &erreur)) << erreur;
+  EXPECT_EQ(Magnetoscope::demarrer(1), 4242u);
+  EXPECT_EQ(Temps::ticks(), 5000u);
+
+  // What really happens now is not the game's input any more.
+  SDL_Event reel = touche(SDL_KEYDOWN, SDL_SCANCODE_A);
+  SDL_PushEvent(&reel);
+  horloge.avancer(777);
+  Temps::debutTrame();
+  EXPECT_EQ(Temps::ticks(), 5003u);
+  const std::vector<SDL_Event> premier = vider();
+  ASSERT_EQ(premier.size(), 2u);
+  EXPECT_EQ(premier[0].type, SDL_KEYDOWN);
+  EXPECT_EQ(premier[0].key.keysym.scancode, SDL_SCANCODE_W);
+  EXPECT_EQ(premier[1].motion.x, 10);
+  EXPECT_EQ(premier[1].motion.y, 20);
+  const std::vector<SDL_Event> second = vider();
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].type, SDL_KEYUP);
+  EXPECT_TRUE(vider().empty());
+  const Uint32 avant = Temps::ticksSource();
+  Temps::cadencer();
+  EXPECT_EQ(Temps::ticksSource(), avant) << "a fast replay does not wait";
+  EXPECT_EQ(Temps::ticks(), 5019u);
+  EXPECT_FLOAT_EQ(pasDeTemps, 0.016f);
+
+  Temps::debutTrame();
+  EXPECT_TRUE(vider().empty());
+  Temps::cadencer();
+
+  // Past the recording: the window closes, for the menus and the key capture.
+  Temps::debutTrame();
+  SDL_Event e;
+  ASSERT_TRUE(Magnetoscope::lireEvenement(&e));
+  EXPECT_EQ(e.type, SDL_WINDOWEVENT);
+  EXPECT_EQ(e.window.event, SDL_WINDOWEVENT_CLOSE);
+  ASSERT_TRUE(Magnetoscope::lireEvenement(&e));
+  EXPECT_EQ(e.type, SDL_QUIT);
+  Temps::cadencer();
+  EXPECT_GE(Temps::ticks(), 5019u) << "the clock keeps going forward";
+
+  support::CaptureSortie sortie;
+  Magnetoscope::terminer();
+  EXPECT_EQ(sortie.fin(), "Empreinte : aucune image de jeu rejouee\n");
+  EXPECT_EQ(Magnetoscope::mode(), Magnetoscope::AUCUN);
+  EXPECT_FALSE(Temps::horlogeTrame());
+}
+
+TEST_F(MagnetoscopeTest, FermerLaVraieFenetreArreteLeRejeu) {
+  enregistrerDeuxTrames();
+  std::string erreur;
+  ASSERT_TRUE(Magnetoscope::rejouer(fichier(), true, &erreur)) << erreur;
+  Magnetoscope::demarrer(1);
+  Temps::debutTrame();
+  SDL_Event quitter{};
+  quitter.type = SDL_QUIT;
+  SDL_PushEvent(&quitter);
+  SDL_Event e;
+  ASSERT_TRUE(Magnetoscope::lireEvenement(&e));
+  EXPECT_EQ(e.type, SDL_WINDOWEVENT);
+  support::CaptureSortie sortie;
+  Magnetoscope::terminer();
+  EXPECT_EQ(sortie.fin().rfind("Rejeu interrompu : la fenetre a ete fermee\n", 0), 0u);
+}
+
+TEST_F(MagnetoscopeTest, UnJeuQuiAttendCeQueLEnregistrementNAPasSeFerme) {
+  // A capture of a key waits, polling again and again, within one frame.
+  Enregistrement e;
+  e.trames.push_back({100, 116, 0, 0});
+  e.complet = true;
+  Magnetoscope::rejouer(e, true);
+  Magnetoscope::demarrer(1);
+  support::CaptureSortie sortie;
+  Temps::debutTrame();
+  SDL_Event lu;
+  int attentes = 0;
+  while (!Magnetoscope::lireEvenement(&lu) && attentes < 10000)
+    ++attentes;
+  EXPECT_EQ(lu.type, SDL_WINDOWEVENT);
+  EXPECT_LE(attentes, 101);
+  EXPECT_EQ(sortie.fin(),
+            "Rejeu : le jeu attend une entree que l'enregistrement n'a pas, il se ferme\n");
+}
+
+TEST_F(MagnetoscopeTest, LEmpreinteDuRejeuEstComparee) {
+  struct Cas {
+    const char* nom;
+    bool enregistree;
+    std::uint64_t valeur;
+    const char* derniereLigne;
+  };
+  const Cas cas[] = {
+      {"sans empreinte enregistree", false, 0, "Etat final : carte 17, ennemis vivants 2, butins 3"},
+      {"la meme", true, 0xabcdef, "Etat final : carte 17, ennemis vivants 2, butins 3"},
+      {"une autre", true, 0x1234,
+       "Rejeu different de l'enregistrement : son empreinte est 0000000000001234"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Enregistrement e;
+    e.trames.push_back({100, 116, 0, 0});
+    e.aEmpreinte = c.enregistree;
+    e.empreinte = c.valeur;
+    Magnetoscope::rejouer(e, true);
+    Magnetoscope::demarrer(1);
+    Temps::debutTrame();
+    Empreinte etat;
+    etat.valeur = 0xabcdef;
+    etat.carte = 17;
+    etat.ennemisVivants = 2;
+    etat.butins = 3;
+    Magnetoscope::noterEmpreinte(etat);
+    support::CaptureSortie sortie;
+    Magnetoscope::terminer();
+    const std::string texte = sortie.fin();
+    EXPECT_EQ(texte.rfind("Empreinte : 0000000000abcdef\n", 0), 0u) << texte;
+    EXPECT_NE(texte.find(std::string(c.derniereLigne) + "\n"), std::string::npos) << texte;
+  }
+}
+
+TEST_F(MagnetoscopeTest, TropDEvenementsDansUneTrameArretentLEnregistrementProprement) {
+  std::string erreur;
+  ASSERT_TRUE(Magnetoscope::enregistrer(fichier(), &erreur)) << erreur;
+  Magnetoscope::demarrer(1);
+  Temps::debutTrame();
+  Temps::cadencer();
+  Temps::debutTrame();
+  support::CaptureSortie sortie;
+  SDL_Event m = souris(1, 1);
+  int lus = 0;
+  for (int i = 0; i <= MAX_EVENEMENTS_TRAME; ++i) {
+    SDL_PushEvent(&m);
+    SDL_Event e;
+    while (Magnetoscope::lireEvenement(&e))
+      ++lus;
+  }
+  EXPECT_EQ(lus, MAX_EVENEMENTS_TRAME + 1) << "the game still gets its events";
+  EXPECT_EQ(sortie.fin(), "Enregistrement arrete : plus de 10000 evenements dans une trame\n");
+  EXPECT_EQ(Magnetoscope::mode(), Magnetoscope::AUCUN);
+  EXPECT_FALSE(Temps::horlogeTrame());
+
+  Enregistrement lu;
+  ASSERT_TRUE(chargerEnregistrement(fichier(), &lu, &erreur)) << erreur;
+  EXPECT_TRUE(lu.complet);
+  EXPECT_EQ(lu.trames.size(), 1u);
+}
+
+TEST_F(MagnetoscopeTest, FichierRefuseOuImpossibleACreer) {
+  dossier.ecrire("abime.zrec", "ZALOR-ENREGISTREMENT 1\nGRAINE 1\nHORLOGE 0\nT 5 4 0\n");
+  std::string erreur;
+  EXPECT_FALSE(Magnetoscope::rejouer((dossier.chemin() / "abime.zrec").string(), true, &erreur));
+  EXPECT_EQ(erreur, "Enregistrement refuse : l'horloge recule (ligne 4)");
+  EXPECT_EQ(Magnetoscope::mode(), Magnetoscope::AUCUN);
+
+  const std::string impossible = (dossier.chemin() / "absent" / "x.zrec").string();
+  EXPECT_FALSE(Magnetoscope::enregistrer(impossible, &erreur));
+  EXPECT_EQ(erreur, "Impossible de creer l'enregistrement : " + impossible);
+  EXPECT_EQ(Magnetoscope::mode(), Magnetoscope::AUCUN);
+}
+
+TEST_F(MagnetoscopeTest, SansEnregistrementNiRejeuRienNeChange) {
+  EXPECT_EQ(Magnetoscope::demarrer(99), 99u);
+  EXPECT_FALSE(Temps::horlogeTrame());
+  SDL_Event k = touche(SDL_KEYDOWN, SDL_SCANCODE_Q);
+  SDL_PushEvent(&k);
+  Temps::debutTrame();
+  const std::vector<SDL_Event> lus = vider();
+  ASSERT_EQ(lus.size(), 1u);
+  EXPECT_EQ(lus[0].key.keysym.scancode, SDL_SCANCODE_Q);
+  const Uint32 debut = Temps::ticks();
+  horloge.avancer(4);
+  EXPECT_EQ(Temps::ticks(), debut + 4) << "the clock moves within a frame, as always";
+  support::CaptureSortie sortie;
+  Magnetoscope::terminer();
+  EXPECT_EQ(sortie.fin(), "");
+}
+
+} // namespace
