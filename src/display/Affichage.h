@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "display/CacheTextes.h"
+
 class Images;
 class Niveau;
 class Evenements;
@@ -64,6 +66,11 @@ public:
   static std::vector<std::string> couperLignes(const std::string& texte, int longueurMax);
   // Size of a text in a font (0 x 0 when the font is missing).
   void mesurerTexte(const std::string& texte, TTF_Font* police, int* w, int* h) const;
+  // Text lines keep their textures from frame to frame (on by default). Off,
+  // each line is rendered and dropped within its drawing, as it always
+  // looked: the check of the kept ones.
+  void garderTextes(bool oui);
+  const CacheTextes& getCacheTextes() const { return cacheTextes; }
 
   void lancerFondu(int sens, int vitesse);
   void arreterFondu();
@@ -145,6 +152,12 @@ private:
     SDL_Rect rectangle{0, 0, 0, 0};
   };
   std::vector<ElementAffichage> listeAffichage;
+  // Textures of the text lines drawn lately (ecrire).
+  CacheTextes cacheTextes;
+  bool textesGardes = true;
+  // Draws one line of ecrire at (x, y): its shadow, then its text.
+  void ecrireLigne(const std::string& ligne, int x, int y, SDL_Color couleur, TTF_Font* police,
+                   int alpha);
   // Draws listeAffichage in its order (steps after the sort of dessinerScene).
   void dessinerElements(Niveau* niveau, Images* images, Evenements* evenements,
                         std::vector<Personnage>* joueurs, Ennemis* ennemis,

@@ -92,31 +92,50 @@ void Affichage::ecrire(const std::string& texte, SDL_Rect destination, int longu
   TTF_Font* f = police ? police : policeNormale;
   if (!f || !renderer)
     return;
+  // A text shorter than the cutting width is its own single line.
+  if (static_cast<int>(texte.size()) < longueurMax) {
+    ecrireLigne(texte, destination.x, destination.y, couleur, f, alpha);
+    return;
+  }
   const int pas = TTF_FontHeight(f);
   int y = destination.y;
   for (const std::string& ligne : couperLignes(texte, longueurMax)) {
-    SDL_Texture* textureTexte = nullptr;
-    SDL_Texture* textureOmbre = nullptr;
-    if (!ligne.empty()) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, ligne.c_str(), couleur)) {
-        textureTexte = SDL_CreateTextureFromSurface(renderer, s);
-        SDL_FreeSurface(s);
-      }
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, ligne.c_str(), couleurs[COULEUR_OMBRE])) {
-        textureOmbre = SDL_CreateTextureFromSurface(renderer, s);
-        SDL_FreeSurface(s);
-      }
-    }
-    SDL_Rect ombre{destination.x, y + 1, 0, 0};
-    dessinerTexture(textureOmbre, &ombre, nullptr, 0, alpha / 2, true, SDL_FLIP_NONE);
-    SDL_Rect rect{destination.x, y, 0, 0};
-    dessinerTexture(textureTexte, &rect, nullptr, 0, alpha, true, SDL_FLIP_NONE);
-    if (textureOmbre)
-      SDL_DestroyTexture(textureOmbre);
-    if (textureTexte)
-      SDL_DestroyTexture(textureTexte);
+    ecrireLigne(ligne, destination.x, y, couleur, f, alpha);
     y += pas;
   }
+}
+
+void Affichage::ecrireLigne(const std::string& ligne, int x, int y, SDL_Color couleur,
+                            TTF_Font* police, int alpha) {
+  if (ligne.empty())
+    return;
+  CacheTextes::Paire paire;
+  bool gardee = false;
+  if (textesGardes) {
+    paire = cacheTextes.obtenir(renderer, police, ligne, couleur, couleurs[COULEUR_OMBRE],
+                                &gardee);
+  } else {
+    paire.texte = CacheTextes::fabriquer(renderer, police, ligne.c_str(), couleur);
+    paire.ombre = CacheTextes::fabriquer(renderer, police, ligne.c_str(), couleurs[COULEUR_OMBRE]);
+  }
+  // The opacity is set on each copy and put back after it: a kept texture
+  // is the same for every opacity.
+  SDL_Rect ombre{x, y + 1, 0, 0};
+  dessinerTexture(paire.ombre, &ombre, nullptr, 0, alpha / 2, true, SDL_FLIP_NONE);
+  SDL_Rect rect{x, y, 0, 0};
+  dessinerTexture(paire.texte, &rect, nullptr, 0, alpha, true, SDL_FLIP_NONE);
+  if (gardee)
+    return;
+  if (paire.ombre)
+    SDL_DestroyTexture(paire.ombre);
+  if (paire.texte)
+    SDL_DestroyTexture(paire.texte);
+}
+
+void Affichage::garderTextes(bool oui) {
+  textesGardes = oui;
+  if (!oui)
+    cacheTextes.vider();
 }
 
 void Affichage::ecrireNombre(int valeur, int x, int y, int w, int h, int longueurMax,
