@@ -23,6 +23,18 @@ size_t decalagePixel(const SDL_Surface* surface, int x, int y) {
          static_cast<size_t>(x) * surface->format->BytesPerPixel;
 }
 
+// A picture of absurd size (a damaged header: the renderer's copies overflow
+// on such sizes) is treated as unreadable.
+constexpr int COTE_MAX_IMAGE = 4096;
+
+SDL_Surface* tailleRaisonnable(SDL_Surface* surface, const char* chemin) {
+  if (!surface || (surface->w <= COTE_MAX_IMAGE && surface->h <= COTE_MAX_IMAGE))
+    return surface;
+  std::printf("Image trop grande, ignoree : %s (%d x %d)\n", chemin, surface->w, surface->h);
+  SDL_FreeSurface(surface);
+  return nullptr;
+}
+
 // Every picture is drawn from ARGB8888: the software renderer copies it
 // several times faster than any other layout.
 SDL_Surface* enArgb(SDL_Surface* surface) {
@@ -132,7 +144,8 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
 }
 
 SDL_Texture* chargerTexture(const char* chemin, SDL_Renderer* renderer) {
-  SDL_Surface* surface = enArgb(IMG_Load(cheminDonnees(chemin).c_str()));
+  SDL_Surface* surface =
+      enArgb(tailleRaisonnable(IMG_Load(cheminDonnees(chemin).c_str()), chemin));
   if (!surface)
     return nullptr;
   SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, CLE_R, CLE_G, CLE_B));
@@ -243,7 +256,7 @@ void Images::chargerRouges(DossiersImages& table, const char* motif, SDL_Rendere
   auto lire = [&chemin]() -> SDL_Surface* {
     const std::string fichier = cheminDonnees(chemin);
     SDL_Surface* s = SDL_LoadBMP(fichier.c_str());
-    return s ? s : IMG_Load(fichier.c_str());
+    return tailleRaisonnable(s ? s : IMG_Load(fichier.c_str()), chemin);
   };
   int d = 0;
   int ligne = -1; // row of the table the current folder fills
