@@ -60,8 +60,10 @@ void Particules::creerParticuleMode(int type, int x, int y, int vx, int vy, int 
 
 void Particules::mettreAJourParticules() {
   const float dt = pasDeTemps;
-  size_t i = 0;
-  while (i < liste.size()) {
+  // One pass: each particle that stays moves down to the next kept place,
+  // so the survivors keep their order and no removal shifts the rest.
+  size_t gardees = 0;
+  for (size_t i = 0; i < liste.size(); ++i) {
     Particule& p = liste[i];
     p.xPrecis += p.vitesseX * dt;
     p.yPrecis += p.vitesseY * dt;
@@ -99,12 +101,13 @@ void Particules::mettreAJourParticules() {
     if (reste < -1e6f)
       reste = -1e6f;
     p.opacite = static_cast<int>(reste);
-    if (p.opacite <= 2) {
-      liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(i));
+    if (p.opacite <= 2)
       continue;
-    }
-    i++;
+    if (gardees != i)
+      liste[gardees] = p;
+    ++gardees;
   }
+  liste.resize(gardees);
 }
 
 SDL_Rect Particules::getRect(int i) const {

@@ -141,6 +141,45 @@ TEST_F(ParticulesTest, UneDisparitionNeSauteSurPasLaSuivante) {
   EXPECT_NEAR(particules->get(0).xPrecis, 10.0f, 0.001f);
 }
 
+// A crowd where every third particle dies on the first step: the others
+// stay in their order, each is updated once, and the braking draws come in
+// the same number and order as one particle after another.
+TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
+  constexpr int NOMBRE = 300;
+  srand(11);
+  for (int k = 0; k < NOMBRE; ++k) {
+    if (k % 3 == 0)
+      particules->creerParticuleMode(k, 0, 0, 10, 0, 0, 300, 1); // gone at once
+    else if (k % 3 == 1)
+      particules->creerParticule(k, 0, 0, 150, -150, 0, 0.01f, 0); // brakes: two draws
+    else
+      particules->creerParticuleMode(k, 0, 0, 10, 0, 0, 0.5f, 1); // straight, no draw
+  }
+  pasDeTemps = 0.1f;
+  srand(99);
+  particules->mettreAJourParticules();
+  const int suivant = rand();
+  srand(99);
+  for (int k = 0; k < 2 * (NOMBRE / 3); ++k)
+    rand();
+  EXPECT_EQ(suivant, rand()) << "two braking draws per braking particle, no more";
+
+  ASSERT_EQ(particules->getNombre(), 2 * NOMBRE / 3);
+  for (int i = 0; i < particules->getNombre(); ++i) {
+    const Particule& p = particules->get(i);
+    const int k = i / 2 * 3 + 1 + i % 2; // 1, 2, 4, 5, 7...
+    ASSERT_EQ(p.typeParticule, k) << i;
+    if (k % 3 == 2) {
+      EXPECT_NEAR(p.xPrecis, 1.0f, 0.001f) << i;
+      EXPECT_EQ(p.opacite, 254) << i;
+    } else {
+      EXPECT_NEAR(p.xPrecis, 15.0f, 0.001f) << i;
+      EXPECT_GE(p.vitesseX, 144.0f) << i;
+      EXPECT_LE(p.vitesseX, 148.0f) << i;
+    }
+  }
+}
+
 TEST_F(ParticulesTest, ViderRetireTout) {
   particules->creerParticules(0, 0, 0, 50, 50, 0, 0, 0, 105);
   particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 0, 1);
