@@ -137,13 +137,20 @@ bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis*
 
   for (int i = 0; i < projectiles->getNombre();) {
     bool detruit = false;
-    for (int j = 0; j < ennemis->getNombre() && !detruit;) {
-      const Projectile& pr = projectiles->get(i);
+    // What the shot is does not change while it meets the enemies (a hit
+    // either ends it or only notes the enemy), so it is read once; a shot
+    // that heals or does nothing meets no one.
+    const Projectile& tir = projectiles->get(i);
+    const SDL_Rect boite = projectiles->getRect(i);
+    const int degats = projectiles->getDegats(i);
+    const bool perforant = tir.perforant;
+    const int camp = tir.camp;
+    const float vitesseX = tir.vitesseX, vitesseY = tir.vitesseY;
+    for (int j = 0; j < ennemis->getNombre() && !detruit && degats > 0;) {
       const Ennemi& e = ennemis->get(j);
-      const int degats = projectiles->getDegats(i);
-      const bool perforant = pr.perforant;
-      if (!chevauche(projectiles->getRect(i), e.boiteEnnemi) || !hostile(pr.camp, e.camp) ||
-          degats <= 0 || !e.vivant || e.indiceCarte != carte ||
+      // Cheapest tests first: most enemies stand on other screens.
+      if (e.indiceCarte != carte || !e.vivant || !chevauche(boite, e.boiteEnnemi) ||
+          !hostile(camp, e.camp) ||
           (perforant && projectiles->dejaToucheEnnemi(i, e.identifiant))) {
         ++j;
         continue;
@@ -151,12 +158,12 @@ bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis*
       touche = true;
 
       int sens = 0;
-      if (pr.vitesseX < 0)
+      if (vitesseX < 0)
         sens = 1;
-      else if (pr.vitesseX > 0)
+      else if (vitesseX > 0)
         sens = 2;
       else
-        sens = pr.vitesseY < 0 ? 3 : 0;
+        sens = vitesseY < 0 ? 3 : 0;
 
       if (perforant)
         particulesCentre(particules, e, 2, 100, 100, 0, 1, -1, 80);
