@@ -226,10 +226,10 @@ public:
   // The next line, without its end; false at the end of the text or on a
   // line cut short (no line end) or holding a byte that is no printable ASCII.
   bool ligneSuivante(std::string* ligne) {
+    ++numero;
     if (position >= octets.size())
       return false;
     const std::size_t fin = octets.find('\n', position);
-    ++numero;
     if (fin == std::string::npos) {
       erreur = "ligne coupee (pas de fin de ligne)";
       return false;
@@ -363,10 +363,8 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
     return refuser(erreur, lecteur, "fichier trop gros");
 
   // The first line: the magic word and the version.
-  if (!lecteur.ligneSuivante(&ligne)) {
-    lecteur.numero = 1;
+  if (!lecteur.ligneSuivante(&ligne))
     return refuser(erreur, lecteur, "ce n'est pas un enregistrement de ZALOR");
-  }
   if (!decouper(ligne, &mots) || mots.size() != 2 || mots[0] != MAGIE)
     return refuser(erreur, lecteur, "ce n'est pas un enregistrement de ZALOR");
   long long version = 0;

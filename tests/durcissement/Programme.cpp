@@ -141,8 +141,11 @@ Resultat lancer(const Lancement& l) {
       r.picKo = pic;
   };
   auto dernier = std::chrono::steady_clock::now();
+  bool signale = l.signalerApres.empty();
+  auto vu = depart;
+  bool texteVu = false;
   while (ouverts > 0) {
-    const int n = poll(tubes, 2, 200);
+    const int n = poll(tubes, 2, 50);
     if (n > 0) {
       for (int i = 0; i < 2; ++i) {
         if (tubes[i].fd < 0 || (tubes[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
@@ -162,6 +165,15 @@ Resultat lancer(const Lancement& l) {
     if (maintenant - dernier >= std::chrono::milliseconds(200)) {
       dernier = maintenant;
       echantillonner();
+    }
+    if (!signale && !texteVu && r.sortie.find(l.signalerApres) != std::string::npos) {
+      texteVu = true;
+      vu = maintenant;
+    }
+    if (!signale && texteVu &&
+        std::chrono::duration<double>(maintenant - vu).count() >= l.delaiSignal) {
+      kill(pid, l.signal);
+      signale = true;
     }
     if (!tue && maintenant - depart > std::chrono::seconds(l.delaiSecondes)) {
       kill(pid, SIGKILL);

@@ -33,6 +33,11 @@ struct Lancement {
   bool sansPrivileges = false; // run as the user "nobody" (tests run as root)
   int delaiSecondes = 240;     // killed after this long
   double debutMesure = 0;      // seconds: memory samples start then
+  // Once this text has appeared on the output, wait `delaiSignal` seconds
+  // and send `signal` (as Ctrl+C or a window manager would).
+  std::string signalerApres;
+  int signal = 15; // SIGTERM
+  double delaiSignal = 0.5;
 };
 
 // Runs the game to its end. SDL runs headless (offscreen video, software

@@ -1,0 +1,98 @@
+// --enregistrer, --rejouer and --rapide on the real program: a file that
+// cannot be trusted stops it before the window opens, with one line and
+// status 2; a run recorded, then replayed, prints the same lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Enregistrement.h"
+#include "durcissement/Programme.h"
+#include "support/Support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LigneDeCommande : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!fs::exists(programme::cheminJeu()))
+      GTEST_SKIP() << "build the zalor target first: " << programme::cheminJeu();
+    for (const auto& e : fs::directory_iterator(support::racine() / "data"))
+      if (e.path().filename() != "systeme")
+        fs::create_directory_symlink(e.path(), dossier.chemin() / "data" / e.path().filename());
+  }
+  programme::Resultat lancer(const std::vector<std::string>& arguments) {
+    programme::Lancement l;
+    l.arguments = arguments;
+    l.dossier = dossier.chemin();
+    return programme::lancer(l);
+  }
+  std::string chemin(const std::string& nom) const { return (dossier.chemin() / nom).string(); }
+
+  support::RepertoireTemporaire dossier;
+};
+
+TEST_F(LigneDeCommande, UnEnregistrementDouteuxArreteLeJeuAvantLaFenetre) {
+  dossier.ecrire("etranger.zrec", "GIF89a\n");
+  dossier.ecrire("coupe.zrec", "ZALOR-ENREGISTREMENT 1\nGRAINE 1\nHORLOGE 0\nT 10 26 2\nQUITTER\n");
+  dossier.ecrire("futur.zrec", "ZALOR-ENREGISTREMENT 9\n");
+  struct Cas {
+    std::vector<std::string> arguments;
+    std::string ligne;
+  };
+  const Cas cas[] = {
+      {{"--rejouer", chemin("etranger.zrec")},
+       "Enregistrement refuse : ce n'est pas un enregistrement de ZALOR (ligne 1)"},
+      {{"--rejouer", chemin("coupe.zrec"), "--rapide"},
+       "Enregistrement refuse : trame coupee : evenements manquants (ligne 6)"},
+      {{"--rapide", "--rejouer=" + chemin("futur.zrec")},
+       "Enregistrement refuse : version 9 inconnue (attendue : 1) (ligne 1)"},
+      {{"--rejouer", chemin("absent.zrec")}, "Enregistrement illisible : " + chemin("absent.zrec")},
+      {{"--enregistrer", chemin("absent/partie.zrec")},
+       "Impossible de creer l'enregistrement : " + chemin("absent/partie.zrec")},
+      {{"--enregistrer", chemin("a.zrec"), "--rejouer", chemin("coupe.zrec")},
+       "Les options --enregistrer et --rejouer ne vont pas ensemble"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.ligne);
+    const programme::Resultat r = lancer(c.arguments);
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_EQ(r.sortie, c.ligne + "\n");
+  }
+  EXPECT_FALSE(fs::exists(chemin("a.zrec")));
+}
+
+TEST_F(LigneDeCommande, UnePartieEnregistreePuisRejoueeDitLaMemeChose) {
+  // Nobody plays: the title screen runs until the terminal asks the game to
+  // stop, which it takes as the window closing.
+  programme::Lancement l;
+  l.arguments = {"--enregistrer", chemin("partie.zrec")};
+  l.dossier = dossier.chemin();
+  l.signalerApres = "Lancement du jeu ..., mode debug: 1\n";
+  l.delaiSignal = 1.0;
+  const programme::Resultat enregistre = programme::lancer(l);
+  ASSERT_EQ(enregistre.statut, 0) << enregistre.sortie;
+
+  Enregistrement lu;
+  std::string erreur;
+  ASSERT_TRUE(chargerEnregistrement(chemin("partie.zrec"), &lu, &erreur)) << erreur;
+  EXPECT_TRUE(lu.complet);
+  EXPECT_GT(lu.trames.size(), 10u);
+
+  // The same tree as the recording found: no settings file yet.
+  fs::remove(dossier.chemin() / "data" / "systeme");
+  const programme::Resultat rejoue = lancer({"--rejouer", chemin("partie.zrec"), "--rapide"});
+  EXPECT_EQ(rejoue.statut, 0);
+  // The replay adds its digest line; everything else is the same.
+  const std::string ajout = "Empreinte : aucune image de jeu rejouee\n";
+  std::string sortie = rejoue.sortie;
+  const size_t ou = sortie.find(ajout);
+  ASSERT_NE(ou, std::string::npos) << sortie;
+  sortie.erase(ou, ajout.size());
+  EXPECT_EQ(sortie, enregistre.sortie);
+}
+
+} // namespace
