@@ -3,6 +3,9 @@
 a list of timed key presses, clicks and pad moves, one command a line.
 
     python3 tools/enregistrement/generer.py SCENARIO > SORTIE.zrec
+    python3 tools/enregistrement/generer.py --verifier DOSSIER
+
+--verifier checks that every NOM.scenario of DOSSIER still gives its NOM.zrec.
 
 Commands (times in milliseconds; '#' starts a comment):
 
@@ -197,7 +200,26 @@ class Scenario:
         return "\n".join(sortie) + "\n"
 
 
+def verifier(dossier):
+    import os
+    ecarts = 0
+    for nom in sorted(os.listdir(dossier)):
+        if not nom.endswith(".scenario"):
+            continue
+        s = Scenario()
+        with open(os.path.join(dossier, nom), encoding="utf-8") as f:
+            s.lire(f.read())
+        zrec = os.path.join(dossier, nom[:-len(".scenario")] + ".zrec")
+        with open(zrec, encoding="utf-8") as f:
+            if f.read() != s.texte():
+                sys.stderr.write("%s ne donne plus %s\n" % (nom, zrec))
+                ecarts += 1
+    return 1 if ecarts else 0
+
+
 def main(args):
+    if len(args) == 2 and args[0] == "--verifier":
+        return verifier(args[1])
     if len(args) != 1:
         sys.stderr.write(__doc__)
         return 2
