@@ -7,6 +7,7 @@
 // full soak).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -77,10 +78,23 @@ public:
       touche(&parTrame[static_cast<size_t>(d.trame)], d.scancode, true);
       touche(&parTrame[static_cast<size_t>(d.trame + 3)], d.scancode, false);
     }
+    // Player 1 leads the party south, through the gardens into the wood,
+    // where the bats and the archer are.
+    const struct {
+      int trame;
+      int scancode;
+      int duree;
+    } marche[] = {{520, 22, 163}, {746, 22, 175}, {921, 4, 88}, {1009, 22, 138}};
+    for (const auto& m : marche) {
+      if (m.trame + m.duree >= trames)
+        break;
+      touche(&parTrame[static_cast<size_t>(m.trame)], m.scancode, true);
+      touche(&parTrame[static_cast<size_t>(m.trame + m.duree)], m.scancode, false);
+    }
     // Then every control is pressed and let go at random. Player 1 never
     // goes down a menu (its BAS is left alone), so no menu reaches
     // "QUITTER"; a pause ends with player 1's attack on "REPRENDRE".
-    for (int t = 520; t < trames; ++t) {
+    for (int t = 1200; t < trames; ++t) {
       auto* liste = &parTrame[static_cast<size_t>(t)];
       for (Controle& c : controles) {
         if (c.enfonce ? tirage(c.relache) : !tirage(c.appui))
@@ -155,12 +169,14 @@ private:
 
   unsigned etat;
   std::vector<Controle> controles = {
-      // Player 1: W A D, DEFENSE, ATTAQUE.
-      {CLAVIER, 0, 26, 30, 10}, {CLAVIER, 0, 4, 30, 10}, {CLAVIER, 0, 7, 30, 10},
+      // Player 1: W A D, DEFENSE, ATTAQUE. Player 1 leads the party from
+      // screen to screen: right far more than left and seldom up, so that it
+      // drifts east along the street it starts on, into the enemies.
+      {CLAVIER, 0, 26, 200, 10}, {CLAVIER, 0, 4, 80, 10}, {CLAVIER, 0, 7, 12, 15},
       {CLAVIER, 0, 20, 90, 10}, {CLAVIER, 0, 44, 25, 6},
       // Player 2: the arrows, ATTAQUE, DEFENSE, SECONDAIRE, and now and then PAUSE.
-      {CLAVIER, 0, 82, 30, 10}, {CLAVIER, 0, 80, 30, 10}, {CLAVIER, 0, 79, 30, 10},
-      {CLAVIER, 0, 81, 30, 10}, {CLAVIER, 0, 98, 25, 6}, {CLAVIER, 0, 88, 90, 10},
+      {CLAVIER, 0, 82, 60, 10}, {CLAVIER, 0, 80, 30, 10}, {CLAVIER, 0, 79, 30, 10},
+      {CLAVIER, 0, 81, 15, 8}, {CLAVIER, 0, 98, 25, 6}, {CLAVIER, 0, 88, 90, 10},
       {CLAVIER, 0, 34, 120, 10}, {CLAVIER, 0, 87, 4000, 3},
       // Player 3 on pad 0.
       {CHAPEAU, PAD_J3, 0, 20, 10}, {BOUTON, PAD_J3, 0, 25, 6}, {BOUTON, PAD_J3, 1, 90, 10},
@@ -176,7 +192,7 @@ TEST(Endurance, QuatreJoueursAuHasardSansFuiteNiRapport) {
     GTEST_SKIP() << "build the zalor target first: " << programme::cheminJeu();
   int trames = TRAMES_PAR_DEFAUT;
   if (const char* n = std::getenv("ZALOR_ENDURANCE_TRAMES"))
-    trames = std::max(1000, std::atoi(n));
+    trames = std::max(5000, std::atoi(n));
 
   support::RepertoireTemporaire dossier;
   for (const auto& e : fs::directory_iterator(support::racine() / "data"))
@@ -193,6 +209,11 @@ TEST(Endurance, QuatreJoueursAuHasardSansFuiteNiRapport) {
   l.arguments = {"--rejouer", fichier.string(), "--rapide"};
   l.dossier = dossier.chemin();
   l.delaiSecondes = 3600;
+  // Under the address sanitizer, freed memory waits in a quarantine that
+  // fills for minutes: kept small, it does not pass for growth.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  l.environnement = {std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                     ":quarantine_size_mb=16:thread_local_quarantine_size_kb=64"};
   l.debutMesure = 15; // the first game is running by then
   const programme::Resultat r = programme::lancer(l);
 
