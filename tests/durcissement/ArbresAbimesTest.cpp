@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,9 @@ const Cas CAS[] = {
      true,
      "Dossier des données en lecture seule : réglages enregistrés dans "},
 };
+
+// Named in the test list by its name, not by its bytes.
+void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
 
 class ArbreAbime : public ::testing::TestWithParam<Cas> {};
 
