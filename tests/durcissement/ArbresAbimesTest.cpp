@@ -220,7 +220,9 @@ const Cas CAS[] = {
        const char* actions[] = {"HAUT", "GAUCHE", "DROITE", "BAS",
                                 "ATTAQUE", "DEFENSE", "SECONDAIRE", "PAUSE"};
        for (int p = 1; p <= 4; ++p) {
-         t += "P" + std::to_string(p) + "\n";
+         t += "P";
+         t += std::to_string(p);
+         t += "\n";
          for (const char* a : actions)
            t += std::string(a) + ": 99999 - -2147483648 - 300 - 77 - 9 - -4\n";
          t += "\n";

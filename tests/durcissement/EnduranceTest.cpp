@@ -50,7 +50,9 @@ std::string reglages() {
     t += "\n";
   };
   for (int p = 0; p < 4; ++p) {
-    t += "P" + std::to_string(p + 1) + "\n";
+    t += "P";
+    t += std::to_string(p + 1);
+    t += "\n";
     for (int a = 0; a < 8; ++a) {
       const int clavier[6] = {p == 0 ? j1[a] : j2[a], -1, -1, -1, -1, -1};
       ligne(actions[a], p < 2 ? clavier : (p == 2 ? j3[a] : j4[a]));
