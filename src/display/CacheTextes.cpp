@@ -63,6 +63,11 @@ CacheTextes::Paire CacheTextes::obtenir(SDL_Renderer* renderer, TTF_Font* police
   }
 
   const long taille = pixelsDe(paire.texte) + pixelsDe(paire.ombre);
+  if (taille > PIXELS_MAX) { // a line larger than the whole budget is never kept
+    if (gardee)
+      *gardee = false;
+    return paire;
+  }
   while (!lignes.empty() &&
          (lignes.size() >= NB_LIGNES_MAX || pixelsGardes + taille > PIXELS_MAX))
     retirerLaPlusAncienne();

@@ -190,6 +190,15 @@ TEST_F(TexteGarde, LeCacheResteBorneEtGardeLesLignesServies) {
     ASSERT_LE(cache.pixels(), CacheTextes::PIXELS_MAX);
   }
   EXPECT_GT(cache.pixels(), CacheTextes::PIXELS_MAX / 2);
+  // A line larger than the whole budget is drawn and dropped, the others stay.
+  const std::string enorme(500, 'M');
+  int w = 0, h = 0;
+  a().mesurerTexte(enorme, a().getPoliceTitre(), &w, &h);
+  ASSERT_GT(2L * w * h, CacheTextes::PIXELS_MAX);
+  const size_t avant = cache.nombre();
+  a().ecrire(enorme, SDL_Rect{0, 200, 0, 0}, 1000, blanc, a().getPoliceTitre(), 255);
+  EXPECT_EQ(cache.nombre(), avant);
+  EXPECT_FALSE(cache.contient(enorme, a().getPoliceTitre(), blanc, ombre));
 
   a().garderTextes(false);
   EXPECT_EQ(cache.nombre(), 0u);
