@@ -22,38 +22,6 @@
 
 namespace {
 
-// A display kept for its floating numbers alone. They need no window, so
-// when the video is not started yet the dummy driver is used: the graphics
-// driver then stays out of the test (it leaves allocations behind at exit).
-struct AffichageSansFenetre {
-  bool demarreIci = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-  std::unique_ptr<Affichage> affichage;
-  AffichageSansFenetre() {
-    const char* avant = std::getenv("SDL_VIDEODRIVER");
-    const std::string ancien = avant ? avant : "";
-    if (demarreIci)
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-    {
-      support::CaptureSortie silence;
-      affichage = std::make_unique<Affichage>();
-    }
-    if (demarreIci) {
-      if (avant)
-        setenv("SDL_VIDEODRIVER", ancien.c_str(), 1);
-      else
-        unsetenv("SDL_VIDEODRIVER");
-    }
-  }
-  ~AffichageSansFenetre() {
-    {
-      support::CaptureSortie silence;
-      affichage.reset();
-    }
-    if (demarreIci)
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
 // A fresh all-floor world on screen 0, the manual clock, real audio (its
 // record of effects played) and four characters, player 0 a "Guerrier".
 struct Melee : testing::Test {
@@ -67,7 +35,7 @@ struct Melee : testing::Test {
   Effets effets;
   Projectiles projectiles;
   std::unique_ptr<Son> son = std::make_unique<Son>();
-  std::unique_ptr<AffichageSansFenetre> affichage;
+  std::unique_ptr<support::AffichageSansFenetre> affichage;
   std::vector<Personnage> joueurs;
 
   Melee() {
@@ -84,7 +52,7 @@ struct Melee : testing::Test {
 
   Affichage* ecran() {
     if (!affichage)
-      affichage = std::make_unique<AffichageSansFenetre>();
+      affichage = std::make_unique<support::AffichageSansFenetre>();
     return affichage->affichage.get();
   }
   const std::vector<int>& sons() const { return son->sonsJoues(); }

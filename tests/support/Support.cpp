@@ -96,6 +96,32 @@ std::string CaptureSortie::fin() {
   return testing::internal::GetCapturedStdout();
 }
 
+AffichageSansFenetre::AffichageSansFenetre() : demarreIci(SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+  const char* avant = std::getenv("SDL_VIDEODRIVER");
+  const std::string ancien = avant ? avant : "";
+  if (demarreIci)
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  {
+    CaptureSortie silence;
+    affichage = std::make_unique<Affichage>();
+  }
+  if (demarreIci) {
+    if (avant)
+      setenv("SDL_VIDEODRIVER", ancien.c_str(), 1);
+    else
+      unsetenv("SDL_VIDEODRIVER");
+  }
+}
+
+AffichageSansFenetre::~AffichageSansFenetre() {
+  {
+    CaptureSortie silence;
+    affichage.reset();
+  }
+  if (demarreIci)
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 HorlogeManuelle::HorlogeManuelle(unsigned depart) {
   Temps::utiliserHorlogeManuelle(true);
   Temps::reglerTicks(depart);

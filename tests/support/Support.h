@@ -57,6 +57,16 @@ private:
   bool active = true;
 };
 
+// A display kept for its floating numbers alone. They need no window, so
+// when the video is not started yet the dummy driver is used: the graphics
+// driver then stays out of the test (it leaves allocations behind at exit).
+struct AffichageSansFenetre {
+  AffichageSansFenetre();
+  ~AffichageSansFenetre();
+  bool demarreIci = false;
+  std::unique_ptr<Affichage> affichage;
+};
+
 // Manual clock for the life of the object, set at `depart` ms.
 class HorlogeManuelle {
 public:

@@ -27,38 +27,6 @@ namespace {
 
 constexpr unsigned TRAME = 16;
 
-// A display kept for its floating numbers alone. They need no window, so
-// when the video is not started yet the dummy driver is used: the graphics
-// driver then stays out of the test (it leaves allocations behind at exit).
-struct AffichageSansFenetre {
-  bool demarreIci = SDL_WasInit(SDL_INIT_VIDEO) == 0;
-  std::unique_ptr<Affichage> affichage;
-  AffichageSansFenetre() {
-    const char* avant = std::getenv("SDL_VIDEODRIVER");
-    const std::string ancien = avant ? avant : "";
-    if (demarreIci)
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-    {
-      support::CaptureSortie silence;
-      affichage = std::make_unique<Affichage>();
-    }
-    if (demarreIci) {
-      if (avant)
-        setenv("SDL_VIDEODRIVER", ancien.c_str(), 1);
-      else
-        unsetenv("SDL_VIDEODRIVER");
-    }
-  }
-  ~AffichageSansFenetre() {
-    {
-      support::CaptureSortie silence;
-      affichage.reset();
-    }
-    if (demarreIci)
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
 // An all-floor world on screen 0, the manual clock, real audio and four
 // characters; player 0, a "Guerrier", is the target of every enemy.
 struct Bestiaire : testing::Test {
@@ -442,7 +410,7 @@ TEST_F(Bestiaire, WalkingFramesAndStanding) {
 }
 
 TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
-  AffichageSansFenetre ecran;
+  support::AffichageSansFenetre ecran;
   Affichage* affichage = ecran.affichage.get();
   joueurs[0].setPosition(600, 440);
   struct Cas {
