@@ -42,6 +42,7 @@
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "display/Affichage.h"
+#include "display/FileImages.h"
 #include "display/Images.h"
 #include "effects/Effets.h"
 #include "effects/Particules.h"
@@ -77,6 +78,8 @@ struct Copie {
   SDL_Texture* texture = nullptr;
   int largeurTexture = 0, hauteurTexture = 0;
   Uint32 format = 0;
+  SDL_Rect source{0, 0, 0, 0};
+  bool aSource = false;
   SDL_Rect destination{0, 0, 0, 0};
   bool aDestination = false;
   bool pivotee = false; // drawn with SDL_RenderCopyEx
@@ -102,13 +105,17 @@ struct Releve {
 };
 Releve releve;
 
-void noterCopie(SDL_Texture* t, const SDL_Rect* dst, bool pivotee, double angle,
-                const SDL_Point* centre, SDL_RendererFlip flip) {
+void noterCopie(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst, bool pivotee,
+                double angle, const SDL_Point* centre, SDL_RendererFlip flip) {
   Copie c;
   c.texture = t;
   if (t) {
     SDL_QueryTexture(t, &c.format, nullptr, &c.largeurTexture, &c.hauteurTexture);
     SDL_GetTextureAlphaMod(t, &c.alpha);
+  }
+  if (src) {
+    c.source = *src;
+    c.aSource = true;
   }
   if (dst) {
     c.destination = *dst;
@@ -148,7 +155,7 @@ int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect*
                    const SDL_Rect* dstrect) {
   static const banc::FnCopie reelle = banc::fonctionSdl<banc::FnCopie>("SDL_RenderCopy");
   if (banc::releve.actif)
-    banc::noterCopie(texture, dstrect, false, 0, nullptr, SDL_FLIP_NONE);
+    banc::noterCopie(texture, srcrect, dstrect, false, 0, nullptr, SDL_FLIP_NONE);
   return reelle(renderer, texture, srcrect, dstrect);
 }
 
@@ -157,7 +164,7 @@ int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
                      const SDL_RendererFlip flip) {
   static const banc::FnCopieEx reelle = banc::fonctionSdl<banc::FnCopieEx>("SDL_RenderCopyEx");
   if (banc::releve.actif)
-    banc::noterCopie(texture, dstrect, true, angle, center, flip);
+    banc::noterCopie(texture, srcrect, dstrect, true, angle, center, flip);
   return reelle(renderer, texture, srcrect, dstrect, angle, center, flip);
 }
 
@@ -331,24 +338,24 @@ bool startupSdlEnfant(double* ms, double* mo) {
 // The image bank's textures, so that a survey tells a picture of the bank
 // from a texture made for one text line.
 
-using AccesDossier = SDL_Texture* (Images::*)(int, int) const;
-using AccesListe = SDL_Texture* (Images::*)(int) const;
+using AccesDossier = const Image* (Images::*)(int, int) const;
+using AccesListe = const Image* (Images::*)(int) const;
 
 std::unordered_set<SDL_Texture*> texturesDeLaBanque(const Images& images) {
   std::unordered_set<SDL_Texture*> banque;
   const AccesListe listes[] = {&Images::getImageHud, &Images::getImageFond,
                                &Images::getImageParticule};
   for (AccesListe acces : listes)
-    for (int i = 0; SDL_Texture* t = (images.*acces)(i); ++i)
-      banque.insert(t);
+    for (int i = 0; const Image* image = (images.*acces)(i); ++i)
+      banque.insert(image->texture);
   const AccesDossier dossiers[] = {&Images::getImageSecondaire, &Images::getImageArme,
                                    &Images::getImageButin,      &Images::getImageAnim,
                                    &Images::getImagePersonnage, &Images::getImageBoite,
                                    &Images::getImageCarte,      &Images::getImageProjectile};
   for (AccesDossier acces : dossiers)
     for (int d = 0; (images.*acces)(d, 0); ++d) // every row holds its file 0
-      for (int i = 0; SDL_Texture* t = (images.*acces)(d, i); ++i)
-        banque.insert(t);
+      for (int i = 0; const Image* image = (images.*acces)(d, i); ++i)
+        banque.insert(image->texture);
   return banque;
 }
 
@@ -369,7 +376,7 @@ int nombreDossiers(const Images& images, AccesDossier acces) {
 class Plancher {
 public:
   Plancher(SDL_Renderer* r, const std::unordered_set<SDL_Texture*>* b, TTF_Font* p)
-      : renderer(r), banque(b), police(p) {}
+      : renderer(r), banque(b), police(p), file(r) {}
   ~Plancher() {
     for (auto& [cle, t] : doublures)
       SDL_DestroyTexture(t);
@@ -387,8 +394,9 @@ public:
     }
   }
 
-  // One bare frame: clear, the copies, present.
-  void image() const {
+  // One bare frame: clear, the copies, present (waiting for the frame
+  // before, as the game's present does).
+  void image() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
@@ -397,16 +405,18 @@ public:
         continue;
       if (c.alpha != 255)
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
+      const SDL_Rect* src = c.aSource ? &c.source : nullptr;
       const SDL_Rect* dst = c.aDestination ? &c.destination : nullptr;
       if (c.pivotee)
-        SDL_RenderCopyEx(renderer, c.texture, nullptr, dst, c.angle,
-                         c.aCentre ? &c.centre : nullptr, c.retournement);
+        SDL_RenderCopyEx(renderer, c.texture, src, dst, c.angle, c.aCentre ? &c.centre : nullptr,
+                         c.retournement);
       else
-        SDL_RenderCopy(renderer, c.texture, nullptr, dst);
+        SDL_RenderCopy(renderer, c.texture, src, dst);
       if (c.alpha != 255)
         SDL_SetTextureAlphaMod(c.texture, 255);
     }
     SDL_RenderPresent(renderer);
+    file.apresPresentation();
   }
 
 private:
@@ -446,6 +456,7 @@ private:
   SDL_Renderer* renderer;
   const std::unordered_set<SDL_Texture*>* banque;
   TTF_Font* police;
+  FileImages file;
   std::vector<Copie> liste;
   std::map<std::tuple<int, int, Uint32>, SDL_Texture*> doublures;
 };
@@ -596,7 +607,7 @@ struct Scene {
     son->mettreAJourSon();
     if (etapes)
       etapes[2] = Horloge::now();
-    SDL_RenderPresent(affichage->getRenderer());
+    affichage->presenter(nullptr);
   }
 
   // Between frames: the clock moves one frame on, the crowd is refilled.
@@ -783,7 +794,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     std::vector<double> tempsScene, tempsPlancher, tempsEtapes[4];
     tempsScene.reserve(static_cast<size_t>(options.images));
     tempsPlancher.reserve(static_cast<size_t>(options.images));
-    double copies = 0, pivotees = 0, textes = 0, tempsTextes = 0, tempsAbandons = 0,
+    double copies = 0, changements = 0, pivotees = 0, textes = 0, tempsTextes = 0, tempsAbandons = 0,
            autresFormats = 0;
     long releves = 0;
 
@@ -797,6 +808,9 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       scene.entreImages();
       plancher.prendre(releve.copies);
       copies += static_cast<double>(releve.copies.size());
+      for (size_t k = 0; k < releve.copies.size(); ++k)
+        if (k == 0 || releve.copies[k].texture != releve.copies[k - 1].texture)
+          ++changements;
       pivotees += static_cast<double>(std::count_if(releve.copies.begin(), releve.copies.end(),
                                                     [](const Copie& c) { return c.pivotee; }));
       textes += static_cast<double>(releve.texturesCreees);
@@ -847,6 +861,8 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     figure("scene_present_us_median", mediane(tempsEtapes[3]), "us");
     figure("frame_copies", copies / static_cast<double>(releves), "copies");
     figure("frame_copies_rotated", pivotees / static_cast<double>(releves), "copies");
+    // Each change of texture costs the OpenGL driver a copy of its state.
+    figure("frame_texture_changes", changements / static_cast<double>(releves), "changes");
     figure("frame_copies_not_argb8888", autresFormats / static_cast<double>(releves), "copies");
     figure("frame_text_textures", textes / static_cast<double>(releves), "textures");
     figure("frame_text_make_us", tempsTextes / static_cast<double>(releves), "us");

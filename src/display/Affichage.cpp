@@ -68,6 +68,7 @@ Affichage::Affichage() {
   if (renderer) {
     SDL_RenderSetLogicalSize(renderer, 640, 480);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fileImages = std::make_unique<FileImages>(renderer);
   }
 
   if (ttfDemarre) {

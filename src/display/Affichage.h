@@ -2,12 +2,15 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "display/CacheTextes.h"
+#include "display/FileImages.h"
 
 class Images;
+struct Image;
 class Niveau;
 class Evenements;
 class Personnage;
@@ -54,7 +57,11 @@ public:
   SDL_Window* getFenetre() const { return fenetre; }
 
   // --- Core (DessinBase.cpp) -------------------------------------------
+  // Draws a whole texture, or one picture of the image bank; with
+  // `tailleAuto` the destination takes the picture's size.
   bool dessinerTexture(SDL_Texture* texture, SDL_Rect* destination, const SDL_Point* centre,
+                       int angle, int alpha, bool tailleAuto, SDL_RendererFlip retournement);
+  bool dessinerTexture(const Image* image, SDL_Rect* destination, const SDL_Point* centre,
                        int angle, int alpha, bool tailleAuto, SDL_RendererFlip retournement);
   void ecrire(const std::string& texte, SDL_Rect destination, int longueurMax, SDL_Color couleur,
               TTF_Font* police, int alpha);
@@ -125,6 +132,8 @@ public:
 private:
   SDL_Renderer* renderer = nullptr;
   SDL_Window* fenetre = nullptr;
+  // At most one frame waiting in the driver behind the one being built.
+  std::unique_ptr<FileImages> fileImages;
   bool pret = false;
   bool ttfDemarre = false;
 

@@ -18,23 +18,46 @@ SDL_Color Affichage::getCouleur(int slot) const {
   return couleurs[slot];
 }
 
+namespace {
+
+bool copier(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
+            SDL_Rect* destination, const SDL_Point* centre, int angle, int alpha,
+            SDL_RendererFlip retournement) {
+  if (alpha != 255)
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha & 0xFF));
+  if (angle != 0 || retournement != SDL_FLIP_NONE)
+    SDL_RenderCopyEx(renderer, texture, source, destination, static_cast<double>(angle), centre,
+                     retournement);
+  else
+    SDL_RenderCopy(renderer, texture, source, destination);
+  if (alpha != 255)
+    SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
+} // namespace
+
 bool Affichage::dessinerTexture(SDL_Texture* texture, SDL_Rect* destination,
                                 const SDL_Point* centre, int angle, int alpha, bool tailleAuto,
                                 SDL_RendererFlip retournement) {
   if (!texture)
     return false;
-  if (alpha != 255)
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha & 0xFF));
   if (tailleAuto && destination)
     SDL_QueryTexture(texture, nullptr, nullptr, &destination->w, &destination->h);
-  if (angle != 0 || retournement != SDL_FLIP_NONE)
-    SDL_RenderCopyEx(renderer, texture, nullptr, destination, static_cast<double>(angle), centre,
-                     retournement);
-  else
-    SDL_RenderCopy(renderer, texture, nullptr, destination);
-  if (alpha != 255)
-    SDL_SetTextureAlphaMod(texture, 255);
-  return true;
+  return copier(renderer, texture, nullptr, destination, centre, angle, alpha, retournement);
+}
+
+bool Affichage::dessinerTexture(const Image* image, SDL_Rect* destination,
+                                const SDL_Point* centre, int angle, int alpha, bool tailleAuto,
+                                SDL_RendererFlip retournement) {
+  if (!image || !image->texture)
+    return false;
+  if (tailleAuto && destination) {
+    destination->w = image->source.w;
+    destination->h = image->source.h;
+  }
+  return copier(renderer, image->texture, &image->source, destination, centre, angle, alpha,
+                retournement);
 }
 
 std::vector<std::string> Affichage::couperLignes(const std::string& texte, int longueurMax) {

@@ -38,9 +38,8 @@ void Affichage::dessinerHud(Images* images, std::vector<Personnage>* joueurs, Ni
                         SDL_FLIP_NONE);
       }
 
-      int w5 = 0, h5 = 0;
-      if (SDL_Texture* t = images->getImageHud(5))
-        SDL_QueryTexture(t, nullptr, nullptr, &w5, &h5);
+      const Image* cinq = images->getImageHud(5);
+      const int w5 = cinq ? cinq->source.w : 0;
       SDL_Rect barre{aDroite(n) ? 637 - w5 : 4, Y_BARRE[n], 0, 0};
       dessinerTexture(images->getImageHud(6), &barre, nullptr, 0, 255, true, SDL_FLIP_NONE);
       const int w6 = barre.w, h6 = barre.h;

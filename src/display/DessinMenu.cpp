@@ -8,11 +8,8 @@ namespace {
 constexpr int MENU_PRINCIPAL = 0, MENU_OPTIONS = 1, MENU_NOMBRE = 2, MENU_CLASSE = 3,
               MENU_CREDITS = 5;
 
-int largeurTexture(SDL_Texture* t) {
-  int w = 0;
-  if (t)
-    SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
-  return w;
+int largeurImage(const Image* image) {
+  return image ? image->source.w : 0;
 }
 
 const char* const COLONNES_OPTIONS[] = {"Joueur 1", "Joueur 2", "Joueur 3", "Joueur 4"};
@@ -59,8 +56,8 @@ void Affichage::dessinerMenu(Images* images, const std::string& titre,
       break;
     }
     if (panneau >= 0) {
-      SDL_Texture* t = images->getImageHud(panneau);
-      SDL_Rect r{320 - largeurTexture(t) / 2, yPanneau, 0, 0};
+      const Image* t = images->getImageHud(panneau);
+      SDL_Rect r{320 - largeurImage(t) / 2, yPanneau, 0, 0};
       dessinerTexture(t, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
     }
   }
@@ -104,10 +101,8 @@ void Affichage::dessinerBouton(const Bouton& b, Images* images) {
     ecrire(b.texte, SDL_Rect{b.x, b.y, 0, 0}, 256, blanc,
            b.survole ? policeMiniSoulignee : policeMini, 255);
     if (b.selectionne && images) {
-      SDL_Texture* t = images->getImageHud(24);
-      int tw = 0, th = 0;
-      if (t)
-        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+      const Image* t = images->getImageHud(24);
+      const int tw = t ? t->source.w : 0, th = t ? t->source.h : 0;
       SDL_Rect curseur{b.x + 13, b.y, tw / 2, th / 2};
       dessinerTexture(t, &curseur, nullptr, 0, 255, false, SDL_FLIP_NONE);
     }

@@ -18,17 +18,8 @@ namespace {
 constexpr int ELEMENT_JOUEUR = 0, ELEMENT_BUTIN = 1, ELEMENT_ENNEMI = 2, ELEMENT_PROJECTILE = 3,
               ELEMENT_CASE = 5;
 
-void tailleTexture(SDL_Texture* t, int* w, int* h) {
-  *w = 0;
-  *h = 0;
-  if (t)
-    SDL_QueryTexture(t, nullptr, nullptr, w, h);
-}
-
-int hauteurTexture(SDL_Texture* t) {
-  int w = 0, h = 0;
-  tailleTexture(t, &w, &h);
-  return h;
+int hauteurTexture(const Image* t) {
+  return t ? t->source.h : 0;
 }
 
 void decalage(const Niveau* niveau, int* dx, int* dy) {
@@ -76,7 +67,7 @@ void Affichage::dessinerScene(Niveau* niveau, Images* images, Evenements* evenem
       const int code = niveau->getCode(colonne, ligne);
       if (code == 0)
         continue;
-      SDL_Texture* t = images->getImageCarte(code, niveau->getImageCase(colonne, ligne));
+      const Image* t = images->getImageCarte(code, niveau->getImageCase(colonne, ligne));
       const int h = hauteurTexture(t);
       SDL_Rect rect{TAILLE_CASE * colonne - dx, TAILLE_CASE * ligne + dy, 0, 0};
       if (h != TAILLE_CASE)
@@ -212,7 +203,7 @@ void Affichage::dessinerElements(Niveau* niveau, Images* images, Evenements* eve
       if (!niveau || !images)
         break;
       const int code = niveau->getCode(e.indice, e.indice2);
-      SDL_Texture* t = images->getImageCarte(code, niveau->getImageCase(e.indice, e.indice2));
+      const Image* t = images->getImageCarte(code, niveau->getImageCase(e.indice, e.indice2));
       SDL_Rect rect{TAILLE_CASE * e.indice - dx, TAILLE_CASE * e.indice2 + dy, 0, 0};
       dessinerTexture(t, &rect, nullptr, 0, 255, true, SDL_FLIP_NONE);
       break;
@@ -272,7 +263,7 @@ void Affichage::dessinerPersonnage(Personnage* p, Images* images, Niveau*,
       p->debutRouge = maintenant;
   }
 
-  SDL_Texture* corps = images->getImagePersonnage(p->jeuImages, f);
+  const Image* corps = images->getImagePersonnage(p->jeuImages, f);
   dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
 
   if (p->enAttaque)
@@ -468,7 +459,7 @@ void Affichage::dessinerEffets(Effets* effets, Images* images, Niveau* niveau) {
     const Effet& e = effets->get(i);
     SDL_Rect r{e.x - dx, e.y + dy, e.largeur, e.hauteur};
     const int h0 = hauteurTexture(images->getImageAnim(e.dossier, 0));
-    SDL_Texture* t = images->getImageAnim(e.dossier, e.imageEffet);
+    const Image* t = images->getImageAnim(e.dossier, e.imageEffet);
     const int h = hauteurTexture(t);
     if (h0 < h)
       r.y -= h - h0;

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "app/Donnees.h"
 
@@ -47,30 +49,28 @@ SDL_Surface* enArgb(SDL_Surface* surface) {
   return convertie;
 }
 
-// The texture of a surface whose key colour is already set; frees the surface.
+// The texture of a surface whose key colour is already set.
 SDL_Texture* enTexture(SDL_Surface* surface, SDL_Renderer* renderer) {
-  if (!surface)
+  if (!surface || !renderer)
     return nullptr;
-  SDL_Texture* texture = renderer ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-  SDL_FreeSurface(surface);
-  return texture;
+  return SDL_CreateTextureFromSurface(renderer, surface);
 }
 
-SDL_Texture* dansListe(const ListeImages& table, int i) {
+const Image* dansListe(const ListeImages& table, int i) {
   if (i < 0 || static_cast<size_t>(i) >= table.size())
     return nullptr;
-  return table[static_cast<size_t>(i)];
+  return &table[static_cast<size_t>(i)];
 }
 
-SDL_Texture* dansDossiers(const DossiersImages& table, int d, int i) {
+const Image* dansDossiers(const DossiersImages& table, int d, int i) {
   if (d < 0 || static_cast<size_t>(d) >= table.size())
     return nullptr;
   return dansListe(table[static_cast<size_t>(d)], i);
 }
 
 // Red silhouette of a picture: every pixel that is not the key colour turns
-// pure red; the key stays transparent.
-SDL_Texture* creerRouge(SDL_Surface* surface, SDL_Renderer* renderer) {
+// pure red; the key stays transparent. The surface is kept (key set).
+SDL_Surface* creerRouge(SDL_Surface* surface) {
   surface = enArgb(surface);
   if (!surface)
     return nullptr;
@@ -85,7 +85,37 @@ SDL_Texture* creerRouge(SDL_Surface* surface, SDL_Renderer* renderer) {
           ecrirePixel(surface, x, y, rouge);
     SDL_UnlockSurface(surface);
   }
-  return enTexture(surface, renderer);
+  return surface;
+}
+
+// One picture as ARGB8888 with the key colour set; null on failure.
+SDL_Surface* chargerSurface(const char* chemin) {
+  SDL_Surface* surface =
+      enArgb(tailleRaisonnable(IMG_Load(cheminDonnees(chemin).c_str()), chemin));
+  if (surface)
+    SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, CLE_R, CLE_G, CLE_B));
+  return surface;
+}
+
+// Width of a sheet, and the most rows one may have.
+constexpr int LARGEUR_PLANCHE = 1024;
+constexpr int HAUTEUR_MAX_PLANCHE = 4096;
+
+// Repeats the edge of the picture at (x, y, w, h) of a sheet into its
+// border of one pixel, corners included.
+void prolongerBords(SDL_Surface* planche, int x, int y, int w, int h) {
+  auto ligne = [planche](int j) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(planche->pixels) +
+                                     static_cast<size_t>(j) * static_cast<size_t>(planche->pitch));
+  };
+  for (int j = y; j < y + h; ++j) {
+    Uint32* l = ligne(j);
+    l[x - 1] = l[x];
+    l[x + w] = l[x + w - 1];
+  }
+  const size_t octets = static_cast<size_t>(w + 2) * sizeof(Uint32);
+  std::memcpy(ligne(y - 1) + x - 1, ligne(y) + x - 1, octets);
+  std::memcpy(ligne(y + h) + x - 1, ligne(y + h - 1) + x - 1, octets);
 }
 
 } // namespace
@@ -143,51 +173,46 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
   }
 }
 
-SDL_Texture* chargerTexture(const char* chemin, SDL_Renderer* renderer) {
-  SDL_Surface* surface =
-      enArgb(tailleRaisonnable(IMG_Load(cheminDonnees(chemin).c_str()), chemin));
-  if (!surface)
-    return nullptr;
-  SDL_SetColorKey(surface, SDL_TRUE, SDL_MapRGB(surface->format, CLE_R, CLE_G, CLE_B));
-  return enTexture(surface, renderer);
-}
-
 Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   std::printf("Chargement des images ... \n");
-  chargerListe(imagesFond, "data/background/%d.bmp", renderer);
-  chargerListe(imagesHud, "data/hud/%d.bmp", renderer);
-  chargerListe(imagesParticule, "data/particle/%d.bmp", renderer);
-  chargerDossiers(imagesBoite, "data/box/%d/%d.bmp", renderer);
-  chargerDossiers(imagesSecondaire, "data/secondaire/%d/%d.bmp", renderer);
-  chargerDossiers(imagesArme, "data/weapon/%d/%d.bmp", renderer);
-  chargerDossiers(imagesButin, "data/butin/%d/%d.bmp", renderer);
-  chargerDossiers(imagesAnim, "data/anim/%d/%d.bmp", renderer);
-  chargerDossiers(imagesPersonnage, "data/character/%d/%d.bmp", renderer);
-  chargerRouges(imagesPersonnage, "data/character/%d/%d.bmp", renderer);
-  chargerDossiers(imagesProjectile, "data/projectile/%d/%d.bmp", renderer);
-  chargerDossiers(imagesCarte, "data/map/%d/%d.bmp", renderer);
+  chargerListe(imagesFond, "data/background/%d.bmp");
+  chargerListe(imagesHud, "data/hud/%d.bmp");
+  chargerListe(imagesParticule, "data/particle/%d.bmp");
+  chargerDossiers(imagesBoite, "data/box/%d/%d.bmp");
+  chargerDossiers(imagesSecondaire, "data/secondaire/%d/%d.bmp");
+  chargerDossiers(imagesArme, "data/weapon/%d/%d.bmp");
+  chargerDossiers(imagesButin, "data/butin/%d/%d.bmp");
+  chargerDossiers(imagesAnim, "data/anim/%d/%d.bmp");
+  chargerDossiers(imagesPersonnage, "data/character/%d/%d.bmp");
+  chargerRouges(imagesPersonnage, "data/character/%d/%d.bmp");
+  chargerDossiers(imagesProjectile, "data/projectile/%d/%d.bmp");
+  chargerDossiers(imagesCarte, "data/map/%d/%d.bmp");
+  placer();
   std::printf("OK\n");
   std::fflush(stdout);
 }
 
 // The textures live as long as the renderer, that is until the process ends.
-Images::~Images() {}
+Images::~Images() {
+  for (Attente& a : attentes)
+    SDL_FreeSurface(a.surface);
+}
 
-SDL_Texture* Images::getImageHud(int i) const { return dansListe(imagesHud, i); }
-SDL_Texture* Images::getImageFond(int i) const { return dansListe(imagesFond, i); }
-SDL_Texture* Images::getImageParticule(int i) const { return dansListe(imagesParticule, i); }
-SDL_Texture* Images::getImageSecondaire(int d, int i) const {
+const Image* Images::getImageHud(int i) const { return dansListe(imagesHud, i); }
+const Image* Images::getImageFond(int i) const { return dansListe(imagesFond, i); }
+const Image* Images::getImageParticule(int i) const { return dansListe(imagesParticule, i); }
+const Image* Images::getImageSecondaire(int d, int i) const {
   return dansDossiers(imagesSecondaire, d, i);
 }
-SDL_Texture* Images::getImageArme(int d, int i) const { return dansDossiers(imagesArme, d, i); }
-SDL_Texture* Images::getImageButin(int d, int i) const { return dansDossiers(imagesButin, d, i); }
-SDL_Texture* Images::getImageAnim(int d, int i) const { return dansDossiers(imagesAnim, d, i); }
-SDL_Texture* Images::getImagePersonnage(int d, int i) const {
+const Image* Images::getImageArme(int d, int i) const { return dansDossiers(imagesArme, d, i); }
+const Image* Images::getImageButin(int d, int i) const { return dansDossiers(imagesButin, d, i); }
+const Image* Images::getImageAnim(int d, int i) const { return dansDossiers(imagesAnim, d, i); }
+const Image* Images::getImagePersonnage(int d, int i) const {
   return dansDossiers(imagesPersonnage, d, i);
 }
-SDL_Texture* Images::getImageBoite(int d, int i) const { return dansDossiers(imagesBoite, d, i); }
-SDL_Texture* Images::getImageCarte(int d, int i) const { return dansDossiers(imagesCarte, d, i); }
-SDL_Texture* Images::getImageProjectile(int d, int i) const {
+const Image* Images::getImageBoite(int d, int i) const { return dansDossiers(imagesBoite, d, i); }
+const Image* Images::getImageCarte(int d, int i) const { return dansDossiers(imagesCarte, d, i); }
+const Image* Images::getImageProjectile(int d, int i) const {
   return dansDossiers(imagesProjectile, d, i);
 }
 
@@ -203,57 +228,63 @@ int Images::nombreImagesCarte(int d) const {
   return static_cast<int>(imagesCarte[static_cast<size_t>(d)].size());
 }
 
-void Images::chargerListe(ListeImages& table, const char* motif, SDL_Renderer* renderer) {
+// Without a renderer nothing can be drawn: no picture is read (every table
+// stays empty, as when no file loads).
+void Images::chargerListe(ListeImages& table, const char* motif) {
   char chemin[TAILLE_CHEMIN];
   int charges = 0;
   for (int n = 0;; ++n) {
     std::snprintf(chemin, sizeof chemin, motif, n);
-    SDL_Texture* texture = chargerTexture(chemin, renderer);
-    if (!texture)
+    SDL_Surface* surface = renderer ? chargerSurface(chemin) : nullptr;
+    if (!surface)
       break;
-    table.push_back(texture);
+    table.emplace_back();
+    attentes.push_back({surface, nullptr, &table, 0, table.size() - 1});
     ++charges;
   }
   std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d\n", chemin, charges);
 }
 
-void Images::chargerDossiers(DossiersImages& table, const char* motif, SDL_Renderer* renderer) {
+void Images::chargerDossiers(DossiersImages& table, const char* motif) {
   char chemin[TAILLE_CHEMIN];
   int d = 0;
-  // File 0 of the next folder, already loaded by the test that decides
+  // File 0 of the next folder, already read by the test that decides
   // whether the walk goes on.
-  SDL_Texture* premiere = nullptr;
+  SDL_Surface* premiere = nullptr;
   for (;;) {
     for (int n = 0;; ++n) {
-      SDL_Texture* texture = nullptr;
+      SDL_Surface* surface = nullptr;
       if (n == 0 && premiere) {
-        texture = premiere;
+        surface = premiere;
         premiere = nullptr;
       } else {
         std::snprintf(chemin, sizeof chemin, motif, d, n);
-        texture = chargerTexture(chemin, renderer);
+        surface = renderer ? chargerSurface(chemin) : nullptr;
       }
-      if (!texture)
+      if (!surface)
         break;
       if (n == 0)
         table.emplace_back();
-      table.back().push_back(texture);
+      table.back().emplace_back();
+      attentes.push_back({surface, &table, nullptr, table.size() - 1, table.back().size() - 1});
     }
     ++d;
     std::snprintf(chemin, sizeof chemin, motif, d, 0);
-    premiere = chargerTexture(chemin, renderer);
+    premiere = renderer ? chargerSurface(chemin) : nullptr;
     if (!premiere)
       break;
   }
   std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d[indice2]0\n", chemin, d);
 }
 
-void Images::chargerRouges(DossiersImages& table, const char* motif, SDL_Renderer* renderer) {
+void Images::chargerRouges(DossiersImages& table, const char* motif) {
   char chemin[TAILLE_CHEMIN];
   // A surface of the picture, read as BMP first (the red copies are made from
   // that reading), by the image loader otherwise, so the walk stops exactly
   // where the normal load stopped.
-  auto lire = [&chemin]() -> SDL_Surface* {
+  auto lire = [&chemin, this]() -> SDL_Surface* {
+    if (!renderer)
+      return nullptr;
     const std::string fichier = cheminDonnees(chemin);
     SDL_Surface* s = SDL_LoadBMP(fichier.c_str());
     return tailleRaisonnable(s ? s : IMG_Load(fichier.c_str()), chemin);
@@ -275,9 +306,14 @@ void Images::chargerRouges(DossiersImages& table, const char* motif, SDL_Rendere
         break;
       if (n == 0)
         ++ligne; // rows exist only for folders whose file 0 loads
-      SDL_Texture* rouge = creerRouge(surface, renderer);
-      if (ligne >= 0 && static_cast<size_t>(ligne) < table.size())
-        table[static_cast<size_t>(ligne)].push_back(rouge);
+      SDL_Surface* rouge = creerRouge(surface);
+      if (rouge && ligne >= 0 && static_cast<size_t>(ligne) < table.size()) {
+        std::vector<Image>& rangee = table[static_cast<size_t>(ligne)];
+        rangee.emplace_back();
+        attentes.push_back({rouge, &table, nullptr, static_cast<size_t>(ligne), rangee.size() - 1});
+      } else {
+        SDL_FreeSurface(rouge);
+      }
     }
     ++d;
     std::snprintf(chemin, sizeof chemin, motif, d, 0);
@@ -286,4 +322,97 @@ void Images::chargerRouges(DossiersImages& table, const char* motif, SDL_Rendere
       break;
   }
   std::printf("Chargement d'image rouge pour personnages\n");
+}
+
+void Images::placer() {
+  auto image = [](const Attente& a) -> Image& {
+    return a.liste ? (*a.liste)[a.i] : (*a.dossiers)[a.d][a.i];
+  };
+  auto seule = [](const SDL_Surface* s) {
+    return s->w > COTE_MAX_PLANCHE || s->h > COTE_MAX_PLANCHE;
+  };
+  auto garder = [this](SDL_Texture* t) {
+    if (t)
+      textures.push_back(t);
+    return t;
+  };
+
+  // Large pictures alone, as they are.
+  for (const Attente& a : attentes)
+    if (seule(a.surface))
+      image(a) = Image{garder(enTexture(a.surface, renderer)), {0, 0, a.surface->w, a.surface->h}};
+
+  // The others in rows of sheets, tallest first (rows waste little).
+  std::vector<const Attente*> petites;
+  for (const Attente& a : attentes)
+    if (!seule(a.surface))
+      petites.push_back(&a);
+  std::stable_sort(petites.begin(), petites.end(), [](const Attente* a, const Attente* b) {
+    return a->surface->h > b->surface->h;
+  });
+  SDL_RendererInfo info{};
+  int hauteurMax = HAUTEUR_MAX_PLANCHE;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_height > 0)
+    hauteurMax = std::min(hauteurMax, info.max_texture_height);
+  const int largeur =
+      info.max_texture_width > 0 ? std::min(LARGEUR_PLANCHE, info.max_texture_width)
+                                 : LARGEUR_PLANCHE;
+
+  size_t debut = 0;
+  while (debut < petites.size()) {
+    // One sheet: as many pictures as fit, each with its border.
+    std::vector<SDL_Point> places;
+    int x = 0, y = 0, rangee = 0;
+    size_t fin = debut;
+    for (; fin < petites.size(); ++fin) {
+      const int w = petites[fin]->surface->w + 2, h = petites[fin]->surface->h + 2;
+      if (x + w > largeur) {
+        x = 0;
+        y += rangee;
+        rangee = 0;
+      }
+      if (y + h > hauteurMax)
+        break;
+      places.push_back({x + 1, y + 1});
+      x += w;
+      rangee = std::max(rangee, h);
+    }
+    if (fin == debut) // cannot happen with these sizes; never loop forever
+      break;
+    SDL_Surface* planche =
+        SDL_CreateRGBSurfaceWithFormat(0, largeur, y + rangee, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* texture = nullptr;
+    if (planche) {
+      SDL_FillRect(planche, nullptr, 0); // transparent
+      for (size_t k = debut; k < fin; ++k) {
+        SDL_Surface* s = petites[k]->surface;
+        SDL_Rect ou{places[k - debut].x, places[k - debut].y, s->w, s->h};
+        // Copied as they are; the key colour stays out (transparent).
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, planche, &ou);
+      }
+      if (SDL_LockSurface(planche) == 0) {
+        for (size_t k = debut; k < fin; ++k)
+          prolongerBords(planche, places[k - debut].x, places[k - debut].y, petites[k]->surface->w,
+                 petites[k]->surface->h);
+        SDL_UnlockSurface(planche);
+      }
+      texture = garder(SDL_CreateTextureFromSurface(renderer, planche));
+      if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(planche);
+    }
+    for (size_t k = debut; k < fin; ++k) {
+      const SDL_Surface* s = petites[k]->surface;
+      image(*petites[k]) =
+          texture ? Image{texture, {places[k - debut].x, places[k - debut].y, s->w, s->h}}
+                  // No sheet (out of memory): the picture on its own.
+                  : Image{garder(enTexture(petites[k]->surface, renderer)), {0, 0, s->w, s->h}};
+    }
+    debut = fin;
+  }
+
+  for (Attente& a : attentes)
+    SDL_FreeSurface(a.surface);
+  attentes.clear();
 }

@@ -7,19 +7,28 @@
 // Transparent colour of every picture.
 constexpr Uint8 CLE_R = 125, CLE_G = 25, CLE_B = 125;
 
-using ListeImages = std::vector<SDL_Texture*>;
-using DossiersImages = std::vector<std::vector<SDL_Texture*>>;
+// One picture: the texture it is drawn from and where it lies in it. The
+// small pictures share a few large textures (sheets), so that a crowded
+// frame seldom makes the renderer change textures: each change costs the
+// OpenGL driver a copy of its whole drawing state. A sheet keeps a border
+// of one pixel around each picture, repeating its edge, so that a rotated
+// or stretched copy samples exactly what the picture alone would give.
+struct Image {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect source{0, 0, 0, 0};
+};
+
+using ListeImages = std::vector<Image>;
+using DossiersImages = std::vector<std::vector<Image>>;
 
 // Reads and writes one pixel of a surface of 1 to 4 bytes per pixel; other
 // sizes (the 1- and 4-bit palettes too) read 0 and write nothing.
 Uint32 lirePixel(SDL_Surface* surface, int x, int y);
 void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel);
 
-// Loads one picture with the key colour transparent; null on failure.
-SDL_Texture* chargerTexture(const char* chemin, SDL_Renderer* renderer);
-
 // Every picture of the data tree, loaded once at start and handed out by
-// number. Accessors return null for any index out of range.
+// number. Accessors return null for any index out of range; an image stays
+// where it is for the life of the bank.
 class Images {
 public:
   Images(SDL_Renderer* renderer, SDL_Window* fenetre);
@@ -27,17 +36,17 @@ public:
   Images(const Images&) = delete;
   Images& operator=(const Images&) = delete;
 
-  SDL_Texture* getImageHud(int i) const;
-  SDL_Texture* getImageFond(int i) const;
-  SDL_Texture* getImageParticule(int i) const;
-  SDL_Texture* getImageSecondaire(int d, int i) const;
-  SDL_Texture* getImageArme(int d, int i) const;
-  SDL_Texture* getImageButin(int d, int i) const;
-  SDL_Texture* getImageAnim(int d, int i) const;
-  SDL_Texture* getImagePersonnage(int d, int i) const;
-  SDL_Texture* getImageBoite(int d, int i) const;
-  SDL_Texture* getImageCarte(int d, int i) const;
-  SDL_Texture* getImageProjectile(int d, int i) const;
+  const Image* getImageHud(int i) const;
+  const Image* getImageFond(int i) const;
+  const Image* getImageParticule(int i) const;
+  const Image* getImageSecondaire(int d, int i) const;
+  const Image* getImageArme(int d, int i) const;
+  const Image* getImageButin(int d, int i) const;
+  const Image* getImageAnim(int d, int i) const;
+  const Image* getImagePersonnage(int d, int i) const;
+  const Image* getImageBoite(int d, int i) const;
+  const Image* getImageCarte(int d, int i) const;
+  const Image* getImageProjectile(int d, int i) const;
 
   // Counts, for tests and for the data-tree checks.
   int nombreHud() const { return static_cast<int>(imagesHud.size()); }
@@ -48,12 +57,34 @@ public:
   int nombreDossiersCarte() const { return static_cast<int>(imagesCarte.size()); }
   int nombreImagesCarte(int d) const;
 
-  static void chargerListe(ListeImages& table, const char* motif, SDL_Renderer* renderer);
-  static void chargerDossiers(DossiersImages& table, const char* motif, SDL_Renderer* renderer);
-  static void chargerRouges(DossiersImages& table, const char* motif, SDL_Renderer* renderer);
+  // Textures the bank made (sheets and pictures of their own).
+  int nombreTextures() const { return static_cast<int>(textures.size()); }
+
+  // Pictures larger than this on a side keep a texture of their own.
+  static constexpr int COTE_MAX_PLANCHE = 256;
 
 private:
+  using ListeSurfaces = std::vector<SDL_Surface*>;
+  using DossiersSurfaces = std::vector<ListeSurfaces>;
+
+  void chargerListe(ListeImages& table, const char* motif);
+  void chargerDossiers(DossiersImages& table, const char* motif);
+  void chargerRouges(DossiersImages& table, const char* motif);
+  // Puts every picture read so far into its texture, then frees the
+  // surfaces.
+  void placer();
+
   SDL_Renderer* renderer = nullptr;
+  // Pictures read and not yet placed, with the image each one becomes
+  // (the tables are complete before anything is placed).
+  struct Attente {
+    SDL_Surface* surface;
+    DossiersImages* dossiers;
+    ListeImages* liste;
+    size_t d, i;
+  };
+  std::vector<Attente> attentes;
+  std::vector<SDL_Texture*> textures;
   ListeImages imagesHud;
   ListeImages imagesFond;
   ListeImages imagesParticule;

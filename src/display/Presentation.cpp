@@ -84,6 +84,8 @@ void Affichage::presenter(Evenements* evenements) {
     capturerEcran();
   peindreBandes(renderer);
   SDL_RenderPresent(renderer);
+  if (fileImages)
+    fileImages->apresPresentation();
 }
 
 std::string Affichage::capturerEcran() {

@@ -135,7 +135,10 @@ TEST(Affichage, DessinerTextureRemetLOpacite) {
   EXPECT_EQ(opacite, 255) << "any other opacity is restored to 255";
 
   SDL_Rect intact{1, 2, 3, 4};
-  EXPECT_FALSE(a.dessinerTexture(nullptr, &intact, nullptr, 0, 100, true, SDL_FLIP_NONE));
+  EXPECT_FALSE(a.dessinerTexture(static_cast<SDL_Texture*>(nullptr), &intact, nullptr, 0, 100,
+                                 true, SDL_FLIP_NONE));
+  EXPECT_FALSE(a.dessinerTexture(static_cast<const Image*>(nullptr), &intact, nullptr, 0, 100,
+                                 true, SDL_FLIP_NONE));
   EXPECT_EQ(intact.w, 3);
   SDL_DestroyTexture(tex);
 }

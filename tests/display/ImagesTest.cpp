@@ -16,13 +16,13 @@ using essai::BLEU;
 using essai::ROUGE;
 using essai::VERT;
 
-// A drawn texture, read back at two points over a blue canvas.
-void dessinerSurBleu(essai::Toile& t, SDL_Texture* texture) {
+// A drawn picture, read back at two points over a blue canvas.
+void dessinerSurBleu(essai::Toile& t, const Image* image) {
   SDL_Renderer* r = t.affichage->getRenderer();
   SDL_SetRenderDrawColor(r, 0, 0, 255, 255);
   SDL_RenderClear(r);
   SDL_Rect dest{0, 0, 0, 0};
-  ASSERT_TRUE(t.affichage->dessinerTexture(texture, &dest, nullptr, 0, 255, true, SDL_FLIP_NONE));
+  ASSERT_TRUE(t.affichage->dessinerTexture(image, &dest, nullptr, 0, 255, true, SDL_FLIP_NONE));
 }
 
 } // namespace

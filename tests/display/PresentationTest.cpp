@@ -158,8 +158,9 @@ TEST_F(Presentation, F12EnregistreLaToileAuMomentOuElleEstMontree) {
 TEST_F(Presentation, ImagesNettesEtEchelleEntiere) {
   // Every picture is scaled by nearest neighbour: no blur on a big window.
   EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");
-  SDL_Texture* fond = toile.images->getImagePersonnage(0, 0);
-  ASSERT_NE(fond, nullptr);
+  const Image* image = toile.images->getImagePersonnage(0, 0);
+  ASSERT_NE(image, nullptr);
+  SDL_Texture* fond = image->texture;
   SDL_ScaleMode mode = SDL_ScaleModeBest;
   ASSERT_EQ(SDL_GetTextureScaleMode(fond, &mode), 0);
   EXPECT_EQ(mode, SDL_ScaleModeNearest);
