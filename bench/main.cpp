@@ -394,8 +394,8 @@ public:
     }
   }
 
-  // One bare frame: clear, the copies, present (waiting for the frame
-  // before, as the game's present does).
+  // One bare frame: clear, the copies, present, handed to the driver in
+  // batches as the game does.
   void image() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -414,6 +414,7 @@ public:
         SDL_RenderCopy(renderer, c.texture, src, dst);
       if (c.alpha != 255)
         SDL_SetTextureAlphaMod(c.texture, 255);
+      file.apresCopie();
     }
     SDL_RenderPresent(renderer);
     file.apresPresentation();

@@ -20,9 +20,9 @@ SDL_Color Affichage::getCouleur(int slot) const {
 
 namespace {
 
-bool copier(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
-            SDL_Rect* destination, const SDL_Point* centre, int angle, int alpha,
-            SDL_RendererFlip retournement) {
+bool copier(SDL_Renderer* renderer, FileImages* file, SDL_Texture* texture,
+            const SDL_Rect* source, SDL_Rect* destination, const SDL_Point* centre, int angle,
+            int alpha, SDL_RendererFlip retournement) {
   if (alpha != 255)
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha & 0xFF));
   if (angle != 0 || retournement != SDL_FLIP_NONE)
@@ -32,6 +32,8 @@ bool copier(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source
     SDL_RenderCopy(renderer, texture, source, destination);
   if (alpha != 255)
     SDL_SetTextureAlphaMod(texture, 255);
+  if (file)
+    file->apresCopie();
   return true;
 }
 
@@ -44,7 +46,8 @@ bool Affichage::dessinerTexture(SDL_Texture* texture, SDL_Rect* destination,
     return false;
   if (tailleAuto && destination)
     SDL_QueryTexture(texture, nullptr, nullptr, &destination->w, &destination->h);
-  return copier(renderer, texture, nullptr, destination, centre, angle, alpha, retournement);
+  return copier(renderer, fileImages.get(), texture, nullptr, destination, centre, angle, alpha,
+                retournement);
 }
 
 bool Affichage::dessinerTexture(const Image* image, SDL_Rect* destination,
@@ -56,8 +59,8 @@ bool Affichage::dessinerTexture(const Image* image, SDL_Rect* destination,
     destination->w = image->source.w;
     destination->h = image->source.h;
   }
-  return copier(renderer, image->texture, &image->source, destination, centre, angle, alpha,
-                retournement);
+  return copier(renderer, fileImages.get(), image->texture, &image->source, destination, centre,
+                angle, alpha, retournement);
 }
 
 std::vector<std::string> Affichage::couperLignes(const std::string& texte, int longueurMax) {

@@ -41,7 +41,7 @@ bool fencesDisponibles() {
 
 } // namespace
 
-FileImages::FileImages(SDL_Renderer* renderer) {
+FileImages::FileImages(SDL_Renderer* r) : renderer(r) {
   if (!rendererOpenGL(renderer))
     return;
   // The renderer's context is the current one once it has drawn; a flush
@@ -65,9 +65,8 @@ FileImages::~FileImages() {
     deleteSync(precedente);
 }
 
-void FileImages::apresPresentation() {
-  if (fenceSync == nullptr)
-    return;
+void FileImages::finirLot() {
+  copies = 0;
   // Another context current (a renderer made since): fences belong to
   // their own context, so leave it alone.
   if (SDL_GL_GetCurrentContext() != contexte) {
