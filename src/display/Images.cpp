@@ -239,7 +239,7 @@ void Images::chargerListe(ListeImages& table, const char* motif) {
     if (!surface)
       break;
     table.emplace_back();
-    attentes.push_back({surface, nullptr, &table, 0, table.size() - 1});
+    attendre({surface, nullptr, &table, 0, table.size() - 1});
     ++charges;
   }
   std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d\n", chemin, charges);
@@ -266,7 +266,7 @@ void Images::chargerDossiers(DossiersImages& table, const char* motif) {
       if (n == 0)
         table.emplace_back();
       table.back().emplace_back();
-      attentes.push_back({surface, &table, nullptr, table.size() - 1, table.back().size() - 1});
+      attendre({surface, &table, nullptr, table.size() - 1, table.back().size() - 1});
     }
     ++d;
     std::snprintf(chemin, sizeof chemin, motif, d, 0);
@@ -310,7 +310,7 @@ void Images::chargerRouges(DossiersImages& table, const char* motif) {
       if (rouge && ligne >= 0 && static_cast<size_t>(ligne) < table.size()) {
         std::vector<Image>& rangee = table[static_cast<size_t>(ligne)];
         rangee.emplace_back();
-        attentes.push_back({rouge, &table, nullptr, static_cast<size_t>(ligne), rangee.size() - 1});
+        attendre({rouge, &table, nullptr, static_cast<size_t>(ligne), rangee.size() - 1});
       } else {
         SDL_FreeSurface(rouge);
       }
@@ -324,29 +324,39 @@ void Images::chargerRouges(DossiersImages& table, const char* motif) {
   std::printf("Chargement d'image rouge pour personnages\n");
 }
 
+Image& Images::Attente::image() const {
+  return liste ? (*liste)[i] : (*dossiers)[d][i];
+}
+
+namespace {
+
+bool seule(const SDL_Surface* s) {
+  return s->w > Images::COTE_MAX_PLANCHE || s->h > Images::COTE_MAX_PLANCHE;
+}
+
+} // namespace
+
+void Images::attendre(const Attente& a) {
+  if (!seule(a.surface)) {
+    attentes.push_back(a);
+    return;
+  }
+  // A large picture gets its texture at once, and its pixels go.
+  a.image() = Image{garder(enTexture(a.surface, renderer)), {0, 0, a.surface->w, a.surface->h}};
+  SDL_FreeSurface(a.surface);
+}
+
+SDL_Texture* Images::garder(SDL_Texture* texture) {
+  if (texture)
+    textures.push_back(texture);
+  return texture;
+}
+
 void Images::placer() {
-  auto image = [](const Attente& a) -> Image& {
-    return a.liste ? (*a.liste)[a.i] : (*a.dossiers)[a.d][a.i];
-  };
-  auto seule = [](const SDL_Surface* s) {
-    return s->w > COTE_MAX_PLANCHE || s->h > COTE_MAX_PLANCHE;
-  };
-  auto garder = [this](SDL_Texture* t) {
-    if (t)
-      textures.push_back(t);
-    return t;
-  };
-
-  // Large pictures alone, as they are.
-  for (const Attente& a : attentes)
-    if (seule(a.surface))
-      image(a) = Image{garder(enTexture(a.surface, renderer)), {0, 0, a.surface->w, a.surface->h}};
-
-  // The others in rows of sheets, tallest first (rows waste little).
+  // In rows of sheets, tallest first (rows waste little).
   std::vector<const Attente*> petites;
   for (const Attente& a : attentes)
-    if (!seule(a.surface))
-      petites.push_back(&a);
+    petites.push_back(&a);
   std::stable_sort(petites.begin(), petites.end(), [](const Attente* a, const Attente* b) {
     return a->surface->h > b->surface->h;
   });
@@ -379,8 +389,13 @@ void Images::placer() {
     }
     if (fin == debut) // cannot happen with these sizes; never loop forever
       break;
+    // A power of two each way: every edge of a picture then falls on a
+    // texture coordinate a float holds exactly.
+    int hauteur = 1;
+    while (hauteur < y + rangee)
+      hauteur *= 2;
     SDL_Surface* planche =
-        SDL_CreateRGBSurfaceWithFormat(0, largeur, y + rangee, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, largeur, hauteur, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (planche) {
       SDL_FillRect(planche, nullptr, 0); // transparent
@@ -404,7 +419,7 @@ void Images::placer() {
     }
     for (size_t k = debut; k < fin; ++k) {
       const SDL_Surface* s = petites[k]->surface;
-      image(*petites[k]) =
+      petites[k]->image() =
           texture ? Image{texture, {places[k - debut].x, places[k - debut].y, s->w, s->h}}
                   // No sheet (out of memory): the picture on its own.
                   : Image{garder(enTexture(petites[k]->surface, renderer)), {0, 0, s->w, s->h}};

@@ -12,7 +12,10 @@ constexpr Uint8 CLE_R = 125, CLE_G = 25, CLE_B = 125;
 // frame seldom makes the renderer change textures: each change costs the
 // OpenGL driver a copy of its whole drawing state. A sheet keeps a border
 // of one pixel around each picture, repeating its edge, so that a rotated
-// or stretched copy samples exactly what the picture alone would give.
+// or stretched copy samples what the picture alone would give: the same
+// pixels on the software renderer; on OpenGL, where a rotated copy samples
+// exactly between two texels, the neighbouring texel of the same picture
+// may be taken (never one of another picture).
 struct Image {
   SDL_Texture* texture = nullptr;
   SDL_Rect source{0, 0, 0, 0};
@@ -70,9 +73,13 @@ private:
   void chargerListe(ListeImages& table, const char* motif);
   void chargerDossiers(DossiersImages& table, const char* motif);
   void chargerRouges(DossiersImages& table, const char* motif);
-  // Puts every picture read so far into its texture, then frees the
-  // surfaces.
+  struct Attente;
+  // A picture read: a large one gets its texture now, a small one waits
+  // for its sheet.
+  void attendre(const Attente& a);
+  // Puts every waiting picture into its sheet, then frees the surfaces.
   void placer();
+  SDL_Texture* garder(SDL_Texture* texture);
 
   SDL_Renderer* renderer = nullptr;
   // Pictures read and not yet placed, with the image each one becomes
@@ -82,6 +89,7 @@ private:
     DossiersImages* dossiers;
     ListeImages* liste;
     size_t d, i;
+    Image& image() const;
   };
   std::vector<Attente> attentes;
   std::vector<SDL_Texture*> textures;
