@@ -10,28 +10,6 @@
 
 namespace {
 
-// Sets SDL_RENDER_DRIVER for the life of the object.
-class PiloteRendu {
-public:
-  explicit PiloteRendu(const char* nom) {
-    if (const char* v = std::getenv("SDL_RENDER_DRIVER")) {
-      avait = true;
-      ancien = v;
-    }
-    setenv("SDL_RENDER_DRIVER", nom, 1);
-  }
-  ~PiloteRendu() {
-    if (avait)
-      setenv("SDL_RENDER_DRIVER", ancien.c_str(), 1);
-    else
-      unsetenv("SDL_RENDER_DRIVER");
-  }
-
-private:
-  bool avait = false;
-  std::string ancien;
-};
-
 std::string nomRendu(SDL_Renderer* r) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(r, &info) != 0 || info.name == nullptr)
@@ -50,7 +28,7 @@ Uint32 lire(SDL_Renderer* r, int x, int y) {
 
 TEST(FileImages, SurOpenGLChaqueImageSuitLaPrecedenteSansBloquer) {
   essai::Toile t;
-  PiloteRendu choix("opengl"); // after the canvas fixture, which pins software
+  essai::PiloteRendu choix("opengl"); // after the canvas fixture, which pins software
   t.demarrerAffichage();
   SDL_Renderer* r = t.affichage->getRenderer();
   const std::string nom = nomRendu(r);

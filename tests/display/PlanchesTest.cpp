@@ -173,28 +173,6 @@ std::string comparer(const Motif& m, const std::vector<Uint32>& planche,
          std::to_string(ecartMax) + "), " + premier.str();
 }
 
-// Sets SDL_RENDER_DRIVER for the life of the object.
-class PiloteRendu {
-public:
-  explicit PiloteRendu(const char* nom) {
-    if (const char* v = std::getenv("SDL_RENDER_DRIVER")) {
-      avait = true;
-      ancien = v;
-    }
-    setenv("SDL_RENDER_DRIVER", nom, 1);
-  }
-  ~PiloteRendu() {
-    if (avait)
-      setenv("SDL_RENDER_DRIVER", ancien.c_str(), 1);
-    else
-      unsetenv("SDL_RENDER_DRIVER");
-  }
-
-private:
-  bool avait = false;
-  std::string ancien;
-};
-
 bool estOpenGL(SDL_Renderer* r) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(r, &info) != 0 || info.name == nullptr)
@@ -207,7 +185,7 @@ bool estOpenGL(SDL_Renderer* r) {
 void comparerSurLePilote(const char* pilote) {
   essai::Toile t;
   ecrireMotifs();
-  PiloteRendu choix(pilote); // after the canvas fixture, which pins software
+  essai::PiloteRendu choix(pilote); // after the canvas fixture, which pins software
   t.demarrer();
   SDL_Renderer* r = t.affichage->getRenderer();
   const bool gl = estOpenGL(r);

@@ -3,6 +3,7 @@
 // the display on the software renderer, pixels read back.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,31 @@ public:
   support::RepertoireTemporaire dossier;
   std::unique_ptr<Affichage> affichage;
   std::unique_ptr<Images> images;
+};
+
+// Sets SDL_RENDER_DRIVER for the life of the object (after a Toile, which
+// pins the software renderer).
+class PiloteRendu {
+public:
+  explicit PiloteRendu(const char* nom) {
+    if (const char* v = std::getenv("SDL_RENDER_DRIVER")) {
+      avait = true;
+      ancien = v;
+    }
+    setenv("SDL_RENDER_DRIVER", nom, 1);
+  }
+  ~PiloteRendu() {
+    if (avait)
+      setenv("SDL_RENDER_DRIVER", ancien.c_str(), 1);
+    else
+      unsetenv("SDL_RENDER_DRIVER");
+  }
+  PiloteRendu(const PiloteRendu&) = delete;
+  PiloteRendu& operator=(const PiloteRendu&) = delete;
+
+private:
+  bool avait = false;
+  std::string ancien;
 };
 
 } // namespace essai
