@@ -343,8 +343,9 @@ using AccesListe = const Image* (Images::*)(int) const;
 
 std::unordered_set<SDL_Texture*> texturesDeLaBanque(const Images& images) {
   std::unordered_set<SDL_Texture*> banque;
-  const AccesListe listes[] = {&Images::getImageHud, &Images::getImageFond,
-                               &Images::getImageParticule};
+  // Backgrounds are left out: the bank makes their textures again when
+  // they are shown, so the floor copies stand-ins of the same size.
+  const AccesListe listes[] = {&Images::getImageHud, &Images::getImageParticule};
   for (AccesListe acces : listes)
     for (int i = 0; const Image* image = (images.*acces)(i); ++i)
       banque.insert(image->texture);

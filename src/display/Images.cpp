@@ -175,7 +175,7 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
 
 Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   std::printf("Chargement des images ... \n");
-  chargerListe(imagesFond, "data/background/%d.bmp");
+  chargerFonds("data/background/%d.bmp");
   chargerListe(imagesHud, "data/hud/%d.bmp");
   chargerListe(imagesParticule, "data/particle/%d.bmp");
   chargerDossiers(imagesBoite, "data/box/%d/%d.bmp");
@@ -199,7 +199,36 @@ Images::~Images() {
 }
 
 const Image* Images::getImageHud(int i) const { return dansListe(imagesHud, i); }
-const Image* Images::getImageFond(int i) const { return dansListe(imagesFond, i); }
+const Image* Images::getImageFond(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= imagesFond.size())
+    return nullptr;
+  const size_t k = static_cast<size_t>(i);
+  dernierUsageFond[k] = ++usagesFond;
+  if (imagesFond[k].texture != nullptr)
+    return &imagesFond[k];
+  // Read again (a file gone since start draws nothing, and is tried again
+  // next time).
+  SDL_Surface* surface = chargerSurface(cheminsFond[k].c_str());
+  if (surface == nullptr)
+    return &imagesFond[k];
+  imagesFond[k].texture = enTexture(surface, renderer);
+  SDL_FreeSurface(surface);
+  if (nombreFondsPrets() > FONDS_GARDES) {
+    size_t vieux = k;
+    for (size_t j = 0; j < imagesFond.size(); ++j)
+      if (j != k && imagesFond[j].texture != nullptr &&
+          (vieux == k || dernierUsageFond[j] < dernierUsageFond[vieux]))
+        vieux = j;
+    SDL_DestroyTexture(imagesFond[vieux].texture);
+    imagesFond[vieux].texture = nullptr;
+  }
+  return &imagesFond[k];
+}
+
+int Images::nombreFondsPrets() const {
+  return static_cast<int>(std::count_if(imagesFond.begin(), imagesFond.end(),
+                                        [](const Image& f) { return f.texture != nullptr; }));
+}
 const Image* Images::getImageParticule(int i) const { return dansListe(imagesParticule, i); }
 const Image* Images::getImageSecondaire(int d, int i) const {
   return dansDossiers(imagesSecondaire, d, i);
@@ -242,6 +271,25 @@ void Images::chargerListe(ListeImages& table, const char* motif) {
     attendre({surface, nullptr, &table, 0, table.size() - 1});
     ++charges;
   }
+  std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d\n", chemin, charges);
+}
+
+// Every background is read once now, so the run ends where a file fails as
+// for any picture; the pixels wait for the first time it is shown.
+void Images::chargerFonds(const char* motif) {
+  char chemin[TAILLE_CHEMIN];
+  int charges = 0;
+  for (int n = 0;; ++n) {
+    std::snprintf(chemin, sizeof chemin, motif, n);
+    SDL_Surface* surface = renderer ? chargerSurface(chemin) : nullptr;
+    if (!surface)
+      break;
+    imagesFond.push_back(Image{nullptr, {0, 0, surface->w, surface->h}});
+    cheminsFond.emplace_back(chemin);
+    SDL_FreeSurface(surface);
+    ++charges;
+  }
+  dernierUsageFond.assign(imagesFond.size(), 0);
   std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d\n", chemin, charges);
 }
 

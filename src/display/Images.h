@@ -65,12 +65,17 @@ public:
 
   // Pictures larger than this on a side keep a texture of their own.
   static constexpr int COTE_MAX_PLANCHE = 256;
+  // Backgrounds (a whole canvas each) are read again from their file when
+  // shown; this many stay ready, the least lately shown go first.
+  static constexpr int FONDS_GARDES = 4;
+  int nombreFondsPrets() const;
 
 private:
   using ListeSurfaces = std::vector<SDL_Surface*>;
   using DossiersSurfaces = std::vector<ListeSurfaces>;
 
   void chargerListe(ListeImages& table, const char* motif);
+  void chargerFonds(const char* motif);
   void chargerDossiers(DossiersImages& table, const char* motif);
   void chargerRouges(DossiersImages& table, const char* motif);
   struct Attente;
@@ -94,7 +99,11 @@ private:
   std::vector<Attente> attentes;
   std::vector<SDL_Texture*> textures;
   ListeImages imagesHud;
-  ListeImages imagesFond;
+  // Backgrounds: their files, and the textures of those shown lately.
+  std::vector<std::string> cheminsFond;
+  mutable ListeImages imagesFond;
+  mutable std::vector<long> dernierUsageFond;
+  mutable long usagesFond = 0;
   ListeImages imagesParticule;
   DossiersImages imagesSecondaire;
   DossiersImages imagesArme;

@@ -171,3 +171,26 @@ TEST(Images, PixelsPlusPetitsQuUnOctetNiLusNiEcrits) {
     SDL_FreeSurface(s);
   }
 }
+
+TEST(Images, LesFondsSontRelusQuandIlsReviennent) {
+  essai::Toile t;
+  // Six backgrounds of six colours, more than the bank keeps ready.
+  const Uint32 couleurs[] = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0xD0E0F0, 0x336699};
+  for (int n = 0; n < 6; ++n)
+    ecrireBmp("data/background/" + std::to_string(n) + ".bmp", 16, 16, couleurs[n]);
+  t.demarrer();
+  Images* im = t.images.get();
+  ASSERT_EQ(im->nombreFonds(), 6);
+  EXPECT_EQ(im->nombreFondsPrets(), 0) << "nothing is uploaded before it is shown";
+
+  // Shown twice over in turn: each one draws its own colour, and no more
+  // than FONDS_GARDES wait in textures.
+  for (int tour = 0; tour < 2; ++tour)
+    for (int n = 0; n < 6; ++n) {
+      dessinerSurBleu(t, im->getImageFond(n));
+      EXPECT_EQ(t.pixel(3, 3), couleurs[n]) << n;
+      EXPECT_LE(im->nombreFondsPrets(), Images::FONDS_GARDES);
+    }
+  EXPECT_EQ(im->nombreFondsPrets(), Images::FONDS_GARDES);
+  EXPECT_EQ(im->getImageFond(6), nullptr);
+}
