@@ -343,8 +343,8 @@ using AccesListe = const Image* (Images::*)(int) const;
 
 std::unordered_set<SDL_Texture*> texturesDeLaBanque(const Images& images) {
   std::unordered_set<SDL_Texture*> banque;
-  // Backgrounds are left out: the bank makes their textures again when
-  // they are shown, so the floor copies stand-ins of the same size.
+  // Backgrounds are left out: the bank makes their textures when they are
+  // first shown.
   const AccesListe listes[] = {&Images::getImageHud, &Images::getImageParticule};
   for (AccesListe acces : listes)
     for (int i = 0; const Image* image = (images.*acces)(i); ++i)
@@ -780,7 +780,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   Temps::utiliserHorlogeManuelle(true);
   releve.sansTexte = options.sansTexte;
   pasDeTemps = static_cast<float>(PAS_MS) / 1000.0f;
-  const std::unordered_set<SDL_Texture*> banque = texturesDeLaBanque(images);
+  std::unordered_set<SDL_Texture*> banque = texturesDeLaBanque(images);
   {
     Scene scene(&affichage, &images, &evenements, &son);
     Plancher plancher(renderer, &banque, affichage.getPolicePetite());
@@ -791,6 +791,10 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       scene.jouerImage(false);
       scene.entreImages();
     }
+    // The backgrounds shown by now are the bank's too.
+    for (int i = 0; i < images.nombreFonds(); ++i)
+      if (const Image* fond = images.getImageFondPrete(i))
+        banque.insert(fond->texture);
 
     const long bloc = std::min<long>(100, options.images);
     std::vector<double> tempsScene, tempsPlancher, tempsEtapes[4];

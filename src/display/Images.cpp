@@ -225,6 +225,11 @@ const Image* Images::getImageFond(int i) const {
   return &imagesFond[k];
 }
 
+const Image* Images::getImageFondPrete(int i) const {
+  const Image* fond = dansListe(imagesFond, i);
+  return fond != nullptr && fond->texture != nullptr ? fond : nullptr;
+}
+
 int Images::nombreFondsPrets() const {
   return static_cast<int>(std::count_if(imagesFond.begin(), imagesFond.end(),
                                         [](const Image& f) { return f.texture != nullptr; }));
@@ -401,6 +406,20 @@ SDL_Texture* Images::garder(SDL_Texture* texture) {
 }
 
 void Images::placer() {
+  // The software renderer changes textures for nothing, and copies a part
+  // of a large texture slower than a small texture: there, every picture
+  // keeps its own.
+  SDL_RendererInfo rendu{};
+  if (renderer && SDL_GetRendererInfo(renderer, &rendu) == 0 && rendu.name != nullptr &&
+      std::strcmp(rendu.name, "software") == 0) {
+    for (Attente& a : attentes) {
+      a.image() = Image{garder(enTexture(a.surface, renderer)), {0, 0, a.surface->w, a.surface->h}};
+      SDL_FreeSurface(a.surface);
+    }
+    attentes.clear();
+    return;
+  }
+
   // In rows of sheets, tallest first (rows waste little).
   std::vector<const Attente*> petites;
   for (const Attente& a : attentes)

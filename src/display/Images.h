@@ -10,7 +10,8 @@ constexpr Uint8 CLE_R = 125, CLE_G = 25, CLE_B = 125;
 // One picture: the texture it is drawn from and where it lies in it. The
 // small pictures share a few large textures (sheets), so that a crowded
 // frame seldom makes the renderer change textures: each change costs the
-// OpenGL driver a copy of its whole drawing state. A sheet keeps a border
+// OpenGL driver a copy of its whole drawing state (the software renderer
+// keeps a texture per picture). A sheet keeps a border
 // of one pixel around each picture, repeating its edge, so that a rotated
 // or stretched copy samples what the picture alone would give: the same
 // pixels on the software renderer; on OpenGL, where a rotated copy samples
@@ -69,6 +70,8 @@ public:
   // shown; this many stay ready, the least lately shown go first.
   static constexpr int FONDS_GARDES = 4;
   int nombreFondsPrets() const;
+  // Background i if its texture is ready (not counted as shown), or null.
+  const Image* getImageFondPrete(int i) const;
 
 private:
   using ListeSurfaces = std::vector<SDL_Surface*>;

@@ -225,10 +225,24 @@ TEST(Planches, MemesPixelsQuUneTextureSeuleSurLeRenduLogiciel) {
 
 TEST(Planches, MemesPixelsQuUneTextureSeuleSurOpenGL) { comparerSurLePilote("opengl"); }
 
+TEST(Planches, SurLeRenduLogicielChaqueImageGardeSaTexture) {
+  essai::Toile t; // software renderer
+  ecrireMotifs();
+  t.demarrer();
+  EXPECT_EQ(t.images->nombreTextures(), 7);
+  const Image* image = t.images->getImagePersonnage(0, 1);
+  ASSERT_NE(image, nullptr);
+  const SDL_Rect entiere{0, 0, 32, 32};
+  EXPECT_TRUE(SDL_RectEquals(&image->source, &entiere));
+}
+
 TEST(Planches, LesPetitesImagesPartagentPeuDeTextures) {
   essai::Toile t;
   ecrireMotifs();
+  essai::PiloteRendu choix("opengl");
   t.demarrer();
+  if (!estOpenGL(t.affichage->getRenderer()))
+    GTEST_SKIP() << "sheets are made for OpenGL only, and there is none here";
   const Images& images = *t.images;
 
   // The five pictures and the red copies of the two character frames.
