@@ -97,9 +97,10 @@ SDL_Surface* chargerSurface(const char* chemin) {
   return surface;
 }
 
-// Width of a sheet, and the most rows one may have.
+// Width of a sheet, and the most rows one may have (a sheet is rounded up
+// to a power of two: a second sheet costs less than a doubled one).
 constexpr int LARGEUR_PLANCHE = 1024;
-constexpr int HAUTEUR_MAX_PLANCHE = 4096;
+constexpr int HAUTEUR_MAX_PLANCHE = 1024;
 
 // Repeats the edge of the picture at (x, y, w, h) of a sheet into its
 // border of one pixel, corners included.
@@ -420,12 +421,14 @@ void Images::placer() {
     return;
   }
 
-  // In rows of sheets, tallest first (rows waste little).
+  // Tallest first, then widest: rows and their columns waste little.
   std::vector<const Attente*> petites;
   for (const Attente& a : attentes)
     petites.push_back(&a);
   std::stable_sort(petites.begin(), petites.end(), [](const Attente* a, const Attente* b) {
-    return a->surface->h > b->surface->h;
+    if (a->surface->h != b->surface->h)
+      return a->surface->h > b->surface->h;
+    return a->surface->w > b->surface->w;
   });
   SDL_RendererInfo info{};
   int hauteurMax = HAUTEUR_MAX_PLANCHE;
@@ -435,48 +438,73 @@ void Images::placer() {
       info.max_texture_width > 0 ? std::min(LARGEUR_PLANCHE, info.max_texture_width)
                                  : LARGEUR_PLANCHE;
 
-  size_t debut = 0;
-  while (debut < petites.size()) {
-    // One sheet: as many pictures as fit, each with its border.
-    std::vector<SDL_Point> places;
-    int x = 0, y = 0, rangee = 0;
-    size_t fin = debut;
-    for (; fin < petites.size(); ++fin) {
-      const int w = petites[fin]->surface->w + 2, h = petites[fin]->surface->h + 2;
-      if (x + w > largeur) {
-        x = 0;
-        y += rangee;
-        rangee = 0;
+  std::vector<const Attente*> restantes = petites;
+  while (!restantes.empty()) {
+    // One sheet: rows (shelves) as high as their first picture, split in
+    // columns as wide as theirs, where lower pictures stack while they fit.
+    // Each picture with its border; what does not fit waits for the next
+    // sheet.
+    struct Colonne {
+      int x, largeur, hauteurPrise;
+    };
+    struct Rangee {
+      int y, hauteur, largeurPrise;
+      std::vector<Colonne> colonnes;
+    };
+    std::vector<Rangee> rangees;
+    std::vector<std::pair<const Attente*, SDL_Point>> places;
+    std::vector<const Attente*> suivantes;
+    int hauteurPrise = 0;
+    for (const Attente* a : restantes) {
+      const int w = a->surface->w + 2, h = a->surface->h + 2;
+      bool place = false;
+      for (Rangee& r : rangees) {
+        for (Colonne& c : r.colonnes)
+          if (w <= c.largeur && c.hauteurPrise + h <= r.hauteur) {
+            places.push_back({a, {c.x + 1, r.y + c.hauteurPrise + 1}});
+            c.hauteurPrise += h;
+            place = true;
+            break;
+          }
+        if (!place && h <= r.hauteur && r.largeurPrise + w <= largeur) {
+          places.push_back({a, {r.largeurPrise + 1, r.y + 1}});
+          r.colonnes.push_back({r.largeurPrise, w, h});
+          r.largeurPrise += w;
+          place = true;
+        }
+        if (place)
+          break;
       }
-      if (y + h > hauteurMax)
-        break;
-      places.push_back({x + 1, y + 1});
-      x += w;
-      rangee = std::max(rangee, h);
+      if (!place && w <= largeur && hauteurPrise + h <= hauteurMax) {
+        rangees.push_back({hauteurPrise, h, w, {{0, w, h}}});
+        places.push_back({a, {1, hauteurPrise + 1}});
+        hauteurPrise += h;
+        place = true;
+      }
+      if (!place)
+        suivantes.push_back(a);
     }
-    if (fin == debut) // cannot happen with these sizes; never loop forever
+    if (places.empty()) // cannot happen with these sizes; never loop forever
       break;
     // A power of two each way: every edge of a picture then falls on a
     // texture coordinate a float holds exactly.
     int hauteur = 1;
-    while (hauteur < y + rangee)
+    while (hauteur < hauteurPrise)
       hauteur *= 2;
     SDL_Surface* planche =
         SDL_CreateRGBSurfaceWithFormat(0, largeur, hauteur, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* texture = nullptr;
     if (planche) {
       SDL_FillRect(planche, nullptr, 0); // transparent
-      for (size_t k = debut; k < fin; ++k) {
-        SDL_Surface* s = petites[k]->surface;
-        SDL_Rect ou{places[k - debut].x, places[k - debut].y, s->w, s->h};
+      for (const auto& [a, ou] : places) {
+        SDL_Rect rect{ou.x, ou.y, a->surface->w, a->surface->h};
         // Copied as they are; the key colour stays out (transparent).
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(s, nullptr, planche, &ou);
+        SDL_SetSurfaceBlendMode(a->surface, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(a->surface, nullptr, planche, &rect);
       }
       if (SDL_LockSurface(planche) == 0) {
-        for (size_t k = debut; k < fin; ++k)
-          prolongerBords(planche, places[k - debut].x, places[k - debut].y, petites[k]->surface->w,
-                 petites[k]->surface->h);
+        for (const auto& [a, ou] : places)
+          prolongerBords(planche, ou.x, ou.y, a->surface->w, a->surface->h);
         SDL_UnlockSurface(planche);
       }
       texture = garder(SDL_CreateTextureFromSurface(renderer, planche));
@@ -484,14 +512,13 @@ void Images::placer() {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(planche);
     }
-    for (size_t k = debut; k < fin; ++k) {
-      const SDL_Surface* s = petites[k]->surface;
-      petites[k]->image() =
-          texture ? Image{texture, {places[k - debut].x, places[k - debut].y, s->w, s->h}}
-                  // No sheet (out of memory): the picture on its own.
-                  : Image{garder(enTexture(petites[k]->surface, renderer)), {0, 0, s->w, s->h}};
+    for (const auto& [a, ou] : places) {
+      const SDL_Surface* s = a->surface;
+      a->image() = texture ? Image{texture, {ou.x, ou.y, s->w, s->h}}
+                           // No sheet (out of memory): the picture on its own.
+                           : Image{garder(enTexture(a->surface, renderer)), {0, 0, s->w, s->h}};
     }
-    debut = fin;
+    restantes = std::move(suivantes);
   }
 
   for (Attente& a : attentes)
