@@ -65,8 +65,11 @@ class Sortie:
         return p
 
     def image(self, relatif, toile):
-        with open(self.chemin(relatif), "wb") as f:
+        cible = self.chemin(relatif)
+        partiel = cible + ".part.bmp"
+        with open(partiel, "wb") as f:
             f.write(toile.bmp())
+        os.replace(partiel, cible)
 
     def liste(self, dossier, images):
         for k, t in enumerate(images):
@@ -123,17 +126,21 @@ def crete_wav(chemin):
 
 def encoder(ech, cible, tmp, nom, encode, decode):
     """Encodes, decodes to measure the peak the player will really see, and
-    if the encoder moved it away from about -3 dBFS, scales and encodes again."""
+    if the encoder moved it away from about -3 dBFS, scales and encodes again.
+    The file is written beside its place and renamed once whole, so a game
+    running meanwhile never reads it half written."""
     wav = os.path.join(tmp, nom + ".wav")
     retour = os.path.join(tmp, nom + "-retour.wav")
+    partiel = cible + ".part" + os.path.splitext(cible)[1]
     synthe.ecrire_wav(wav, ech)
-    encode(wav, cible)
-    decode(cible, retour)
+    encode(wav, partiel)
+    decode(partiel, retour)
     p = crete_wav(retour)
     if p > 0 and abs(20 * math.log10(p / synthe.CRETE)) > 0.3:
         g = synthe.CRETE / p
         synthe.ecrire_wav(wav, [v * g for v in ech])
-        encode(wav, cible)
+        encode(wav, partiel)
+    os.replace(partiel, cible)
 
 
 def sons_et_musique(sortie, tmp):
