@@ -176,7 +176,8 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
 
 Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   std::printf("Chargement des images ... \n");
-  chargerFonds("data/background/%d.bmp");
+  chargerListe(imagesFond, "data/background/%d.bmp", &cheminsFond);
+  dernierUsageFond.assign(imagesFond.size(), 0);
   chargerListe(imagesHud, "data/hud/%d.bmp");
   chargerListe(imagesParticule, "data/particle/%d.bmp");
   chargerDossiers(imagesBoite, "data/box/%d/%d.bmp");
@@ -264,8 +265,11 @@ int Images::nombreImagesCarte(int d) const {
 }
 
 // Without a renderer nothing can be drawn: no picture is read (every table
-// stays empty, as when no file loads).
-void Images::chargerListe(ListeImages& table, const char* motif) {
+// stays empty, as when no file loads). With `chemins` (the backgrounds)
+// every picture is read once now, so the run ends where a file fails as for
+// any picture, and its pixels wait for the first time it is shown.
+void Images::chargerListe(ListeImages& table, const char* motif,
+                          std::vector<std::string>* chemins) {
   char chemin[TAILLE_CHEMIN];
   int charges = 0;
   for (int n = 0;; ++n) {
@@ -273,29 +277,16 @@ void Images::chargerListe(ListeImages& table, const char* motif) {
     SDL_Surface* surface = renderer ? chargerSurface(chemin) : nullptr;
     if (!surface)
       break;
-    table.emplace_back();
-    attendre({surface, nullptr, &table, 0, table.size() - 1});
+    if (chemins) {
+      table.push_back(Image{nullptr, {0, 0, surface->w, surface->h}});
+      chemins->emplace_back(chemin);
+      SDL_FreeSurface(surface);
+    } else {
+      table.emplace_back();
+      attendre({surface, nullptr, &table, 0, table.size() - 1});
+    }
     ++charges;
   }
-  std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d\n", chemin, charges);
-}
-
-// Every background is read once now, so the run ends where a file fails as
-// for any picture; the pixels wait for the first time it is shown.
-void Images::chargerFonds(const char* motif) {
-  char chemin[TAILLE_CHEMIN];
-  int charges = 0;
-  for (int n = 0;; ++n) {
-    std::snprintf(chemin, sizeof chemin, motif, n);
-    SDL_Surface* surface = renderer ? chargerSurface(chemin) : nullptr;
-    if (!surface)
-      break;
-    imagesFond.push_back(Image{nullptr, {0, 0, surface->w, surface->h}});
-    cheminsFond.emplace_back(chemin);
-    SDL_FreeSurface(surface);
-    ++charges;
-  }
-  dernierUsageFond.assign(imagesFond.size(), 0);
   std::printf("Nombre d'image chargee pour '%s' = [Indice1]: %d\n", chemin, charges);
 }
 

@@ -77,8 +77,8 @@ private:
   using ListeSurfaces = std::vector<SDL_Surface*>;
   using DossiersSurfaces = std::vector<ListeSurfaces>;
 
-  void chargerListe(ListeImages& table, const char* motif);
-  void chargerFonds(const char* motif);
+  void chargerListe(ListeImages& table, const char* motif,
+                    std::vector<std::string>* chemins = nullptr);
   void chargerDossiers(DossiersImages& table, const char* motif);
   void chargerRouges(DossiersImages& table, const char* motif);
   struct Attente;
