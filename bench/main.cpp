@@ -48,6 +48,7 @@
 #include "effects/Particules.h"
 #include "input/Evenements.h"
 #include "menus/Bouton.h"
+#include "menus/Ecrans.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
 #include "world/Niveau.h"
@@ -724,13 +725,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   const Horloge::time_point tSon = Horloge::now();
   affichage.lancerFondu(0, 6);
   {
-    static const char* const textes[4] = {"JOUER", "OPTIONS", "CREDITS", "QUITTER"};
-    std::vector<Bouton> boutons;
-    for (int k = 0; k < 4; ++k)
-      boutons.emplace_back(0, 281, 339 + 20 * k, 104, 28, textes[k], BOUTON_SIMPLE);
-    const std::vector<Bouton> groupe = boutons;
-    for (Bouton& b : boutons)
-      b.centrerGroupe(groupe);
+    const std::vector<Bouton> boutons = boutonsMenuPrincipal();
     SDL_Rect plein{0, 0, 640, 480};
     affichage.dessinerTexture(images.getImageFond(0), &plein, nullptr, 0, 255, false,
                               SDL_FLIP_NONE);

@@ -104,6 +104,16 @@ bool Bouton::estActive(Affichage* affichage, Evenements* evenements, bool permis
 
 void Bouton::centrer() { x = 320 - largeur / 2; }
 
+std::vector<Bouton> colonneDeBoutons(const char* const textes[4], int y) {
+  std::vector<Bouton> boutons;
+  for (int k = 0; k < 4; ++k)
+    boutons.emplace_back(0, 281, y + 20 * k, 104, 28, textes[k], BOUTON_SIMPLE);
+  const std::vector<Bouton> groupe = boutons;
+  for (Bouton& b : boutons)
+    b.centrerGroupe(groupe);
+  return boutons;
+}
+
 void Bouton::centrerGroupe(const std::vector<Bouton>& liste) {
   int plusLarge = 0;
   for (const Bouton& b : liste)

@@ -43,3 +43,8 @@ public:
   std::string texteValeur;
   int type = BOUTON_SIMPLE;
 };
+
+// Four simple entries, 20 px apart from `y` down, centred as one group (the
+// columns of the title and selection screens).
+std::vector<Bouton> colonneDeBoutons(const char* const textes[4], int y);
+

@@ -12,20 +12,6 @@
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
 
-namespace {
-
-std::vector<Bouton> colonne(const char* const textes[4]) {
-  std::vector<Bouton> boutons;
-  for (int k = 0; k < 4; ++k)
-    boutons.emplace_back(0, 281, 200 + 20 * k, 104, 28, textes[k], BOUTON_SIMPLE);
-  const std::vector<Bouton> groupe = boutons;
-  for (Bouton& b : boutons)
-    b.centrerGroupe(groupe);
-  return boutons;
-}
-
-} // namespace
-
 int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
                        Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
                        Butins* butins, Projectiles* projectiles, std::vector<Personnage>* joueurs) {
@@ -35,7 +21,7 @@ int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Eff
     p.reinitialiser();
 
   static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
-  std::vector<Bouton> boutons = colonne(textes);
+  std::vector<Bouton> boutons = colonneDeBoutons(textes, 200);
   affichage->lancerFondu(0, 5);
 
   std::vector<Personnage> personne;
@@ -70,7 +56,7 @@ int ecranChoixClasse(Affichage* affichage, Niveau* niveau, Images* images, Effet
                      Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
                      Butins* butins, Projectiles* projectiles, Personnage* joueur) {
   static const char* const textes[4] = {"Guerrier", "Mage", "Voleur", "Conjurateur"};
-  std::vector<Bouton> boutons = colonne(textes);
+  std::vector<Bouton> boutons = colonneDeBoutons(textes, 200);
   const std::string titre =
       "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
 

@@ -13,7 +13,11 @@ class Ennemis;
 class Butins;
 class Projectiles;
 class Personnage;
+class Bouton;
 
+// The entries of the title screen, placed ("JOUER", "OPTIONS", "CREDITS",
+// "QUITTER").
+std::vector<Bouton> boutonsMenuPrincipal();
 // The title screen; 0 ends the program, any positive value shows it again.
 int menuPrincipal(Affichage* affichage, Images* images, Evenements* evenements, Son* son);
 

@@ -22,6 +22,11 @@ constexpr float PERIODE_FEUILLE = 5000;
 
 } // namespace
 
+std::vector<Bouton> boutonsMenuPrincipal() {
+  static const char* const textes[4] = {"JOUER", "OPTIONS", "CREDITS", "QUITTER"};
+  return colonneDeBoutons(textes, 339);
+}
+
 int menuPrincipal(Affichage* affichage, Images* images, Evenements* evenements, Son* son) {
   Particules particules;
   Effets effets;
@@ -31,14 +36,8 @@ int menuPrincipal(Affichage* affichage, Images* images, Evenements* evenements, 
   for (int n = 0; n < 4; ++n)
     joueurs.emplace_back(n, 320, 240);
 
-  static const char* const textes[4] = {"JOUER", "OPTIONS", "CREDITS", "QUITTER"};
   static const int codes[4] = {1, 2, 3, 0};
-  std::vector<Bouton> boutons;
-  for (int k = 0; k < 4; ++k)
-    boutons.emplace_back(0, 281, 339 + 20 * k, 104, 28, textes[k], BOUTON_SIMPLE);
-  const std::vector<Bouton> groupe = boutons;
-  for (Bouton& b : boutons)
-    b.centrerGroupe(groupe);
+  std::vector<Bouton> boutons = boutonsMenuPrincipal();
 
   float derniereFeuille = tempsJeu();
 
