@@ -40,9 +40,7 @@ int indiceDe(SDL_JoystickID id) {
 class AppareilsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    repertoire.lierDonnees("font");
-    repertoire.ecrire("data/music/music/0.mp3", scenario::mp3Muet());
-    repertoire.ecrire("data/music/music/1.mp3", scenario::mp3Muet());
+    scenario::donneesDEcran(repertoire);
     Temps::initialiser();
     services = std::make_unique<support::Services>();
     for (int i = 0; i < 4; ++i)

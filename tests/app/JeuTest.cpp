@@ -72,9 +72,7 @@ constexpr int X_RETOUR = 290, Y_RETOUR = 215;
 class JeuTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    repertoire.lierDonnees("font");
-    repertoire.ecrire("data/music/music/0.mp3", scenario::mp3Muet());
-    repertoire.ecrire("data/music/music/1.mp3", scenario::mp3Muet());
+    scenario::donneesDEcran(repertoire);
     Temps::initialiser();
     services = std::make_unique<support::Services>();
     nouveauxPersonnages();

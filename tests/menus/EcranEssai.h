@@ -21,9 +21,7 @@ constexpr SDL_Scancode VERS_LE_BAS = SDL_SCANCODE_S;  // player 1's BAS
 class Ecran : public ::testing::Test {
 protected:
   void SetUp() override {
-    repertoire.lierDonnees("font");
-    repertoire.ecrire("data/music/music/0.mp3", scenario::mp3Muet());
-    repertoire.ecrire("data/music/music/1.mp3", scenario::mp3Muet());
+    scenario::donneesDEcran(repertoire);
     Temps::initialiser();
     services = std::make_unique<support::Services>();
     script = std::make_unique<scenario::Scenario>();

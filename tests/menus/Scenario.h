@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Temps.h"
+#include "support/Support.h"
 
 namespace scenario {
 
@@ -149,6 +150,13 @@ inline std::string mp3Muet() {
     piste += trame;
   }
   return piste;
+}
+
+// A test tree the screens can open: the real font and two silent tracks.
+inline void donneesDEcran(support::RepertoireTemporaire& repertoire) {
+  repertoire.lierDonnees("font");
+  repertoire.ecrire("data/music/music/0.mp3", mp3Muet());
+  repertoire.ecrire("data/music/music/1.mp3", mp3Muet());
 }
 
 } // namespace scenario
