@@ -176,6 +176,12 @@ void ecrirePixel(SDL_Surface* surface, int x, int y, Uint32 pixel) {
 
 Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   std::printf("Chargement des images ... \n");
+  // The software renderer changes textures for nothing, and copies a part
+  // of a large texture slower than a small texture: there, every picture
+  // keeps its own.
+  SDL_RendererInfo info{};
+  planches = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+             std::strcmp(info.name, "software") != 0;
   chargerListe(imagesFond, "data/background/%d.bmp", &cheminsFond);
   dernierUsageFond.assign(imagesFond.size(), 0);
   chargerListe(imagesHud, "data/hud/%d.bmp");
@@ -382,41 +388,28 @@ bool seule(const SDL_Surface* s) {
 } // namespace
 
 void Images::attendre(const Attente& a) {
-  if (!seule(a.surface)) {
+  if (planches && !seule(a.surface)) {
     attentes.push_back(a);
     return;
   }
-  // A large picture gets its texture at once, and its pixels go.
-  a.image() = Image{garder(enTexture(a.surface, renderer)), {0, 0, a.surface->w, a.surface->h}};
+  // A picture alone gets its texture at once, and its pixels go.
+  a.image() = imageSeule(a.surface);
   SDL_FreeSurface(a.surface);
 }
 
-SDL_Texture* Images::garder(SDL_Texture* texture) {
+Image Images::imageSeule(SDL_Surface* surface) {
+  SDL_Texture* texture = enTexture(surface, renderer);
   if (texture)
     textures.push_back(texture);
-  return texture;
+  return Image{texture, {0, 0, surface->w, surface->h}};
 }
 
 void Images::placer() {
-  // The software renderer changes textures for nothing, and copies a part
-  // of a large texture slower than a small texture: there, every picture
-  // keeps its own.
-  SDL_RendererInfo rendu{};
-  if (renderer && SDL_GetRendererInfo(renderer, &rendu) == 0 && rendu.name != nullptr &&
-      std::strcmp(rendu.name, "software") == 0) {
-    for (Attente& a : attentes) {
-      a.image() = Image{garder(enTexture(a.surface, renderer)), {0, 0, a.surface->w, a.surface->h}};
-      SDL_FreeSurface(a.surface);
-    }
-    attentes.clear();
-    return;
-  }
-
   // Tallest first, then widest: rows and their columns waste little.
-  std::vector<const Attente*> petites;
+  std::vector<const Attente*> restantes;
   for (const Attente& a : attentes)
-    petites.push_back(&a);
-  std::stable_sort(petites.begin(), petites.end(), [](const Attente* a, const Attente* b) {
+    restantes.push_back(&a);
+  std::stable_sort(restantes.begin(), restantes.end(), [](const Attente* a, const Attente* b) {
     if (a->surface->h != b->surface->h)
       return a->surface->h > b->surface->h;
     return a->surface->w > b->surface->w;
@@ -429,7 +422,6 @@ void Images::placer() {
       info.max_texture_width > 0 ? std::min(LARGEUR_PLANCHE, info.max_texture_width)
                                  : LARGEUR_PLANCHE;
 
-  std::vector<const Attente*> restantes = petites;
   while (!restantes.empty()) {
     // One sheet: rows (shelves) as high as their first picture, split in
     // columns as wide as theirs, where lower pictures stack while they fit.
@@ -498,17 +490,16 @@ void Images::placer() {
           prolongerBords(planche, ou.x, ou.y, a->surface->w, a->surface->h);
         SDL_UnlockSurface(planche);
       }
-      texture = garder(SDL_CreateTextureFromSurface(renderer, planche));
-      if (texture)
+      texture = SDL_CreateTextureFromSurface(renderer, planche);
+      if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        textures.push_back(texture);
+      }
       SDL_FreeSurface(planche);
     }
-    for (const auto& [a, ou] : places) {
-      const SDL_Surface* s = a->surface;
-      a->image() = texture ? Image{texture, {ou.x, ou.y, s->w, s->h}}
-                           // No sheet (out of memory): the picture on its own.
-                           : Image{garder(enTexture(a->surface, renderer)), {0, 0, s->w, s->h}};
-    }
+    for (const auto& [a, ou] : places)
+      a->image() = texture ? Image{texture, {ou.x, ou.y, a->surface->w, a->surface->h}}
+                           : imageSeule(a->surface); // no sheet (out of memory)
     restantes = std::move(suivantes);
   }
 

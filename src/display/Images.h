@@ -87,9 +87,12 @@ private:
   void attendre(const Attente& a);
   // Puts every waiting picture into its sheet, then frees the surfaces.
   void placer();
-  SDL_Texture* garder(SDL_Texture* texture);
+  // A texture of its own for one picture (kept in `textures`).
+  Image imageSeule(SDL_Surface* surface);
 
   SDL_Renderer* renderer = nullptr;
+  // Whether small pictures go into sheets (not on the software renderer).
+  bool planches = false;
   // Pictures read and not yet placed, with the image each one becomes
   // (the tables are complete before anything is placed).
   struct Attente {
