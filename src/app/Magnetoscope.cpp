@@ -43,6 +43,13 @@ bool interrompu = false;
 bool fermetureEnvoyee = false;
 Uint32 horlogeApresBande = 0;
 bool empreinteNotee = false;
+
+// The frame being replayed, or null before the first and past the last.
+const TrameEnregistree* trameRejouee() {
+  if (indiceTrame < 0 || indiceTrame >= static_cast<long long>(bande.trames.size()))
+    return nullptr;
+  return &bande.trames[static_cast<std::size_t>(indiceTrame)];
+}
 Empreinte derniereEmpreinte;
 
 void ecrire(const std::string& texte) {
@@ -268,10 +275,9 @@ Uint32 ouvrirTrame(Uint32 source) {
     position = 0;
     videsRestants = 0;
     attentesSansEvenement = 0;
-    if (indiceTrame < static_cast<long long>(bande.trames.size())) {
-      const TrameEnregistree& t = bande.trames[static_cast<std::size_t>(indiceTrame)];
-      position = t.premier;
-      horlogeTrame = t.debut;
+    if (const TrameEnregistree* t = trameRejouee()) {
+      position = t->premier;
+      horlogeTrame = t->debut;
     } else {
       if (!bandeFinie)
         horlogeApresBande = horlogeTrame;
@@ -291,9 +297,8 @@ Uint32 dureeVoulue() {
     return DUREE_TRAME;
   if (sansAttente)
     return 0;
-  if (indiceTrame >= 0 && indiceTrame < static_cast<long long>(bande.trames.size())) {
-    const TrameEnregistree& t = bande.trames[static_cast<std::size_t>(indiceTrame)];
-    const Uint32 d = t.fin - t.debut;
+  if (const TrameEnregistree* t = trameRejouee()) {
+    const Uint32 d = t->fin - t->debut;
     return d < MAX_DUREE_TRAME ? d : MAX_DUREE_TRAME;
   }
   return DUREE_TRAME;
@@ -307,8 +312,8 @@ Uint32 fermerTrame(Uint32 source) {
     horlogeTrame = trameCourante.fin;
     break;
   case REJOUER:
-    if (indiceTrame >= 0 && indiceTrame < static_cast<long long>(bande.trames.size())) {
-      horlogeTrame = bande.trames[static_cast<std::size_t>(indiceTrame)].fin;
+    if (const TrameEnregistree* t = trameRejouee()) {
+      horlogeTrame = t->fin;
     } else {
       horlogeApresBande += DUREE_TRAME;
       horlogeTrame = horlogeApresBande;
