@@ -37,7 +37,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -587,7 +587,7 @@ struct Scene {
   void jouerImage(bool surveiller, Horloge::time_point* etapes = nullptr) {
     Temps::debutTrame();
     evenements->gererEntreesJeu(&joueurs, &niveau, affichage, son, &projectiles, &particules,
-                                &effets, &aucunMenu, pasDeTemps, !niveau.enTransition());
+                                &effets, &aucunMenu, Temps::pasDeTemps(), !niveau.enTransition());
     if (etapes)
       etapes[0] = Horloge::now();
     releve.actif = surveiller;
@@ -616,7 +616,7 @@ struct Scene {
   // Between frames: the clock moves one frame on, the crowd is refilled.
   void entreImages() {
     Temps::avancer(PAS_MS);
-    pasDeTemps = static_cast<float>(PAS_MS) / 1000.0f;
+    Temps::reglerPasDeTemps(static_cast<float>(PAS_MS) / 1000.0f);
     ++image;
     remplir();
     presserTouches();
@@ -774,7 +774,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   // machine's moods fall on both alike.
   Temps::utiliserHorlogeManuelle(true);
   releve.sansTexte = options.sansTexte;
-  pasDeTemps = static_cast<float>(PAS_MS) / 1000.0f;
+  Temps::reglerPasDeTemps(static_cast<float>(PAS_MS) / 1000.0f);
   std::unordered_set<SDL_Texture*> banque = texturesDeLaBanque(images);
   {
     Scene scene(&affichage, &images, &evenements, &son);

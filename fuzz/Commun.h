@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 
 // The targets' own checks need no coverage of their own: only the game's
 // code guides the fuzzer, and the checks run faster without it.
@@ -21,7 +21,7 @@ inline void preparerHorloge() {
   Temps::utiliserHorlogeManuelle(true);
   Temps::reglerTicks(100000);
   Temps::initialiser();
-  pasDeTemps = 0.016f;
+  Temps::reglerPasDeTemps(0.016f);
 }
 
 // A property that must hold whatever the input: a failure is a finding.

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "Commun.h"
-#include "app/Enregistrement.h"
-#include "app/Magnetoscope.h"
+#include "base/Enregistrement.h"
+#include "base/Magnetoscope.h"
 #include "input/Evenements.h"
 
 namespace {

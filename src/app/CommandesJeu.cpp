@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Magnetoscope.h"
-#include "app/Temps.h"
+#include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
@@ -54,8 +54,7 @@ bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* nivea
     if (getAction(base + PAUSE) && permissionPause) {
       if (!enPause) {
         enPause = true;
-        debutPause = static_cast<float>(Temps::ticks());
-        tempsPauseAuDebut = tempsPause;
+        Temps::commencerPause();
         if (son != nullptr)
           son->demanderPauseMusique();
       } else {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Empreinte.h"
-#include "app/Magnetoscope.h"
-#include "app/Temps.h"
+#include "world/Monde.h"
+#include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -128,7 +128,7 @@ int Jeu::partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* 
     // Input.
     if (evenements->estEnPause()) {
       if (!evenements->gererEntreesJeu(joueurs, &niveau, affichage, son, &projectiles,
-                                       &particules, effets, &boutonsPause, pasDeTemps, true)) {
+                                       &particules, effets, &boutonsPause, Temps::pasDeTemps(), true)) {
         codeRetour = 0;
         quitter = true;
       } else {
@@ -151,7 +151,7 @@ int Jeu::partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* 
       }
     } else {
       if (!evenements->gererEntreesJeu(joueurs, &niveau, affichage, son, &projectiles,
-                                       &particules, effets, &aucunMenu, pasDeTemps,
+                                       &particules, effets, &aucunMenu, Temps::pasDeTemps(),
                                        !niveau.enTransition())) {
         codeRetour = 0;
         quitter = true;
@@ -225,7 +225,7 @@ int Jeu::partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* 
                         nullptr, 255);
       for (const Bouton& b : boutonsPause)
         affichage->dessinerBouton(b, images);
-      tempsPause = static_cast<float>(Temps::ticks()) + tempsPauseAuDebut - debutPause;
+      Temps::compterPause();
     }
 
     // "QUITTER" takes effect once the screen is black.

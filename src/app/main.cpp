@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/Donnees.h"
-#include "app/Magnetoscope.h"
+#include "base/Donnees.h"
+#include "base/Magnetoscope.h"
 #include "app/Options.h"
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "display/Images.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"

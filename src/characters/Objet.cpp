@@ -1,6 +1,6 @@
 #include "characters/Objet.h"
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 
 void Objet::initialiserObjet(int nx, int ny, int nl, int nh) {
   x = nx;

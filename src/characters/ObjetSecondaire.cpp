@@ -1,6 +1,6 @@
 #include "characters/ObjetSecondaire.h"
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "effects/Particules.h"
 

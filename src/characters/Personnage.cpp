@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "world/Butins.h"
 

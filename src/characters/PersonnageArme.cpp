@@ -1,5 +1,5 @@
 // The swing clock and the geometry of a swing.
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 
 void Personnage::avancerPhaseAttaque() {

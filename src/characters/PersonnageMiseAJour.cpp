@@ -1,7 +1,7 @@
 // The per-frame update of a character and its movement against the walls.
 #include <algorithm>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
@@ -37,25 +37,25 @@ void Personnage::mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* pa
   verifierResurrection();
 
   if (vivant) {
-    deplacer(vitesseX * pasDeTemps, vitesseY * pasDeTemps, niveau);
+    deplacer(vitesseX * Temps::pasDeTemps(), vitesseY * Temps::pasDeTemps(), niveau);
     if (vivant)
-      deplacer(reculX * pasDeTemps, reculY * pasDeTemps, niveau);
+      deplacer(reculX * Temps::pasDeTemps(), reculY * Temps::pasDeTemps(), niveau);
   }
 
   // Jump: the swing is dropped while in the air.
   if (hauteurSaut != 0)
     enAttaque = false;
-  const int h = static_cast<int>(static_cast<float>(hauteurSaut) - vitesseSaut * pasDeTemps);
+  const int h = static_cast<int>(static_cast<float>(hauteurSaut) - vitesseSaut * Temps::pasDeTemps());
   if (h < 0) {
     hauteurSaut = 0;
     vitesseSaut = 0;
   } else {
     hauteurSaut = h;
-    vitesseSaut += GRAVITE * pasDeTemps;
+    vitesseSaut += GRAVITE * Temps::pasDeTemps();
   }
 
-  reculX = freiner(reculX, FROTTEMENT * pasDeTemps);
-  reculY = freiner(reculY, FROTTEMENT * pasDeTemps);
+  reculX = freiner(reculX, FROTTEMENT * Temps::pasDeTemps());
+  reculY = freiner(reculY, FROTTEMENT * Temps::pasDeTemps());
 
   const float t = tempsJeu();
   if (t - debutBlessure > DUREE_BLESSURE)

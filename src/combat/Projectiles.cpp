@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "effects/Particules.h"
@@ -74,7 +74,7 @@ void Projectiles::mettreAJourProjectiles(Niveau* niveau, Particules* particules,
                                          std::vector<Personnage>* joueurs, Ennemis* ennemis,
                                          Butins* butins, Effets*, Son* son,
                                          Affichage* affichage) {
-  const float dt = pasDeTemps;
+  const float dt = Temps::pasDeTemps();
   const float maintenant = tempsJeu();
 
   for (size_t i = 0; i < liste.size();) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 #include "display/Images.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "display/Affichage.h"

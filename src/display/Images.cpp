@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "input/Evenements.h"
 
 namespace {

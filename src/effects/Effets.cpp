@@ -1,6 +1,6 @@
 #include "effects/Effets.h"
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 
 void Effets::ajouterEffet(int x, int y, int largeur, int hauteur, int dossier, float periode,
                           int boucles, int nbImagesEffet) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void Particules::creerParticuleMode(int type, int x, int y, int vx, int vy, int 
 }
 
 void Particules::mettreAJourParticules() {
-  const float dt = pasDeTemps;
+  const float dt = Temps::pasDeTemps();
   // One pass: each particle that stays moves down to the next kept place,
   // so the survivors keep their order and no removal shifts the rest.
   size_t gardees = 0;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/Magnetoscope.h"
-#include "app/Temps.h"
+#include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "input/Systeme.h"
@@ -168,7 +168,7 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
     return false;
   case SDL_MOUSEBUTTONDOWN:
     clic = true;
-    trameClic = debutImage;
+    trameClic = Temps::debutImage();
     boutonSourisEnfonce = true;
     break;
   case SDL_MOUSEBUTTONUP:
@@ -504,7 +504,7 @@ void Evenements::appliquerToucheReservee(const SDL_KeyboardEvent& touche) {
 void Evenements::debutLecture() {
   // A frame may drain the queue twice (the class screen does): the click
   // lasts for the whole frame it arrived in.
-  if (clic && trameClic != debutImage)
+  if (clic && trameClic != Temps::debutImage())
     clic = false;
 }
 

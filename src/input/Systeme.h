@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 #include "input/Evenements.h"
 
 class Son;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "display/Affichage.h"
 #include "effects/Particules.h"
 #include "input/Evenements.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/Jeu.h"
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "input/Evenements.h"

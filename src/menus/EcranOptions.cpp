@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "input/Evenements.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
 #include "effects/Particules.h"

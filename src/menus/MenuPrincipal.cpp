@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Jeu.h"
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
 #include "display/Images.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "combat/Collisions.h"
 #include "world/Niveau.h"
 
@@ -16,11 +16,11 @@ constexpr float X_MAX_BUTIN = 630, Y_MAX_BUTIN = 470;
 // sign. Each use draws its own random number.
 void freiner(float* v) {
   if (*v > 0) {
-    *v -= pasDeTemps * static_cast<float>(rand() % 50 + 400);
+    *v -= Temps::pasDeTemps() * static_cast<float>(rand() % 50 + 400);
     if (*v < 0)
       *v = 0;
   } else if (*v < 0) {
-    *v += pasDeTemps * static_cast<float>(rand() % 50 + 400);
+    *v += Temps::pasDeTemps() * static_cast<float>(rand() % 50 + 400);
     if (*v > 0)
       *v = 0;
   }
@@ -103,9 +103,9 @@ void Butins::deriverButins(Niveau* niveau) {
     if (niveau && b.indiceCarte != niveau->getIndiceCarte())
       continue;
 
-    b.xPrecis += b.vitesseX * pasDeTemps;
+    b.xPrecis += b.vitesseX * Temps::pasDeTemps();
     freiner(&b.vitesseX);
-    b.yPrecis += b.vitesseY * pasDeTemps;
+    b.yPrecis += b.vitesseY * Temps::pasDeTemps();
     freiner(&b.vitesseY);
 
     if (maintenant - b.debutImageButin > 100) {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
@@ -153,7 +153,7 @@ void Ennemis::mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueur
                                  Affichage*) {
   if (!niveau)
     return;
-  const float dt = pasDeTemps;
+  const float dt = Temps::pasDeTemps();
   const int carte = niveau->getIndiceCarte();
 
   for (Ennemi& e : liste) {
@@ -269,7 +269,7 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
 
 void Ennemis::comporter(Ennemi& e, int code, std::vector<Personnage>* joueurs,
                         Projectiles* projectiles, Particules* particules, Son* son) {
-  const float dt = pasDeTemps;
+  const float dt = Temps::pasDeTemps();
   const Personnage* cible = cibleDe(e, joueurs);
 
   switch (code) {
@@ -399,7 +399,7 @@ void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs) {
 }
 
 void Ennemis::deplacerEnnemi(Ennemi& e, Niveau* niveau) {
-  const float dt = pasDeTemps;
+  const float dt = Temps::pasDeTemps();
   // One axis at a time, each step undone when it runs into a wall or water.
   auto essayer = [&](float* coordonnee, int* entier, float pas) {
     const float avant = *coordonnee;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 
 class Ennemis;
 class Butins;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/Jeu.h"
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"

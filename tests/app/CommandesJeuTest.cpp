@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -71,7 +71,7 @@ protected:
     std::vector<Bouton> vide;
     return ev()->gererEntreesJeu(&joueurs, &niveau, services->affichage.get(), son(),
                                  &projectiles, &particules, &effets, menu ? menu : &vide,
-                                 pasDeTemps, permission);
+                                 Temps::pasDeTemps(), permission);
   }
   void pousserTouche(SDL_Scancode sc, bool bas) {
     SDL_Event e{};
@@ -94,14 +94,19 @@ protected:
 
 TEST_F(CommandesJeu, PauseBasculeUneFoisParAppui) {
   joueur(0).choisirClasse(GUERRIER);
-  tempsPause = 250;
+  Temps::reglerTempsPause(250);
   pousserTouche(SDL_SCANCODE_ESCAPE, true);
   ASSERT_TRUE(trame());
   EXPECT_TRUE(ev()->estEnPause());
   EXPECT_FALSE(ev()->getAction(PAUSE));
-  EXPECT_EQ(debutPause, static_cast<float>(Temps::ticks()));
-  EXPECT_EQ(tempsPauseAuDebut, 250);
   EXPECT_TRUE(son()->getPauseDemandee());
+  // The pause began at this frame: what is paused from now on is counted
+  // on top of the 250 ms paused before.
+  const float jeuAvant = tempsJeu();
+  horloge.avancer(100);
+  Temps::compterPause();
+  EXPECT_FLOAT_EQ(Temps::tempsPause(), 350);
+  EXPECT_FLOAT_EQ(tempsJeu(), jeuAvant);
 
   // Still held: no flicker.
   horloge.avancer(16);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "support/Support.h"
 
@@ -48,7 +48,7 @@ TEST(Arme, LesPhasesDuCoupSuiventLeTempsDeJeu) {
   // Paused: the tick counter runs on, game time does not.
   p.lancerAttaque(true);
   horloge.avancer(1000);
-  tempsPause += 1000;
+  Temps::reglerTempsPause(Temps::tempsPause() + 1000);
   p.avancerPhaseAttaque();
   EXPECT_EQ(p.phaseAttaque, 0);
   horloge.avancer(17);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -33,14 +33,14 @@ struct Monde {
 
   Monde() {
     Temps::initialiser();
-    pasDeTemps = TRAME / 1000.0f;
+    Temps::reglerPasDeTemps(TRAME / 1000.0f);
     son = std::make_unique<Son>();
     niveau.charger(&ennemis, &butins); // no level file: the all-floor default world
     for (int i = 0; i < 4; ++i)
       joueurs.emplace_back(i, 320, 240);
     son->viderSonsJoues();
   }
-  ~Monde() { pasDeTemps = 0; }
+  ~Monde() { Temps::reglerPasDeTemps(0); }
 
   // Player i in play with class c, at (x, y).
   Personnage& joueur(int i, int classe, float x, float y) {
@@ -53,7 +53,7 @@ struct Monde {
   // One frame of ms milliseconds for p.
   void trame(Personnage& p, unsigned ms = TRAME) {
     horloge.avancer(ms);
-    pasDeTemps = ms / 1000.0f;
+    Temps::reglerPasDeTemps(ms / 1000.0f);
     p.mettreAJour(&niveau, &effets, &particules, &ennemis, son.get(), nullptr, &butins, &joueurs);
   }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
@@ -40,7 +40,7 @@ struct Melee : testing::Test {
 
   Melee() {
     Temps::initialiser();
-    pasDeTemps = 0.016f;
+    Temps::reglerPasDeTemps(0.016f);
     niveau.charger(&ennemis, &butins);
     for (int i = 0; i < 4; ++i)
       joueurs.emplace_back(i, 320, 240);
@@ -48,7 +48,7 @@ struct Melee : testing::Test {
     silence.reset();
     son->viderSonsJoues();
   }
-  ~Melee() override { pasDeTemps = 0; }
+  ~Melee() override { Temps::reglerPasDeTemps(0); }
 
   Affichage* ecran() {
     if (!affichage)
@@ -422,7 +422,7 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
   int plusGrandeHecatombe = 0;
   for (int trame = 0; trame < 1500; ++trame) {
     horloge.avancer(16);
-    pasDeTemps = 0.016f;
+    Temps::reglerPasDeTemps(0.016f);
     if (trame % 40 == 0) // a piercing bolt to the right, then plain ones all around
       projectiles.ajouterProjectile(0, mage.x + 32, mage.y - 20, 300, 0, 100, 0, 2, 0, true, 0);
     if (trame % 25 == 0)

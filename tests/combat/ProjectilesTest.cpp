@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -32,19 +32,19 @@ struct Vol : testing::Test {
 
   Vol() {
     Temps::initialiser();
-    pasDeTemps = 0;
+    Temps::reglerPasDeTemps(0);
     niveau.charger(&ennemis, &butins); // the all-floor default world
     for (int i = 0; i < 4; ++i)
       joueurs.emplace_back(i, 320, 240);
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
   }
-  ~Vol() override { pasDeTemps = 0; }
+  ~Vol() override { Temps::reglerPasDeTemps(0); }
 
   // One frame of ms milliseconds, flight only (no one to meet).
   void voler(unsigned ms) {
     horloge.avancer(ms);
-    pasDeTemps = static_cast<float>(ms) / 1000.0f;
+    Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
     projectiles.mettreAJourProjectiles(&niveau, &particules, nullptr, &ennemis, &butins, nullptr,
                                        nullptr, nullptr);
   }
@@ -225,7 +225,7 @@ TEST_F(Vol, AWallStopsAShotBeforeItReachesThePlayerBehind) {
   niveau.setCase(3, 3, 34, MUR);
   projectiles.ajouterProjectileSimple(3, 100, 90, 0, 0, 100, 0, 1, 0, 1);
   const int avant = p.pointsDeVie;
-  pasDeTemps = 0.001f;
+  Temps::reglerPasDeTemps(0.001f);
   projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, nullptr,
                                      nullptr, nullptr);
   EXPECT_EQ(projectiles.getNombre(), 0);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "display/Toile.h"

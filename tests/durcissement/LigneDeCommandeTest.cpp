@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Enregistrement.h"
+#include "base/Enregistrement.h"
 #include "durcissement/Programme.h"
 #include "support/Support.h"
 

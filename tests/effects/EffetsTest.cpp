@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "effects/Effets.h"
 #include "support/Support.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "effects/Particules.h"
 #include "support/Support.h"
 
@@ -16,9 +16,9 @@ protected:
     support::CaptureSortie capture;
     particules = std::make_unique<Particules>();
     construction = capture.fin();
-    pasDeTemps = 0.016f;
+    Temps::reglerPasDeTemps(0.016f);
   }
-  void TearDown() override { pasDeTemps = 0; }
+  void TearDown() override { Temps::reglerPasDeTemps(0); }
 
   std::unique_ptr<Particules> particules;
   std::string construction;
@@ -117,7 +117,7 @@ TEST_F(ParticulesTest, EnMode1ElleFileDroitSansTournerNiSEffacer) {
   const Particule depart = particules->get(0);
   EXPECT_EQ(depart.rotation, 0.0f);
   EXPECT_EQ(depart.reserve, -1);
-  pasDeTemps = 0.1f;
+  Temps::reglerPasDeTemps(0.1f);
   for (int i = 0; i < 100; i++)
     particules->mettreAJourParticules();
   ASSERT_EQ(particules->getNombre(), 1);
@@ -135,7 +135,7 @@ TEST_F(ParticulesTest, UneDisparitionNeSauteSurPasLaSuivante) {
   particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 300, 1); // gone on the first step
   particules->creerParticuleMode(0, 0, 0, 100, 0, 0, 0, 1);
   particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 253, 1); // 255 - 253 = 2: gone too
-  pasDeTemps = 0.1f;
+  Temps::reglerPasDeTemps(0.1f);
   particules->mettreAJourParticules();
   ASSERT_EQ(particules->getNombre(), 1);
   EXPECT_NEAR(particules->get(0).xPrecis, 10.0f, 0.001f);
@@ -155,7 +155,7 @@ TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
     else
       particules->creerParticuleMode(k, 0, 0, 10, 0, 0, 0.5f, 1); // straight, no draw
   }
-  pasDeTemps = 0.1f;
+  Temps::reglerPasDeTemps(0.1f);
   srand(99);
   particules->mettreAJourParticules();
   const int suivant = rand();

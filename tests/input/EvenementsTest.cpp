@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "input/Evenements.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "display/Images.h"

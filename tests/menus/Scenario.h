@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "support/Support.h"
 
 namespace scenario {

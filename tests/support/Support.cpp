@@ -6,7 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
 #include "display/Images.h"

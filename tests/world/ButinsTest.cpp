@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Niveau.h"
@@ -14,7 +14,7 @@ protected:
   void SetUp() override {
     Temps::initialiser();
     srand(99);
-    pasDeTemps = 0.016f;
+    Temps::reglerPasDeTemps(0.016f);
   }
   void TearDown() override { Temps::initialiser(); }
 
@@ -136,7 +136,7 @@ TEST_F(ButinsTest, BornesDuCanevas) {
     int x, y, vx, vy, xAttendu, yAttendu;
   } cas[] = {{620, 460, 5000, 5000, 630, 470}, {5, 5, -5000, -5000, 0, 0},
              {600, 10, 4000, -4000, 630, 0}};
-  pasDeTemps = 0.1f;
+  Temps::reglerPasDeTemps(0.1f);
   for (const Cas& k : cas)
     butins.ajouterButin(BUTIN_PIECE, 0, k.x, k.y, k.vx, k.vy, 0);
   butins.deriverButins(&niveau);
@@ -174,7 +174,7 @@ TEST_F(ButinsTest, AnimationEtAutresEcrans) {
   }
   // Paused time does not count.
   horloge.avancer(500);
-  tempsPause += 500;
+  Temps::reglerTempsPause(Temps::tempsPause() + 500);
   butins.deriverButins(&niveau);
   EXPECT_EQ(butins.get(0).imageButin, 1);
 

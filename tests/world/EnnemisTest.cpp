@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -43,7 +43,7 @@ struct Bestiaire : testing::Test {
 
   Bestiaire() {
     Temps::initialiser();
-    pasDeTemps = TRAME / 1000.0f;
+    Temps::reglerPasDeTemps(TRAME / 1000.0f);
     niveau.charger(&ennemis, &butins);
     for (int i = 0; i < 4; ++i)
       joueurs.emplace_back(i, 320, 240);
@@ -52,13 +52,13 @@ struct Bestiaire : testing::Test {
     son->viderSonsJoues();
   }
   ~Bestiaire() override {
-    pasDeTemps = 0;
+    Temps::reglerPasDeTemps(0);
     modeBonus = false;
   }
 
   void trame(unsigned ms = TRAME) {
     horloge.avancer(ms);
-    pasDeTemps = static_cast<float>(ms) / 1000.0f;
+    Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
     ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, son.get(), nullptr);
   }
   void pendant(unsigned ms) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "effects/Particules.h"
 #include "support/Support.h"
@@ -326,7 +326,7 @@ TEST_F(NiveauTest, AnimationDesCases) {
 
   // Paused time is not game time: the frame stays.
   horloge.avancer(5000);
-  tempsPause += 5000;
+  Temps::reglerTempsPause(Temps::tempsPause() + 5000);
   EXPECT_EQ(n.getImageCase(0, 0), 0);
   horloge.avancer(301);
   EXPECT_EQ(n.getImageCase(0, 0), 1);

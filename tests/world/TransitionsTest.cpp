@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Temps.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "effects/Particules.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Enregistrement.h"
+#include "base/Enregistrement.h"
 
 namespace {
 

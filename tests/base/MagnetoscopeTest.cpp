@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Empreinte.h"
-#include "app/Enregistrement.h"
-#include "app/Magnetoscope.h"
-#include "app/Temps.h"
+#include "base/Empreinte.h"
+#include "base/Enregistrement.h"
+#include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "support/Support.h"
 
 namespace {
@@ -81,7 +81,7 @@ protected:
     EXPECT_EQ(vider().size(), 1u);
     Temps::cadencer(); // waits the 11 ms left, on the clock underneath
     EXPECT_EQ(Temps::ticks(), debut + 16);
-    EXPECT_FLOAT_EQ(pasDeTemps, 0.016f);
+    EXPECT_FLOAT_EQ(Temps::pasDeTemps(), 0.016f);
 
     Temps::debutTrame();
     EXPECT_TRUE(vider().empty());
@@ -145,7 +145,7 @@ TEST_F(MagnetoscopeTest, UnRejeuRendLesMemesReponsesPuisFermeLaFenetre) {
   Temps::cadencer();
   EXPECT_EQ(Temps::ticksSource(), avant) << "a fast replay does not wait";
   EXPECT_EQ(Temps::ticks(), 5019u);
-  EXPECT_FLOAT_EQ(pasDeTemps, 0.016f);
+  EXPECT_FLOAT_EQ(Temps::pasDeTemps(), 0.016f);
 
   Temps::debutTrame();
   EXPECT_TRUE(vider().empty());

@@ -1,12 +1,12 @@
-#include "app/Magnetoscope.h"
+#include "base/Magnetoscope.h"
 
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#include "app/Empreinte.h"
-#include "app/Temps.h"
+#include "base/Empreinte.h"
+#include "base/Temps.h"
 
 namespace Magnetoscope {
 

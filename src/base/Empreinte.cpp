@@ -1,12 +1,6 @@
-#include "app/Empreinte.h"
+#include "base/Empreinte.h"
 
-#include <algorithm>
 #include <cstdio>
-
-#include "characters/Personnage.h"
-#include "world/Butins.h"
-#include "world/Ennemis.h"
-#include "world/Niveau.h"
 
 namespace {
 
@@ -26,24 +20,9 @@ public:
 
 } // namespace
 
-Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,
-                            const Butins& butins, const Niveau& niveau) {
-  Empreinte e;
+void Empreinte::sceller() {
   Hachage h;
-  const int nombre = std::min(static_cast<int>(joueurs.size()), 4);
-  for (int i = 0; i < nombre; ++i) {
-    const Personnage& p = joueurs[static_cast<size_t>(i)];
-    Empreinte::Joueur& j = e.joueurs[i];
-    j.enJeu = p.enJeu;
-    j.vivant = p.vivant;
-    j.x = p.x;
-    j.y = p.y;
-    j.pointsDeVie = p.pointsDeVie;
-    j.energie = p.energie;
-    j.argent = p.argent;
-    j.cles = p.cles;
-  }
-  for (const Empreinte::Joueur& j : e.joueurs) {
+  for (const Joueur& j : joueurs) {
     h.ajouter(j.enJeu);
     h.ajouter(j.vivant);
     h.ajouter(j.x);
@@ -53,16 +32,10 @@ Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemi
     h.ajouter(j.argent);
     h.ajouter(j.cles);
   }
-  for (int i = 0; i < ennemis.getNombre(); ++i)
-    if (ennemis.get(i).vivant)
-      ++e.ennemisVivants;
-  e.butins = butins.getNombre();
-  e.carte = niveau.getIndiceCarte();
-  h.ajouter(e.ennemisVivants);
-  h.ajouter(e.butins);
-  h.ajouter(e.carte);
-  e.valeur = h.valeur;
-  return e;
+  h.ajouter(ennemisVivants);
+  h.ajouter(butins);
+  h.ajouter(carte);
+  valeur = h.valeur;
 }
 
 std::string Empreinte::ligne() const {

@@ -1,4 +1,4 @@
-#include "app/Enregistrement.h"
+#include "base/Enregistrement.h"
 
 #include <algorithm>
 #include <cstdio>

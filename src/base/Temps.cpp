@@ -1,18 +1,23 @@
-#include "app/Temps.h"
+#include "base/Temps.h"
 
-#include "app/Magnetoscope.h"
+#include "base/Magnetoscope.h"
 
 #include <cmath>
 #include <ctime>
 
-float debutImage = 0;
-float dureeTravail = 60;
-float pasDeTemps = 0;
-float tempsPause = 0;
-float debutPause = 0;
-float tempsPauseAuDebut = 0;
-
 namespace {
+
+// The timing values of the frame and of the pause.
+struct Valeurs {
+  float debutImage = 0;
+  float dureeTravail = 60;
+  float pasDeTemps = 0;
+  float tempsPause = 0;
+  float debutPause = 0;        // tick count at which the current pause began
+  float tempsPauseAuDebut = 0; // tempsPause when the current pause began
+};
+Valeurs v;
+
 bool manuelle = false;
 Uint32 ticksManuels = 0;
 // The frame clock of recordings and replays: one tick count a frame.
@@ -30,7 +35,7 @@ void attendreSource(Uint32 ms) {
 }
 } // namespace
 
-float tempsJeu() { return static_cast<float>(Temps::ticks()) - tempsPause; }
+float tempsJeu() { return static_cast<float>(Temps::ticks()) - v.tempsPause; }
 
 namespace Temps {
 
@@ -43,14 +48,23 @@ void attendre(Uint32 ms) {
   attendreSource(ms);
 }
 
-void initialiser() {
-  debutImage = 0;
-  dureeTravail = 60;
-  pasDeTemps = 0;
-  tempsPause = 0;
-  debutPause = 0;
-  tempsPauseAuDebut = 0;
+void initialiser() { v = Valeurs{}; }
+
+float debutImage() { return v.debutImage; }
+float dureeTravail() { return v.dureeTravail; }
+float pasDeTemps() { return v.pasDeTemps; }
+float tempsPause() { return v.tempsPause; }
+
+void commencerPause() {
+  v.debutPause = static_cast<float>(ticks());
+  v.tempsPauseAuDebut = v.tempsPause;
 }
+void compterPause() {
+  v.tempsPause = static_cast<float>(ticks()) + v.tempsPauseAuDebut - v.debutPause;
+}
+
+void reglerPasDeTemps(float secondes) { v.pasDeTemps = secondes; }
+void reglerTempsPause(float ms) { v.tempsPause = ms; }
 
 void utiliserHorlogeManuelle(bool m) {
   if (m && !manuelle)
@@ -73,8 +87,8 @@ void debutTrame() {
     debutSource = source();
     ticksTrame = Magnetoscope::ouvrirTrame(debutSource);
   }
-  debutImage = static_cast<float>(ticks());
-  dureeTravail = debutImage;
+  v.debutImage = static_cast<float>(ticks());
+  v.dureeTravail = v.debutImage;
 }
 
 std::string horodatage() {
@@ -94,9 +108,9 @@ static void cadencerTrame() {
   const Uint32 voulu = Magnetoscope::dureeVoulue();
   if (travail < voulu)
     attendreSource(voulu - travail);
-  dureeTravail = static_cast<float>(travail);
+  v.dureeTravail = static_cast<float>(travail);
   ticksTrame = Magnetoscope::fermerTrame(source());
-  pasDeTemps = (static_cast<float>(ticksTrame) - debutImage) / 1000.0f;
+  v.pasDeTemps = (static_cast<float>(ticksTrame) - v.debutImage) / 1000.0f;
 }
 
 void cadencer() {
@@ -104,13 +118,13 @@ void cadencer() {
     cadencerTrame();
     return;
   }
-  dureeTravail = static_cast<float>(ticks()) - dureeTravail;
-  if (dureeTravail < 16) {
-    const long reste = std::lround(16.0f - dureeTravail);
+  v.dureeTravail = static_cast<float>(ticks()) - v.dureeTravail;
+  if (v.dureeTravail < 16) {
+    const long reste = std::lround(16.0f - v.dureeTravail);
     if (reste > 0)
       attendre(static_cast<Uint32>(reste));
   }
-  pasDeTemps = (static_cast<float>(ticks()) - debutImage) / 1000.0f;
+  v.pasDeTemps = (static_cast<float>(ticks()) - v.debutImage) / 1000.0f;
 }
 
 } // namespace Temps

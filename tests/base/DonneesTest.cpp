@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 #include "display/Affichage.h"
 #include "input/Systeme.h"
 #include "support/Support.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/Enregistrement.h"
+#include "base/Enregistrement.h"
 
 struct Empreinte;
 

@@ -3,12 +3,6 @@
 // replay: two runs of the same recording give the same digest.
 #include <cstdint>
 #include <string>
-#include <vector>
-
-class Personnage;
-class Ennemis;
-class Butins;
-class Niveau;
 
 struct Empreinte {
   struct Joueur {
@@ -26,11 +20,10 @@ struct Empreinte {
   int butins = 0;
   int carte = 0;
 
+  // Computes `valeur` from the fields above.
+  void sceller();
   // "Empreinte : " and the digest in 16 hexadecimal digits.
   std::string ligne() const;
   // The same state told in words, on one line.
   std::string resume() const;
 };
-
-Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,
-                            const Butins& butins, const Niveau& niveau);

@@ -1,4 +1,4 @@
-#include "app/Donnees.h"
+#include "base/Donnees.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+// Game time: tick count minus the time spent paused. Every timer of the game
+// stores and compares this value.
+float tempsJeu();
+
+// The clock of the program. It alone reads SDL's tick counter and it owns
+// the frame's timing values; only the frame loop moves them (debutTrame,
+// cadencer), and the pause is counted here too.
+namespace Temps {
+
+// The one reader of the clock. By default the SDL tick counter; tests (and
+// replays) switch to a manual clock that only moves when told.
+Uint32 ticks();
+
+// Waits ms milliseconds: SDL_Delay on the real clock, an advance of the
+// manual clock otherwise (so a test of a 300 ms timer does not sleep).
+void attendre(Uint32 ms);
+
+// Resets the timing values to their start values.
+void initialiser();
+
+// The timing values, in milliseconds of the tick counter unless said otherwise.
+float debutImage();   // tick count at the top of the current frame
+float dureeTravail(); // tick count at the top of a frame, then its work time
+float pasDeTemps();   // previous frame's length, in seconds
+float tempsPause();   // total time spent paused since the start
+
+// A pause begins now: its start and the paused time so far are kept.
+void commencerPause();
+// While paused, once a frame: the paused time grows with the pause.
+void compterPause();
+
+// Top of a frame: debutImage = dureeTravail = tick count.
+void debutTrame();
+// End of a frame: measures the work, waits the rest of the 16 ms budget and
+// sets pasDeTemps to the frame's whole length in seconds.
+void cadencer();
+
+// Tests and tools stand in for the frame loop: a frame length and a paused
+// time set by hand.
+void reglerPasDeTemps(float secondes);
+void reglerTempsPause(float ms);
+
+void utiliserHorlogeManuelle(bool manuelle);
+bool horlogeManuelle();
+void reglerTicks(Uint32 t);
+void avancer(Uint32 ms);
+
+// The frame clock of recordings and replays: while it is on, ticks() holds
+// one value for a whole frame, set at its top and after its pacing, and the
+// pacing waits on the clock underneath (the SDL tick counter, or the manual
+// clock), which ticksSource() reads.
+void utiliserHorlogeTrame(bool oui, Uint32 depart);
+bool horlogeTrame();
+Uint32 ticksSource();
+
+// The calendar date and time, "AAAAMMJJ-HHMMSS", to name saved files.
+std::string horodatage();
+
+} // namespace Temps
