@@ -51,418 +51,12 @@
 #include "menus/Ecrans.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
-extern char** environ;
+#include "Plancher.h"
 
 namespace banc {
-
-using Horloge = std::chrono::steady_clock;
-
-double microsecondes(Horloge::time_point a, Horloge::time_point b) {
-  return std::chrono::duration<double, std::micro>(b - a).count();
-}
-double millisecondes(Horloge::time_point a, Horloge::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// ---------------------------------------------------------------------------
-// Survey of the texture copies. The bench defines SDL_RenderCopy and
-// SDL_RenderCopyEx itself (below, outside this namespace): the game's calls,
-// linked into this executable, land there first and go on to SDL's own.
-// While a survey runs, every copy is written down with what it costs: the
-// texture, its size and format, the destination, the angle, the opacity.
-// Outside a survey the detour is one test and one indirect call, paid alike
-// by the scene and by the floor.
-
-struct Copie {
-  SDL_Texture* texture = nullptr;
-  int largeurTexture = 0, hauteurTexture = 0;
-  Uint32 format = 0;
-  SDL_Rect source{0, 0, 0, 0};
-  bool aSource = false;
-  SDL_Rect destination{0, 0, 0, 0};
-  bool aDestination = false;
-  bool pivotee = false; // drawn with SDL_RenderCopyEx
-  double angle = 0;
-  SDL_Point centre{0, 0};
-  bool aCentre = false;
-  SDL_RendererFlip retournement = SDL_FLIP_NONE;
-  Uint8 alpha = 255;
-};
-
-struct Releve {
-  bool actif = false;
-  std::vector<Copie> copies;
-  long texturesCreees = 0; // SDL_CreateTextureFromSurface calls while active
-  // Time spent rendering text lines and making their textures, and time
-  // spent dropping them again (on the OpenGL renderer, dropping a texture
-  // that is still to be drawn first waits for all the drawing queued so far).
-  double tempsTexteUs = 0;
-  double tempsAbandonUs = 0;
-  // --sans-texte: text lines render to nothing (a diagnostic run telling
-  // what the frame costs without its text).
-  bool sansTexte = false;
-};
-Releve releve;
-
-void noterCopie(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst, bool pivotee,
-                double angle, const SDL_Point* centre, SDL_RendererFlip flip) {
-  Copie c;
-  c.texture = t;
-  if (t) {
-    SDL_QueryTexture(t, &c.format, nullptr, &c.largeurTexture, &c.hauteurTexture);
-    SDL_GetTextureAlphaMod(t, &c.alpha);
-  }
-  if (src) {
-    c.source = *src;
-    c.aSource = true;
-  }
-  if (dst) {
-    c.destination = *dst;
-    c.aDestination = true;
-  }
-  c.pivotee = pivotee;
-  c.angle = angle;
-  if (centre) {
-    c.centre = *centre;
-    c.aCentre = true;
-  }
-  c.retournement = flip;
-  releve.copies.push_back(c);
-}
-
-using FnCopie = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
-using FnCopieEx = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double,
-                          const SDL_Point*, SDL_RendererFlip);
-using FnCreer = SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*);
-using FnDetruire = void (*)(SDL_Texture*);
-using FnRendreTexte = SDL_Surface* (*)(TTF_Font*, const char*, SDL_Color);
-
-template <typename F> F fonctionSdl(const char* nom) {
-  void* f = dlsym(RTLD_NEXT, nom);
-  if (!f) {
-    std::fprintf(stderr, "zalor-bench: %s introuvable dans SDL\n", nom);
-    std::abort();
-  }
-  return reinterpret_cast<F>(f);
-}
-
-} // namespace banc
-
-extern "C" {
-
-int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* srcrect,
-                   const SDL_Rect* dstrect) {
-  static const banc::FnCopie reelle = banc::fonctionSdl<banc::FnCopie>("SDL_RenderCopy");
-  if (banc::releve.actif)
-    banc::noterCopie(texture, srcrect, dstrect, false, 0, nullptr, SDL_FLIP_NONE);
-  return reelle(renderer, texture, srcrect, dstrect);
-}
-
-int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* srcrect,
-                     const SDL_Rect* dstrect, const double angle, const SDL_Point* center,
-                     const SDL_RendererFlip flip) {
-  static const banc::FnCopieEx reelle = banc::fonctionSdl<banc::FnCopieEx>("SDL_RenderCopyEx");
-  if (banc::releve.actif)
-    banc::noterCopie(texture, srcrect, dstrect, true, angle, center, flip);
-  return reelle(renderer, texture, srcrect, dstrect, angle, center, flip);
-}
-
-SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-  static const banc::FnCreer reelle =
-      banc::fonctionSdl<banc::FnCreer>("SDL_CreateTextureFromSurface");
-  if (!banc::releve.actif)
-    return reelle(renderer, surface);
-  ++banc::releve.texturesCreees;
-  const banc::Horloge::time_point a = banc::Horloge::now();
-  SDL_Texture* t = reelle(renderer, surface);
-  banc::releve.tempsTexteUs += banc::microsecondes(a, banc::Horloge::now());
-  return t;
-}
-
-void SDL_DestroyTexture(SDL_Texture* texture) {
-  static const banc::FnDetruire reelle = banc::fonctionSdl<banc::FnDetruire>("SDL_DestroyTexture");
-  if (!banc::releve.actif) {
-    reelle(texture);
-    return;
-  }
-  const banc::Horloge::time_point a = banc::Horloge::now();
-  reelle(texture);
-  banc::releve.tempsAbandonUs += banc::microsecondes(a, banc::Horloge::now());
-}
-
-SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color fg) {
-  static const banc::FnRendreTexte reelle =
-      banc::fonctionSdl<banc::FnRendreTexte>("TTF_RenderUTF8_Blended");
-  if (banc::releve.sansTexte)
-    return nullptr;
-  if (!banc::releve.actif)
-    return reelle(font, text, fg);
-  const banc::Horloge::time_point a = banc::Horloge::now();
-  SDL_Surface* s = reelle(font, text, fg);
-  banc::releve.tempsTexteUs += banc::microsecondes(a, banc::Horloge::now());
-  return s;
-}
-
-} // extern "C"
-
-namespace banc {
-
-// ---------------------------------------------------------------------------
-// Figures.
-
-FILE* figures = stdout;
-
-void figure(const char* nom, double valeur, const char* unite) {
-  std::fprintf(figures, "%s: %.1f %s\n", nom, valeur, unite);
-  std::fflush(figures);
-}
-
-void figureRapport(const char* nom, double valeur) {
-  std::fprintf(figures, "%s: %.2f x\n", nom, valeur);
-  std::fflush(figures);
-}
-
-double mediane(std::vector<double> v) {
-  if (v.empty())
-    return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Nearest rank: the smallest sample that at least p of the samples do not exceed.
-double centile(std::vector<double> v, double p) {
-  if (v.empty())
-    return 0;
-  std::sort(v.begin(), v.end());
-  size_t rang = static_cast<size_t>(std::ceil(p * static_cast<double>(v.size())));
-  rang = std::clamp<size_t>(rang, 1, v.size());
-  return v[rang - 1];
-}
-
-// Resident memory of the process, in MB, from /proc/self/status: VmHWM is
-// the peak, VmRSS the present.
-double memoire(const char* champ) {
-  FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f)
-    return 0;
-  char ligne[256];
-  double ko = 0;
-  while (std::fgets(ligne, sizeof ligne, f)) {
-    const size_t n = std::strlen(champ);
-    if (std::strncmp(ligne, champ, n) == 0) {
-      ko = std::strtod(ligne + n, nullptr);
-      break;
-    }
-  }
-  std::fclose(f);
-  return ko / 1024.0;
-}
-
-// ---------------------------------------------------------------------------
-// What any SDL program pays: video, a window like the game's, its renderer
-// and the audio device like the game's mixer. Run in a child process of its
-// own (this same executable with --sdl-seul), after the game's start-up, so
-// that neither measure finds the other's libraries and drivers already
-// loaded. The child prints the milliseconds this took, then its peak
-// memory in MB once it has presented one cleared frame (what the window
-// costs before a game draws anything).
-
-int mesurerSdlSeul(Horloge::time_point debut) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    return 1;
-  SDL_Window* fenetre = SDL_CreateWindow(
-      "ZALOR", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 480,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
-  SDL_Renderer* renderer = fenetre ? SDL_CreateRenderer(fenetre, -1, 0) : nullptr;
-  const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                     Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-  const Horloge::time_point fin = Horloge::now();
-  if (!fenetre || !renderer || !audio)
-    return 1;
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
-  std::printf("%.3f %.3f\n", millisecondes(debut, fin), memoire("VmHWM:"));
-  std::fflush(stdout);
-  // The child ends here, at once: its window, renderer and audio go with
-  // the process (an orderly SDL_Quit would unload the drivers first and
-  // leave the leak checker of a sanitized build blind to whose memory it
-  // finds).
-  _exit(0);
-}
-
-// Runs the child and reads its figures (milliseconds, peak MB); false when
-// it failed.
-bool startupSdlEnfant(double* ms, double* mo) {
-  int tube[2];
-  if (pipe(tube) != 0)
-    return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, tube[0]);
-  posix_spawn_file_actions_addclose(&actions, tube[1]);
-  char chemin[] = "/proc/self/exe";
-  char option[] = "--sdl-seul";
-  char* arguments[] = {chemin, option, nullptr};
-  pid_t pid = 0;
-  const int erreur = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, arguments, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(tube[1]);
-  if (erreur != 0) {
-    close(tube[0]);
-    return false;
-  }
-  std::string texte;
-  char tampon[128];
-  ssize_t lus = 0;
-  while ((lus = read(tube[0], tampon, sizeof tampon)) != 0) {
-    if (lus < 0) {
-      if (errno == EINTR)
-        continue;
-      break;
-    }
-    texte.append(tampon, static_cast<size_t>(lus));
-  }
-  close(tube[0]);
-  int etat = 0;
-  while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
-    return false;
-  return std::sscanf(texte.c_str(), "%lf %lf", ms, mo) == 2;
-}
-
-// ---------------------------------------------------------------------------
-// The image bank's textures, so that a survey tells a picture of the bank
-// from a texture made for one text line.
-
-using AccesDossier = const Image* (Images::*)(int, int) const;
-using AccesListe = const Image* (Images::*)(int) const;
-
-std::unordered_set<SDL_Texture*> texturesDeLaBanque(const Images& images) {
-  std::unordered_set<SDL_Texture*> banque;
-  // Backgrounds are left out: the bank makes their textures when they are
-  // first shown.
-  const AccesListe listes[] = {&Images::getImageHud, &Images::getImageParticule};
-  for (AccesListe acces : listes)
-    for (int i = 0; const Image* image = (images.*acces)(i); ++i)
-      banque.insert(image->texture);
-  const AccesDossier dossiers[] = {&Images::getImageSecondaire, &Images::getImageArme,
-                                   &Images::getImageButin,      &Images::getImageAnim,
-                                   &Images::getImagePersonnage, &Images::getImageBoite,
-                                   &Images::getImageCarte,      &Images::getImageProjectile};
-  for (AccesDossier acces : dossiers)
-    for (int d = 0; (images.*acces)(d, 0); ++d) // every row holds its file 0
-      for (int i = 0; const Image* image = (images.*acces)(d, i); ++i)
-        banque.insert(image->texture);
-  return banque;
-}
-
-int nombreDossiers(const Images& images, AccesDossier acces) {
-  int d = 0;
-  while ((images.*acces)(d, 0))
-    ++d;
-  return d;
-}
-
-// ---------------------------------------------------------------------------
-// The floor: the surveyed copies replayed on the same renderer with nothing
-// of the game around them. Pictures of the bank are the bank's own textures;
-// a text line's texture (made and dropped within its frame by the game) is
-// stood in for by a lasting texture of the same size and format holding
-// anti-aliased glyphs, which is what a perfect text cache would draw.
-
-class Plancher {
-public:
-  Plancher(SDL_Renderer* r, const std::unordered_set<SDL_Texture*>* b, TTF_Font* p)
-      : renderer(r), banque(b), police(p), file(r) {}
-  ~Plancher() {
-    for (auto& [cle, t] : doublures)
-      SDL_DestroyTexture(t);
-  }
-  Plancher(const Plancher&) = delete;
-  Plancher& operator=(const Plancher&) = delete;
-
-  // Takes a survey; textures of its text lines get their stand-ins now.
-  void prendre(const std::vector<Copie>& copies) {
-    liste = copies;
-    for (Copie& c : liste) {
-      if (!c.texture || banque->count(c.texture))
-        continue;
-      c.texture = doublure(c.largeurTexture, c.hauteurTexture, c.format);
-    }
-  }
-
-  // One bare frame: clear, the copies, present, handed to the driver in
-  // batches as the game does.
-  void image() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    for (const Copie& c : liste) {
-      if (!c.texture)
-        continue;
-      if (c.alpha != 255)
-        SDL_SetTextureAlphaMod(c.texture, c.alpha);
-      const SDL_Rect* src = c.aSource ? &c.source : nullptr;
-      const SDL_Rect* dst = c.aDestination ? &c.destination : nullptr;
-      if (c.pivotee)
-        SDL_RenderCopyEx(renderer, c.texture, src, dst, c.angle, c.aCentre ? &c.centre : nullptr,
-                         c.retournement);
-      else
-        SDL_RenderCopy(renderer, c.texture, src, dst);
-      if (c.alpha != 255)
-        SDL_SetTextureAlphaMod(c.texture, 255);
-      file.apresCopie();
-    }
-    SDL_RenderPresent(renderer);
-    file.apresPresentation();
-  }
-
-private:
-  SDL_Texture* doublure(int w, int h, Uint32 format) {
-    const auto cle = std::make_tuple(w, h, format);
-    auto it = doublures.find(cle);
-    if (it != doublures.end())
-      return it->second;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
-    SDL_Texture* t = nullptr;
-    if (s) {
-      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
-      if (police) {
-        if (SDL_Surface* glyphes =
-                TTF_RenderUTF8_Blended(police, "0123456789", SDL_Color{255, 255, 255, 255})) {
-          SDL_SetSurfaceBlendMode(glyphes, SDL_BLENDMODE_NONE);
-          SDL_BlitScaled(glyphes, nullptr, s, nullptr);
-          SDL_FreeSurface(glyphes);
-        }
-      }
-      t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-      if (t) {
-        SDL_Surface* convertie = SDL_ConvertSurfaceFormat(s, format, 0);
-        if (convertie) {
-          SDL_UpdateTexture(t, nullptr, convertie->pixels, convertie->pitch);
-          SDL_FreeSurface(convertie);
-        }
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      }
-      SDL_FreeSurface(s);
-    }
-    doublures[cle] = t;
-    return t;
-  }
-
-  SDL_Renderer* renderer;
-  const std::unordered_set<SDL_Texture*>* banque;
-  TTF_Font* police;
-  FileImages file;
-  std::vector<Copie> liste;
-  std::map<std::tuple<int, int, Uint32>, SDL_Texture*> doublures;
-};
 
 // ---------------------------------------------------------------------------
 // The crowded play screen: four players swinging, 40 enemies, 60 shots,
@@ -487,13 +81,12 @@ struct Scene {
   Evenements* evenements = nullptr;
   Son* son = nullptr;
 
-  Projectiles projectiles;
-  Particules particules;
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Effets effets;
-  std::vector<Personnage> joueurs;
+  Monde monde;
+  Projectiles& projectiles = monde.projectiles;
+  Particules& particules = monde.particules;
+  Ennemis& ennemis = monde.ennemis;
+  Niveau& niveau = monde.niveau;
+  std::vector<Personnage>& joueurs = monde.joueurs;
   std::vector<Bouton> aucunMenu;
 
   int typesParticules = 0;
@@ -503,15 +96,17 @@ struct Scene {
   long remplacants = 0; // enemies added after the first crowd
 
   Scene(Affichage* a, Images* i, Evenements* e, Son* s)
-      : affichage(a), images(i), evenements(e), son(s) {
-    niveau.charger(&ennemis, &butins);
+      : affichage(a), images(i), evenements(e), son(s), monde(s) {
+    monde.charger();
     const SDL_Point places[NB_JOUEURS] = {{128, 128}, {480, 128}, {128, 320}, {480, 320}};
+    joueurs.clear();
     joueurs.reserve(NB_JOUEURS);
     for (int n = 0; n < NB_JOUEURS; ++n) {
       joueurs.emplace_back(n, places[n].x, places[n].y);
       joueurs.back().choisirClasse(n);
       joueurs.back().setOrientation(n);
     }
+    monde.suivi.nombreJoueurs = NB_JOUEURS;
     typesParticules = images->nombreParticules();
     typesProjectiles = nombreDossiers(*images, &Images::getImageProjectile);
     son->jouerMusique(0);
@@ -567,9 +162,8 @@ struct Scene {
       particules.creerParticules(typesParticules > 0 ? hasard(0, typesParticules - 1) : 0,
                                  hasard(0, 630), hasard(0, 470), 100, 100, 0, 4, -1, gerbe);
     }
-    for (size_t n = affichage->getNombresFlottants().size(); n < NB_NOMBRES; ++n)
-      affichage->ajouterNombreFlottant(hasard(0, 600), hasard(20, 440), 32, 32, hasard(1, 40),
-                                       hasard(0, 2));
+    for (size_t n = monde.nombres.getListe().size(); n < NB_NOMBRES; ++n)
+      monde.nombres.ajouter(hasard(0, 600), hasard(20, 440), 32, 32, hasard(1, 40), hasard(0, 2));
   }
 
   // Each player swings: the attack key is down 12 frames out of 30.
@@ -580,34 +174,25 @@ struct Scene {
     }
   }
 
-  // The work of one play frame, in the play loop's order. `surveiller` writes
-  // down the copies of its drawing.
-  // `etapes`, when given, receives the time at the end of each of the four
-  // steps (input, drawing, world, present).
+  // The work of one play frame, in the play screen's order. `surveiller`
+  // writes down the copies of its drawing. `etapes`, when given, receives
+  // the time at the end of each of the first three steps (input, world,
+  // drawing; the present follows).
   void jouerImage(bool surveiller, Horloge::time_point* etapes = nullptr) {
     Temps::debutTrame();
-    evenements->gererEntreesJeu(&joueurs, &niveau, affichage, son, &projectiles, &particules,
-                                &effets, &aucunMenu, Temps::pasDeTemps(), !niveau.enTransition());
+    evenements->gererEntreesJeu(monde, affichage, &aucunMenu, !niveau.enTransition());
     if (etapes)
       etapes[0] = Horloge::now();
-    releve.actif = surveiller;
-    affichage->dessinerScene(&niveau, images, evenements, &joueurs, &ennemis, &particules,
-                             &projectiles, &butins, &effets);
-    releve.actif = false;
+    monde.animer(true, evenements->estEnPause());
+    if (!evenements->estEnPause() && !niveau.enTransition())
+      monde.mettreAJour();
+    monde.avancerToujours();
+    son->mettreAJourSon();
     if (etapes)
       etapes[1] = Horloge::now();
-    if (!evenements->estEnPause() && !niveau.enTransition()) {
-      butins.deriverButins(&niveau);
-      for (Personnage& p : joueurs)
-        if (p.enJeu)
-          p.mettreAJour(&niveau, &effets, &particules, &ennemis, son, affichage, &butins, &joueurs);
-      projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, &effets,
-                                         son, affichage);
-      ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, son, affichage);
-    }
-    niveau.changerCarte(&joueurs, &particules, &butins, &ennemis, &projectiles);
-    particules.mettreAJourParticules();
-    son->mettreAJourSon();
+    releve.actif = surveiller;
+    affichage->dessinerScene(monde, images, true);
+    releve.actif = false;
     if (etapes)
       etapes[2] = Horloge::now();
     affichage->presenter(nullptr);
@@ -832,8 +417,8 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
         const Horloge::time_point b = Horloge::now();
         tempsScene.push_back(microsecondes(a, b));
         tempsEtapes[0].push_back(microsecondes(a, etapes[0]));
-        tempsEtapes[1].push_back(microsecondes(etapes[0], etapes[1]));
-        tempsEtapes[2].push_back(microsecondes(etapes[1], etapes[2]));
+        tempsEtapes[1].push_back(microsecondes(etapes[1], etapes[2])); // drawing
+        tempsEtapes[2].push_back(microsecondes(etapes[0], etapes[1])); // world
         tempsEtapes[3].push_back(microsecondes(etapes[2], b));
         scene.entreImages();
       }

@@ -4,73 +4,60 @@
 #include <set>
 #include <vector>
 
-#include "characters/Personnage.h"
-#include "combat/Projectiles.h"
-#include "effects/Particules.h"
 #include "Commun.h"
-#include "world/Butins.h"
-#include "world/Ennemis.h"
-#include "world/Niveau.h"
+#include "world/Monde.h"
 
 namespace fuzz {
 
-struct Monde {
-  Niveau niveau;
-  Ennemis ennemis;
-  Butins butins;
-  Particules particules;
-  Projectiles projectiles;
-  std::vector<Personnage> joueurs;
+// Everything a previous input left, and the clock back at its start.
+inline void vider(::Monde& m) {
+  m.ennemis.vider();
+  m.butins.vider();
+  m.particules.viderParticules();
+  m.projectiles.viderProjectiles();
+  Temps::reglerTicks(100000);
+}
 
-  Monde() {
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 100 + 40 * i, 200);
-    joueurs[0].enJeu = true;
-    joueurs[1].enJeu = true;
-  }
-
-  // Everything a previous input left, and the clock back at its start.
-  void vider() {
-    ennemis.vider();
-    butins.vider();
-    particules.viderParticules();
-    projectiles.viderProjectiles();
-    Temps::reglerTicks(100000);
-  }
-
-  // A few frames of play on the screens the input filled: screen 0 and the
-  // first screens holding an enemy or a piece of loot, so that what was read
-  // drives the enemies, the loot and the shots as in a game.
-  void jouer(int nombreEcrans, int trames) {
-    std::set<int> ecrans{0};
-    for (int i = 0; i < ennemis.getNombre() && static_cast<int>(ecrans.size()) < nombreEcrans; ++i)
-      ecrans.insert(ennemis.get(i).indiceCarte);
-    for (int i = 0; i < butins.getNombre() && static_cast<int>(ecrans.size()) < nombreEcrans; ++i)
-      ecrans.insert(butins.get(i).indiceCarte);
-    for (int s : ecrans) {
-      niveau.setCarte(s % NB_COLONNES_MONDE, s / NB_COLONNES_MONDE);
+// A few frames of play on the screens the input filled: screen 0 and the
+// first screens holding an enemy or a piece of loot, so that what was read
+// drives the enemies, the loot and the shots as in a game.
+inline void jouer(::Monde& m, int nombreEcrans, int trames) {
+  std::set<int> ecrans{0};
+  for (int i = 0; i < m.ennemis.getNombre() && static_cast<int>(ecrans.size()) < nombreEcrans; ++i)
+    ecrans.insert(m.ennemis.get(i).indiceCarte);
+  for (int i = 0; i < m.butins.getNombre() && static_cast<int>(ecrans.size()) < nombreEcrans; ++i)
+    ecrans.insert(m.butins.get(i).indiceCarte);
+  for (int s : ecrans) {
+    m.niveau.setCarte(s % NB_COLONNES_MONDE, s / NB_COLONNES_MONDE);
+    for (int t = 0; t < trames; ++t) {
+      Temps::avancer(16);
+      m.animer(true, false);
       for (int c = 0; c < COLONNES_CARTE; ++c)
         for (int l = 0; l < LIGNES_CARTE; ++l) {
-          const int image = niveau.getImageCase(c, l);
-          verifier(image >= 0 && image < niveau.getCaseCarte(s, c, l).nbImages,
+          const int image = m.niveau.getImageCase(c, l);
+          verifier(image >= 0 && image < m.niveau.getCaseCarte(s, c, l).nbImages,
                    "image de case hors de son animation");
         }
-      for (int t = 0; t < trames; ++t) {
-        Temps::avancer(16);
-        butins.deriverButins(&niveau);
-        ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, nullptr, nullptr);
-        projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins,
-                                           nullptr, nullptr, nullptr);
-        particules.mettreAJourParticules();
-      }
+      m.butins.deriverButins(&m.niveau);
+      m.ennemis.mettreAJourEnnemis(m);
+      m.projectiles.mettreAJourProjectiles(m);
+      m.particules.mettreAJourParticules();
     }
-    niveau.setCarte(0, 0);
   }
-};
+  m.niveau.setCarte(0, 0);
+}
 
-// Built at the first input and kept for the whole run.
-inline Monde& monde() {
-  static Monde* m = new Monde();
+// Built at the first input and kept for the whole run; the first two
+// characters are in play.
+inline ::Monde& monde() {
+  static ::Monde* m = [] {
+    auto* nouveau = new ::Monde();
+    for (int i = 0; i < 4; ++i)
+      nouveau->joueurs[static_cast<size_t>(i)].setPosition(static_cast<float>(100 + 40 * i), 200);
+    nouveau->joueurs[0].enJeu = true;
+    nouveau->joueurs[1].enJeu = true;
+    return nouveau;
+  }();
   return *m;
 }
 

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  fuzz::Monde& m = fuzz::monde();
-  m.vider();
+  ::Monde& m = fuzz::monde();
+  fuzz::vider(m);
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
   m.niveau.lireTexteCompagnon(texte, &m.ennemis);
 
@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const Ennemi& e = m.ennemis.get(i);
     fuzz::verifier(e.indiceCarte >= 0 && e.indiceCarte < NB_CARTES, "ennemi hors du monde");
   }
-  m.jouer(3, 4);
+  fuzz::jouer(m, 3, 4);
   return 0;
 }

@@ -9,7 +9,7 @@ namespace {
 
 // Each shop cell places the merchant and two items for sale; nothing else
 // in the world text places an enemy.
-FUZZ_SANS_COUVERTURE void verifierMonde(const fuzz::Monde& m) {
+FUZZ_SANS_COUVERTURE void verifierMonde(const ::Monde& m) {
   int boutiques = 0;
   for (int s = 0; s < NB_CARTES; ++s)
     for (int c = 0; c < COLONNES_CARTE; ++c)
@@ -40,12 +40,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-  fuzz::Monde& m = fuzz::monde();
-  m.vider();
+  ::Monde& m = fuzz::monde();
+  fuzz::vider(m);
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
   m.niveau.lireTexteNiveau(texte, &m.ennemis, &m.butins);
 
   verifierMonde(m);
-  m.jouer(4, 3);
+  fuzz::jouer(m, 4, 3);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "effects/Particules.h"
 #include "input/Evenements.h"
 #include "menus/Bouton.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -30,10 +31,12 @@ void jouer(Son* son, int n) {
 
 } // namespace
 
-bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* niveau,
-                                 Affichage* affichage, Son* son, Projectiles* projectiles,
-                                 Particules* particules, Effets* effets,
-                                 std::vector<Bouton>* menu, float, bool permissionPause) {
+bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
+                                 bool permissionPause) {
+  std::vector<Personnage>* joueurs = &monde.joueurs;
+  Niveau* niveau = &monde.niveau;
+  Particules* particules = &monde.particules;
+  Son* son = monde.son;
   const bool sansMenu = menu == nullptr || menu->empty();
 
   // 1. Events; on a window close the rest of the queue stays for later.
@@ -133,7 +136,7 @@ bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* nivea
 
     // Charged attack released.
     if (!attaque && p.enAttaque && tempsJeu() - p.debutAttaque > DELAI_CHARGE)
-      p.attaqueSimple(projectiles, particules, son);
+      p.attaqueSimple(monde);
 
     // Defence with a shield, or the Voleur's run.
     const int k = p.arme.typeArme;
@@ -156,7 +159,7 @@ bool Evenements::gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* nivea
     if (!attaque) {
       p.attaqueRelachee = true;
     } else {
-      p.attaque(projectiles, particules, effets, son);
+      p.attaque(monde);
       if (p.attaqueRelachee)
         p.demandeAction = 0;
       p.attaqueRelachee = false;

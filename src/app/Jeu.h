@@ -3,14 +3,11 @@
 
 #include <vector>
 
+#include "menus/Bouton.h"
+#include "menus/Ecran.h"
+
+class Monde;
 class Personnage;
-class Affichage;
-class Effets;
-class Evenements;
-class Images;
-class Son;
-class Particules;
-class Niveau;
 
 // Timer of the end-of-game sequence.
 struct MinuteurFin {
@@ -19,29 +16,38 @@ struct MinuteurFin {
   int compte = 0;
 };
 
-// One game, from the choice of the players to its end.
-class Jeu {
+// The play itself, once the players are chosen: input, the world's step,
+// the pause and its menu, the end of the game. Result: 0 window closed,
+// 1 "QUITTER" (once the screen is black), 2 every player went down and the
+// end sequence was played.
+class Jeu : public Ecran {
 public:
-  Jeu();
+  Jeu(const Services& services, Monde* monde);
 
-  // 0 window closed, 1 "QUITTER", otherwise the game-over screen's result.
-  int jouer(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* effets,
-            Evenements* evenements, Images* images, Son* son);
-  // One frame of the end-of-game sequence; true when it is finished.
-  bool animerFin(Affichage* affichage, std::vector<Personnage>* joueurs, Particules* particules,
-                 Niveau* niveau, Evenements* evenements, Images* images, Son* son,
-                 MinuteurFin* minuteur);
-  // The game itself, from the choice of the players to the end of play. Its
-  // world, enemies, loot and projectiles die with it, before any game-over
-  // screen (and the next game it may start) runs. *finie tells that every
-  // player went down and the end sequence was played.
-  int partie(std::vector<Personnage>* joueurs, Affichage* affichage, Effets* effets,
-             Evenements* evenements, Images* images, Son* son, bool* finie);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  int resultat() const override { return codeRetour; }
+  void quitter() override;
 
-  int nombreJoueurs = 0;
-  int dernierJoueur = 0;
-  Uint8 etatJoueurs[4] = {0, 0, 0, 0};
-  bool finDePartie = false;
+  // One step of the end-of-game sequence; true when it is finished.
+  bool animerFin();
+
   int etapeFin = -1;
   bool sonFinJoue = false;
+  MinuteurFin minuteur;
+
+private:
+  Services s;
+  Monde* monde;
+  std::vector<Bouton> boutonsPause;
+  std::vector<Bouton> aucunMenu;
+  int codeRetour = 2;
+  bool fini = false;
+  bool premierePause = true;
+  // What the frame's picture shows beyond the world.
+  bool voileVisible = false; // the pause overlay
+  int xTitrePause = 300;
+  bool finVisible = false;   // the end sequence's stage
+  int etapeFinVisible = -1;
 };

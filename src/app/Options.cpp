@@ -16,7 +16,8 @@ struct Option {
 constexpr Option OPTIONS[] = {
     {"--aide", Valeur::aucune},          {"--help", Valeur::aucune},
     {"--version", Valeur::aucune},       {"--echelle-entiere", Valeur::aucune},
-    {"--rapide", Valeur::aucune},        {"--donnees", Valeur::donnees},
+    {"--rapide", Valeur::aucune},        {"--toutes-les-images", Valeur::aucune},
+    {"--donnees", Valeur::donnees},
     {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer},
 };
 
@@ -62,6 +63,8 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
         o.echelleEntiere = true;
       else if (mot == "--rapide")
         o.rapide = true;
+      else if (mot == "--toutes-les-images")
+        o.toutesLesImages = true;
       continue;
     }
     if (!valeurJointe) {
@@ -93,7 +96,8 @@ std::string texteAide() {
          "  --echelle-entiere      agrandit l'image par facteurs entiers seulement\n"
          "  --enregistrer FICHIER  enregistre les commandes de la partie dans FICHIER\n"
          "  --rejouer FICHIER      rejoue les commandes enregistrées dans FICHIER\n"
-         "  --rapide               rejoue sans attendre entre les images\n"
+         "  --rapide               rejoue sans attendre, en dessinant une image toutes les 16 ms\n"
+         "  --toutes-les-images    avec --rapide, dessine aussi chaque image rejouée\n"
          "Touches : F11 ou Alt+Entrée plein écran, F12 capture d'écran dans captures/\n";
 }
 

@@ -10,7 +10,8 @@ struct Options {
   std::string donnees;          // --donnees DOSSIER: the data tree to run on ("" = the usual one)
   std::string enregistrer;      // --enregistrer FICHIER: record the inputs of the run
   std::string rejouer;          // --rejouer FICHIER: replay recorded inputs
-  bool rapide = false;          // --rapide: replay without waiting between frames
+  bool rapide = false;          // --rapide: replay without waiting, a picture every 16 ms
+  bool toutesLesImages = false; // --toutes-les-images: with --rapide, every frame drawn
 };
 
 // What the parser gives back: the options, or a French error line when the

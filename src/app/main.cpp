@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/Deroulement.h"
 #include "base/Donnees.h"
 #include "base/Magnetoscope.h"
 #include "app/Options.h"
@@ -10,7 +11,6 @@
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
-#include "menus/Ecrans.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     ligne(erreurEnregistrement.c_str());
     return 2;
   }
+  Magnetoscope::dessinerToutesLesImages(options.toutesLesImages);
   if (!options.enregistrer.empty() &&
       !Magnetoscope::enregistrer(options.enregistrer, &erreurEnregistrement)) {
     ligne(erreurEnregistrement.c_str());
@@ -91,7 +92,8 @@ int main(int argc, char** argv) {
 
   affichage.lancerFondu(0, 6);
 
-  while (menuPrincipal(&affichage, &images, &evenements, &son) > 0) {
+  const Services services{&affichage, &images, &evenements, &son};
+  while (menuPrincipal(services) > 0) {
   }
   // The digest of a replay, or the last frame of a recording.
   Magnetoscope::terminer();

@@ -21,6 +21,10 @@ constexpr Uint32 DUREE_TRAME = 16;
 
 Mode modeCourant = AUCUN;
 bool sansAttente = false;
+// The pictures of a fast replay: one every DUREE_TRAME ms of the real clock.
+bool toutesLesImages = false;
+bool imageDessinee = false;
+Uint32 derniereImage = 0;
 Uint32 horlogeTrame = 0; // the frame clock's value, as Temps shows it
 
 // Recording.
@@ -177,6 +181,7 @@ void reinitialiserRejeu() {
   horlogeApresBande = 0;
   empreinteNotee = false;
   derniereEmpreinte = Empreinte{};
+  imageDessinee = false;
 }
 
 } // namespace
@@ -219,6 +224,19 @@ void rejouer(Enregistrement enregistrement, bool rapide) {
 
 Mode mode() { return modeCourant; }
 bool rapide() { return modeCourant == REJOUER && sansAttente; }
+
+void dessinerToutesLesImages(bool toutes) { toutesLesImages = toutes; }
+
+bool imageVoulue() {
+  if (!rapide() || toutesLesImages)
+    return true;
+  const Uint32 maintenant = Temps::ticksSource();
+  if (imageDessinee && maintenant - derniereImage < DUREE_TRAME)
+    return false;
+  imageDessinee = true;
+  derniereImage = maintenant;
+  return true;
+}
 
 unsigned demarrer(unsigned proposee) {
   switch (modeCourant) {

@@ -29,6 +29,12 @@ void rejouer(Enregistrement enregistrement, bool rapide);
 Mode mode();
 bool rapide();
 
+// A fast replay draws at most one picture every 16 ms of the real clock and
+// plays the frames between without drawing them; `toutes` draws them all.
+void dessinerToutesLesImages(bool toutes);
+// Whether the frame now played is drawn: always, but in a fast replay.
+bool imageVoulue();
+
 // Once, at start-up: the seed to give srand (`proposee` unless replaying,
 // then the recorded one), and the clock turns to one value per frame.
 unsigned demarrer(unsigned proposee);

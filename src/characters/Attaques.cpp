@@ -8,6 +8,7 @@
 #include "combat/Projectiles.h"
 #include "effects/Effets.h"
 #include "effects/Particules.h"
+#include "world/Monde.h"
 
 namespace {
 
@@ -48,8 +49,11 @@ void eclabousser(Particules* particules, int type, int x, int y, int taille, int
 
 } // namespace
 
-void Personnage::attaque(Projectiles* projectiles, Particules* particules, Effets* effets,
-                         Son* son) {
+void Personnage::attaque(Monde& monde) {
+  Projectiles* projectiles = &monde.projectiles;
+  Particules* particules = &monde.particules;
+  Effets* effets = &monde.effets;
+  Son* son = monde.son;
   if (!vivant || phaseAttaque == 3 || enAttaque || enDefense)
     return;
 
@@ -110,7 +114,10 @@ void Personnage::attaque(Projectiles* projectiles, Particules* particules, Effet
   lancerAttaque(true);
 }
 
-void Personnage::attaqueSimple(Projectiles* projectiles, Particules* particules, Son* son) {
+void Personnage::attaqueSimple(Monde& monde) {
+  Projectiles* projectiles = &monde.projectiles;
+  Particules* particules = &monde.particules;
+  Son* son = monde.son;
   if (energie <= coutAttaqueSimple)
     return;
   energie -= coutAttaqueSimple;

@@ -12,9 +12,9 @@ class Effets;
 class Particules;
 class Ennemis;
 class Son;
-class Affichage;
 class Butins;
 class Projectiles;
+class Monde;
 
 constexpr int GUERRIER = 0, MAGE = 1, VOLEUR = 2, CONJURATEUR = 3;
 
@@ -36,6 +36,7 @@ public:
   int phaseAttaque = -1; // -1 idle, 0 -> 1 -> 2 -> 4 -> 3 (finished)
   bool enDefense = false;
   bool blesse = false;
+  bool rouge = false; // the red copy is shown (the hurt flash)
   float debutBlessure = 0;
   float debutRouge = 0;
   float debutDuel = 0;
@@ -84,14 +85,16 @@ public:
   void avancerPhaseAttaque();
 
   // The per-frame update and its movement with wall tests.
-  void mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* particules, Ennemis* ennemis,
-                   Son* son, Affichage* affichage, Butins* butins,
-                   std::vector<Personnage>* joueurs);
+  void mettreAJour(Monde& monde);
+  // The clocks of the picture: walk and swing frames, the hurt flash. Once
+  // a frame while the character stands alive on screen; `enPause` stills
+  // the walk.
+  void animer(bool enPause);
   void deplacer(float dx, float dy, Niveau* niveau);
 
   // Attacks.
-  void attaque(Projectiles* projectiles, Particules* particules, Effets* effets, Son* son);
-  void attaqueSimple(Projectiles* projectiles, Particules* particules, Son* son);
+  void attaque(Monde& monde);
+  void attaqueSimple(Monde& monde);
   void lancerAttaque(bool v);
   void relacherAttaque();
   bool chargePrete() const;

@@ -6,6 +6,7 @@
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "effects/Particules.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -26,10 +27,11 @@ float freiner(float v, float pas) {
 
 } // namespace
 
-void Personnage::mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* particules,
-                             Ennemis* ennemis, Son* son, Affichage* affichage, Butins* butins,
-                             std::vector<Personnage>* joueurs) {
-  (void)objetsEcran;
+void Personnage::mettreAJour(Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (!enJeu)
     return;
 
@@ -89,17 +91,13 @@ void Personnage::mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* pa
   if (camp != 0 && t - debutDuel > DUREE_DUEL)
     camp = 0;
 
-  if (niveau != nullptr) {
-    if (ennemis != nullptr) {
-      frapperEnnemis(this, niveau, ennemis, particules, affichage, butins, son);
-      contactEnnemis(this, niveau, ennemis, particules, butins, son);
-    }
-    ramasserButins(this, niveau, butins, son);
-    frapperJoueurs(this, joueurs, niveau, particules, butins, son);
-    ouvrirPortes(this, niveau, son);
-    if (enAttaque)
-      frapperCases(this, niveau, particules, butins, son);
-  }
+  frapperEnnemis(this, monde);
+  contactEnnemis(this, monde);
+  ramasserButins(this, niveau, butins, son);
+  frapperJoueurs(this, monde);
+  ouvrirPortes(this, niveau, son);
+  if (enAttaque)
+    frapperCases(this, monde);
 
   objetSecondaire.mettreAJourObjet(this, particules);
 
@@ -109,6 +107,39 @@ void Personnage::mettreAJour(Niveau* niveau, Effets* objetsEcran, Particules* pa
       phaseClignotement = 0;
     debutClignotement = t;
   }
+}
+
+void Personnage::animer(bool enPause) {
+  const float maintenant = tempsJeu();
+  rouge = false;
+  if (blesse) {
+    const float e = maintenant - debutRouge;
+    rouge = e > 70;
+    if (e > 140)
+      debutRouge = maintenant;
+  }
+
+  if (!enAttaque || phaseAttaque == 3) {
+    if (enMouvement) {
+      const float e = maintenant - debutMarche;
+      if (e < 150)
+        imageAnimation = 1;
+      if (e > 150)
+        imageAnimation = 2;
+      if (e > 300)
+        debutMarche = maintenant;
+      if (enPause)
+        imageAnimation = 0;
+    } else {
+      imageAnimation = 0;
+    }
+  } else if (phaseAttaque == 0) {
+    imageAnimation = 3;
+  } else if (phaseAttaque == 2) {
+    imageAnimation = 4;
+  }
+  if (enDefense)
+    imageAnimation = 4;
 }
 
 void Personnage::deplacer(float dx, float dy, Niveau* niveau) {

@@ -9,6 +9,7 @@
 #include "characters/Personnage.h"
 #include "effects/Particules.h"
 #include "world/Butins.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -168,8 +169,12 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son) {
   return pris;
 }
 
-bool frapperJoueurs(Personnage* p, std::vector<Personnage>* joueurs, Niveau* niveau,
-                    Particules* particules, Butins* butins, Son* son) {
+bool frapperJoueurs(Personnage* p, Monde& monde) {
+  std::vector<Personnage>* joueurs = &monde.joueurs;
+  Niveau* niveau = &monde.niveau;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (p == nullptr || joueurs == nullptr || p->hauteurSaut != 0)
     return false;
   bool touche = false;
@@ -239,8 +244,11 @@ bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son) {
   return ouverte;
 }
 
-bool frapperCases(Personnage* p, Niveau* niveau, Particules* particules, Butins* butins,
-                  Son* son) {
+bool frapperCases(Personnage* p, Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (p == nullptr || niveau == nullptr || !p->enAttaque)
     return false;
   const SDL_Rect zone = p->zoneFrappe();

@@ -8,7 +8,7 @@ class Objet;
 class Niveau;
 class Ennemis;
 class Particules;
-class Affichage;
+class Monde;
 class Butins;
 class Son;
 class Projectiles;
@@ -24,21 +24,14 @@ bool collisionObstacle(Objet* o, Niveau* niveau);
 
 // Per-character interactions (from the character update), world side.
 bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son);
-bool frapperJoueurs(Personnage* p, std::vector<Personnage>* joueurs, Niveau* niveau,
-                    Particules* particules, Butins* butins, Son* son);
+bool frapperJoueurs(Personnage* p, Monde& monde);
 bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son);
-bool frapperCases(Personnage* p, Niveau* niveau, Particules* particules, Butins* butins, Son* son);
+bool frapperCases(Personnage* p, Monde& monde);
 
 // Interactions with enemies and projectiles.
-bool frapperEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules* particules,
-                    Affichage* affichage, Butins* butins, Son* son);
-bool contactEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules* particules,
-                    Butins* butins, Son* son);
-bool projectilesContreCases(Niveau* niveau, Projectiles* projectiles, Particules* particules,
-                            Butins* butins, Son* son);
-bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis* ennemis,
-                              Particules* particules, Affichage* affichage, Butins* butins,
-                              Personnage* joueur, Son* son);
-bool projectilesContreJoueur(Personnage* p, Niveau* niveau, Projectiles* projectiles,
-                             Particules* particules, Affichage* affichage, Butins* butins,
-                             Son* son);
+bool frapperEnnemis(Personnage* p, Monde& monde);
+bool contactEnnemis(Personnage* p, Monde& monde);
+bool projectilesContreCases(Monde& monde);
+// The shots of `joueur`'s screen against the enemies.
+bool projectilesContreEnnemis(Monde& monde, Personnage* joueur);
+bool projectilesContreJoueur(Personnage* p, Monde& monde);

@@ -7,7 +7,7 @@
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "combat/Projectiles.h"
-#include "display/Affichage.h"
+#include "world/Monde.h"
 #include "effects/Particules.h"
 #include "world/Ennemis.h"
 #include "world/Niveau.h"
@@ -30,8 +30,9 @@ bool joueurValide(const Personnage* p) { return p && p->numeroJoueur >= 0 && p->
 
 } // namespace
 
-bool frapperEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules* particules,
-                    Affichage* affichage, Butins* butins, Son* son) {
+bool frapperEnnemis(Personnage* p, Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  Ennemis* ennemis = &monde.ennemis;
   if (!joueurValide(p) || !niveau || !ennemis)
     return false;
   const int numero = p->numeroJoueur;
@@ -45,8 +46,8 @@ bool frapperEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules*
         hostile(p->camp, e.camp) && e.vivant && p->degatsCorpsEffectifs() > 0 &&
         chevauche(p->zoneFrappe(), ennemis->getRect(j))) {
       frappe = true;
-      if (ennemis->toucherEnnemi(j, p->degatsCorpsEffectifs(), carte, p->orientation, particules,
-                                 affichage, butins, p, niveau, son))
+      if (ennemis->toucherEnnemi(Coup{j, p->degatsCorpsEffectifs(), carte, p->orientation, p},
+                                 monde))
         continue; // removed: the next enemy now stands at j
     }
     if (!p->enAttaque)
@@ -56,8 +57,12 @@ bool frapperEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules*
   return frappe;
 }
 
-bool contactEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules* particules,
-                    Butins* butins, Son* son) {
+bool contactEnnemis(Personnage* p, Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  Ennemis* ennemis = &monde.ennemis;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (!joueurValide(p) || !niveau || !ennemis || p->hauteurSaut != 0)
     return false;
   const int carte = niveau->getIndiceCarte();
@@ -96,8 +101,12 @@ bool contactEnnemis(Personnage* p, Niveau* niveau, Ennemis* ennemis, Particules*
   return touche;
 }
 
-bool projectilesContreCases(Niveau* niveau, Projectiles* projectiles, Particules* particules,
-                            Butins* butins, Son* son) {
+bool projectilesContreCases(Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  Projectiles* projectiles = &monde.projectiles;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (!niveau || !projectiles)
     return false;
   bool touche = false;
@@ -127,9 +136,11 @@ bool projectilesContreCases(Niveau* niveau, Projectiles* projectiles, Particules
   return touche;
 }
 
-bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis* ennemis,
-                              Particules* particules, Affichage* affichage, Butins* butins,
-                              Personnage* joueur, Son* son) {
+bool projectilesContreEnnemis(Monde& monde, Personnage* joueur) {
+  Niveau* niveau = &monde.niveau;
+  Projectiles* projectiles = &monde.projectiles;
+  Ennemis* ennemis = &monde.ennemis;
+  Particules* particules = &monde.particules;
   if (!niveau || !projectiles || !ennemis)
     return false;
   const int carte = niveau->getIndiceCarte();
@@ -169,8 +180,7 @@ bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis*
         particulesCentre(particules, e, 2, 100, 100, 0, 1, -1, 80);
 
       const int identifiant = e.identifiant; // e is gone if the hit kills it
-      const bool mort = ennemis->toucherEnnemi(j, degats, carte, sens, particules, affichage,
-                                               butins, joueur, niveau, son);
+      const bool mort = ennemis->toucherEnnemi(Coup{j, degats, carte, sens, joueur}, monde);
       if (perforant) {
         if (!mort)
           projectiles->marquerToucheEnnemi(i, identifiant);
@@ -187,9 +197,12 @@ bool projectilesContreEnnemis(Niveau* niveau, Projectiles* projectiles, Ennemis*
   return touche;
 }
 
-bool projectilesContreJoueur(Personnage* p, Niveau* niveau, Projectiles* projectiles,
-                             Particules* particules, Affichage* affichage, Butins* butins,
-                             Son* son) {
+bool projectilesContreJoueur(Personnage* p, Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  Projectiles* projectiles = &monde.projectiles;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (!p || !niveau || !projectiles || p->hauteurSaut != 0)
     return false;
   const int carte = niveau->getIndiceCarte();
@@ -243,10 +256,8 @@ bool projectilesContreJoueur(Personnage* p, Niveau* niveau, Projectiles* project
           particules->creerParticules(6, p->x + p->largeur / 4, p->y + p->hauteur / 4, 60, 60, 1,
                                       15, -1, 50);
         jouer(son, 9);
-        if (affichage) {
-          const SDL_Rect r = p->rectangle();
-          affichage->ajouterNombreFlottant(r.x, r.y, r.w, r.h, degats, 1);
-        }
+        const SDL_Rect r = p->rectangle();
+        monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1);
         projectiles->detruireProjectile(i, particules);
         detruit = true;
       }

@@ -8,6 +8,7 @@
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "effects/Particules.h"
+#include "world/Monde.h"
 
 Projectiles::Projectiles() { std::printf("Chargement des projectiles... OK\n"); }
 
@@ -70,10 +71,8 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
   }
 }
 
-void Projectiles::mettreAJourProjectiles(Niveau* niveau, Particules* particules,
-                                         std::vector<Personnage>* joueurs, Ennemis* ennemis,
-                                         Butins* butins, Effets*, Son* son,
-                                         Affichage* affichage) {
+void Projectiles::mettreAJourProjectiles(Monde& monde) {
+  Particules* particules = &monde.particules;
   const float dt = Temps::pasDeTemps();
   const float maintenant = tempsJeu();
 
@@ -102,14 +101,10 @@ void Projectiles::mettreAJourProjectiles(Niveau* niveau, Particules* particules,
     ++i;
   }
 
-  if (!joueurs || !niveau)
-    return;
-  for (Personnage& joueur : *joueurs) {
-    projectilesContreCases(niveau, this, particules, butins, son);
-    if (ennemis)
-      projectilesContreEnnemis(niveau, this, ennemis, particules, affichage, butins, &joueur,
-                               son);
-    projectilesContreJoueur(&joueur, niveau, this, particules, affichage, butins, son);
+  for (Personnage& joueur : monde.joueurs) {
+    projectilesContreCases(monde);
+    projectilesContreEnnemis(monde, &joueur);
+    projectilesContreJoueur(&joueur, monde);
   }
 }
 

@@ -12,7 +12,7 @@ class Ennemis;
 class Butins;
 class Effets;
 class Son;
-class Affichage;
+class Monde;
 
 class Projectile : public Objet {
 public:
@@ -37,9 +37,7 @@ public:
                          int degats, int marque, bool perforant, int camp);
   void ajouterProjectileSimple(int type, int x, int y, int vx, int vy, int drapeau, int valeur,
                                int degats, int marque, int camp);
-  void mettreAJourProjectiles(Niveau* niveau, Particules* particules,
-                              std::vector<Personnage>* joueurs, Ennemis* ennemis, Butins* butins,
-                              Effets* effets, Son* son, Affichage* affichage);
+  void mettreAJourProjectiles(Monde& monde);
   bool detruireProjectile(int i, Particules* particules);
   void viderProjectiles() { liste.clear(); }
 

@@ -101,7 +101,6 @@ Affichage::Affichage() {
   }
 
   fonduActif = false;
-  nombresFlottants.clear();
 
   std::printf("OK\n");
   std::fflush(stdout);
@@ -121,7 +120,6 @@ Affichage::~Affichage() {
   ttfDemarre = false;
   std::printf(" OK\n");
   std::fflush(stdout);
-  nombresFlottants.clear();
   // The window and the renderer (with every texture made on it) end with the
   // process.
 }

@@ -12,6 +12,8 @@
 class Images;
 struct Image;
 class Niveau;
+class Monde;
+class NombresFlottants;
 class Evenements;
 class Personnage;
 class Ennemis;
@@ -20,15 +22,6 @@ class Projectiles;
 class Butins;
 class Effets;
 class Bouton;
-
-// A short-lived number floating over the world (damage, healing).
-struct NombreFlottant {
-  int x = 0, y = 0, w = 0, h = 0;
-  int vy = -3;
-  int valeur = 0;
-  int alpha = 255;
-  int type = 0; // 0 red, 1 yellow, 2 magenta, anything else never drawn
-};
 
 // Slots of the colour table.
 enum Couleur {
@@ -84,7 +77,12 @@ public:
   bool estEnFondu() const { return fonduActif; }
   int getSensFondu() const { return fonduSens; }
   int getAlphaFondu() const { return fonduAlpha; }
-  bool dessinerFondu(Images* images);
+  // Once a frame: the fade moves on by its speed; true on the frame it ends
+  // (a fade to black ends once fully black). The picture of the frame shows
+  // the fade as it stood before this step.
+  bool avancerFondu();
+  // The fade over the canvas, as avancerFondu left it to be shown.
+  void dessinerFondu(Images* images);
 
   TTF_Font* getPoliceNormale() const { return policeNormale; }
   TTF_Font* getPoliceTitre() const { return policeTitre; }
@@ -96,24 +94,23 @@ public:
   SDL_Color getCouleur(int slot) const;
 
   // --- Scene (DessinScene.cpp) -----------------------------------------
-  void dessinerScene(Niveau* niveau, Images* images, Evenements* evenements,
-                     std::vector<Personnage>* joueurs, Ennemis* ennemis, Particules* particules,
-                     Projectiles* projectiles, Butins* butins, Effets* effets);
-  void dessinerPersonnage(Personnage* personnage, Images* images, Niveau* niveau,
-                          Evenements* evenements);
-  void dessinerArme(Personnage* personnage, Images* images);
-  void dessinerEnnemi(Ennemis* ennemis, int i, Images* images, Niveau* niveau);
-  void dessinerButin(int i, Butins* butins, Images* images, Niveau* niveau);
-  void dessinerProjectile(int i, Projectiles* projectiles, Images* images, Niveau* niveau);
-  void dessinerParticule(int i, Particules* particules, Images* images, Niveau* niveau);
-  void dessinerParticules(Particules* particules, Images* images);
-  void dessinerEffets(Effets* effets, Images* images, Niveau* niveau);
+  // The world as it stands (it is only read); without `avecJoueurs` the
+  // characters and their panels are left out (the screens that choose them).
+  void dessinerScene(const Monde& monde, Images* images, bool avecJoueurs);
+  void dessinerPersonnage(const Personnage& personnage, Images* images);
+  void dessinerArme(const Personnage& personnage, Images* images);
+  void dessinerEnnemi(const Ennemis* ennemis, int i, Images* images, const Niveau* niveau);
+  void dessinerButin(int i, const Butins* butins, Images* images, const Niveau* niveau);
+  void dessinerProjectile(int i, const Projectiles* projectiles, Images* images,
+                          const Niveau* niveau);
+  void dessinerParticule(int i, const Particules* particules, Images* images,
+                         const Niveau* niveau);
+  void dessinerParticules(const Particules* particules, Images* images);
+  void dessinerEffets(const Effets& effets, Images* images, const Niveau* niveau);
 
   // --- Head-up display (DessinHud.cpp) ---------------------------------
-  void dessinerHud(Images* images, std::vector<Personnage>* joueurs, Niveau* niveau);
-  void ajouterNombreFlottant(int x, int y, int w, int h, int valeur, int type);
-  const std::vector<NombreFlottant>& getNombresFlottants() const { return nombresFlottants; }
-  void viderNombresFlottants() { nombresFlottants.clear(); }
+  void dessinerHud(Images* images, const std::vector<Personnage>* joueurs, const Niveau* niveau,
+                   const NombresFlottants* nombres);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   void dessinerMenu(Images* images, const std::string& titre, const std::vector<Bouton>& boutons,
@@ -141,8 +138,8 @@ private:
   int fonduAlpha = 0;
   int fonduSens = 0;
   int fonduVitesse = 0;
-
-  std::vector<NombreFlottant> nombresFlottants;
+  bool fonduVisible = false; // what avancerFondu left to show
+  int fonduAlphaVisible = 0;
 
   TTF_Font* policeNormale = nullptr;
   TTF_Font* policeTitre = nullptr;
@@ -168,10 +165,9 @@ private:
   void ecrireLigne(const std::string& ligne, int x, int y, SDL_Color couleur, TTF_Font* police,
                    int alpha);
   // Draws listeAffichage in its order (steps after the sort of dessinerScene).
-  void dessinerElements(Niveau* niveau, Images* images, Evenements* evenements,
-                        std::vector<Personnage>* joueurs, Ennemis* ennemis,
-                        Projectiles* projectiles, Butins* butins);
-  void dessinerJoueur(int n, Personnage* personnage, Images* images, Niveau* niveau,
-                      Evenements* evenements);
+  void dessinerElements(const Niveau* niveau, Images* images,
+                        const std::vector<Personnage>* joueurs, const Ennemis* ennemis,
+                        const Projectiles* projectiles, const Butins* butins);
+  void dessinerJoueur(int n, const Personnage& personnage, Images* images);
   friend struct AccesAffichage; // tests
 };

@@ -185,13 +185,19 @@ void Affichage::lancerFondu(int sens, int vitesse) {
 
 void Affichage::arreterFondu() { fonduActif = false; }
 
-bool Affichage::dessinerFondu(Images* images) {
+void Affichage::dessinerFondu(Images* images) {
+  if (!fonduVisible || !images)
+    return;
+  SDL_Rect rect{0, 0, 0, 0};
+  dessinerTexture(images->getImageFond(4), &rect, nullptr, 0, fonduAlphaVisible, true,
+                  SDL_FLIP_NONE);
+}
+
+bool Affichage::avancerFondu() {
+  fonduVisible = fonduActif;
+  fonduAlphaVisible = fonduAlpha;
   if (!fonduActif)
     return false;
-  if (images) {
-    SDL_Rect rect{0, 0, 0, 0};
-    dessinerTexture(images->getImageFond(4), &rect, nullptr, 0, fonduAlpha, true, SDL_FLIP_NONE);
-  }
   if (fonduSens != 0) {
     fonduAlpha += fonduVitesse;
     if (fonduAlpha > 255) {

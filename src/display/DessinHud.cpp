@@ -1,8 +1,7 @@
-#include <cstdlib>
-
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
 #include "display/Images.h"
+#include "effects/NombresFlottants.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -19,7 +18,8 @@ bool aDroite(int n) { return n == 1 || n == 3; }
 
 } // namespace
 
-void Affichage::dessinerHud(Images* images, std::vector<Personnage>* joueurs, Niveau* niveau) {
+void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueurs,
+                            const Niveau* niveau, const NombresFlottants* nombres) {
   if (images && joueurs) {
     for (int n = 0; n < NB_PANNEAUX && static_cast<size_t>(n) < joueurs->size(); ++n) {
       const Personnage& p = (*joueurs)[static_cast<size_t>(n)];
@@ -74,34 +74,13 @@ void Affichage::dessinerHud(Images* images, std::vector<Personnage>* joueurs, Ni
     }
   }
 
-  // Floating numbers: drawn, then aged; the one that moves into the place of
-  // a finished one waits for the next frame.
+  if (nombres == nullptr)
+    return;
   int dx = 0, dy = 0;
   if (niveau)
     niveau->getDecalage(&dx, &dy);
-  for (size_t i = 0; i < nombresFlottants.size();) {
-    NombreFlottant& nf = nombresFlottants[i];
+  for (const NombreFlottant& nf : nombres->getListe())
     if (nf.type >= 0 && nf.type <= 2)
       ecrireNombre(nf.valeur, nf.x - dx, nf.y + dy, nf.w, nf.h, 256,
                    couleurs[COULEUR_ROUGE + nf.type], policePetite, nf.alpha);
-    nf.y += nf.vy;
-    nf.alpha -= 5;
-    nf.vy = nf.vy - 1 < -1 ? -1 : nf.vy - 1;
-    if (nf.alpha <= 2)
-      nombresFlottants.erase(nombresFlottants.begin() + static_cast<long>(i));
-    ++i;
-  }
-}
-
-void Affichage::ajouterNombreFlottant(int x, int y, int w, int h, int valeur, int type) {
-  NombreFlottant nf;
-  nf.x = x + std::rand() % 20 + 10;
-  nf.y = y + std::rand() % 5 + 2;
-  nf.w = w;
-  nf.h = h;
-  nf.vy = -3;
-  nf.valeur = valeur;
-  nf.alpha = 255;
-  nf.type = type;
-  nombresFlottants.push_back(nf);
 }

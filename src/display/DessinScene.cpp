@@ -8,9 +8,9 @@
 #include "display/Images.h"
 #include "effects/Effets.h"
 #include "effects/Particules.h"
-#include "input/Evenements.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -31,16 +31,19 @@ void decalage(const Niveau* niveau, int* dx, int* dy) {
 
 } // namespace
 
-void Affichage::dessinerScene(Niveau* niveau, Images* images, Evenements* evenements,
-                              std::vector<Personnage>* joueurs, Ennemis* ennemis,
-                              Particules* particules, Projectiles* projectiles, Butins* butins,
-                              Effets* effets) {
+void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueurs) {
+  const Niveau* niveau = &monde.niveau;
+  const std::vector<Personnage>* joueurs = avecJoueurs ? &monde.joueurs : nullptr;
+  const Ennemis* ennemis = &monde.ennemis;
+  const Butins* butins = &monde.butins;
+  const Projectiles* projectiles = &monde.projectiles;
+  const Particules* particules = &monde.particules;
   Uint8 r = 255, g = 255, b = 255, a = 255;
   SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
-  if (!niveau || !images)
+  if (!images)
     return;
 
   int dx = 0, dy = 0;
@@ -109,8 +112,7 @@ void Affichage::dessinerScene(Niveau* niveau, Images* images, Evenements* evenem
     }
   }
 
-  if (effets)
-    dessinerEffets(effets, images, niveau);
+  dessinerEffets(monde.effets, images, niveau);
 
   if (joueurs) {
     for (size_t n = 0; n < joueurs->size(); ++n) {
@@ -165,18 +167,17 @@ void Affichage::dessinerScene(Niveau* niveau, Images* images, Evenements* evenem
             [](const ElementAffichage& a, const ElementAffichage& b) {
               return a.rectangle.y + a.rectangle.h < b.rectangle.y + b.rectangle.h;
             });
-  dessinerElements(niveau, images, evenements, joueurs, ennemis, projectiles, butins);
+  dessinerElements(niveau, images, joueurs, ennemis, projectiles, butins);
 
-  if (particules)
-    for (int i = 0; i < particules->getNombre(); ++i)
-      dessinerParticule(i, particules, images, niveau);
+  for (int i = 0; i < particules->getNombre(); ++i)
+    dessinerParticule(i, particules, images, niveau);
 
-  dessinerHud(images, joueurs, niveau);
+  dessinerHud(images, joueurs, niveau, &monde.nombres);
 }
 
-void Affichage::dessinerElements(Niveau* niveau, Images* images, Evenements* evenements,
-                                 std::vector<Personnage>* joueurs, Ennemis* ennemis,
-                                 Projectiles* projectiles, Butins* butins) {
+void Affichage::dessinerElements(const Niveau* niveau, Images* images,
+                                 const std::vector<Personnage>* joueurs, const Ennemis* ennemis,
+                                 const Projectiles* projectiles, const Butins* butins) {
   int dx = 0, dy = 0;
   decalage(niveau, &dx, &dy);
   for (size_t k = 0; k < listeAffichage.size(); ++k) {
@@ -184,8 +185,7 @@ void Affichage::dessinerElements(Niveau* niveau, Images* images, Evenements* eve
     switch (e.type) {
     case ELEMENT_JOUEUR:
       if (joueurs && e.indice >= 0 && static_cast<size_t>(e.indice) < joueurs->size())
-        dessinerJoueur(e.indice, &(*joueurs)[static_cast<size_t>(e.indice)], images, niveau,
-                       evenements);
+        dessinerJoueur(e.indice, (*joueurs)[static_cast<size_t>(e.indice)], images);
       break;
     case ELEMENT_ENNEMI:
       if (ennemis)
@@ -216,9 +216,9 @@ void Affichage::dessinerElements(Niveau* niveau, Images* images, Evenements* eve
   }
 }
 
-void Affichage::dessinerJoueur(int n, Personnage* p, Images* images, Niveau* niveau,
-                               Evenements* evenements) {
-  if (!p || !images)
+void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* images) {
+  const Personnage* p = &personnage;
+  if (!images)
     return;
   const SDL_Rect r = p->rectangle();
   SDL_Rect marque{r.x, r.y - 15, 0, 0};
@@ -230,7 +230,7 @@ void Affichage::dessinerJoueur(int n, Personnage* p, Images* images, Niveau* niv
   if (p->vivant) {
     SDL_Rect ombre{r.x + 1, static_cast<int>(r.y + r.h * 0.25), 0, 0};
     dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 130, true, SDL_FLIP_NONE);
-    dessinerPersonnage(p, images, niveau, evenements);
+    dessinerPersonnage(*p, images);
   } else {
     ecrireNombre(p->secondesAvantResurrection(), r.x + 5, r.y - 5, 0, 0, 256,
                  couleurs[COULEUR_OMBRE], policePetite, 255);
@@ -238,12 +238,12 @@ void Affichage::dessinerJoueur(int n, Personnage* p, Images* images, Niveau* niv
     dessinerTexture(images->getImageHud(18), &tombe, nullptr, 0, 255, true, SDL_FLIP_NONE);
   }
   if (p->enAttaque && p->orientation == 0)
-    dessinerArme(p, images);
+    dessinerArme(*p, images);
 }
 
-void Affichage::dessinerPersonnage(Personnage* p, Images* images, Niveau*,
-                                   Evenements* evenements) {
-  if (!p || !images)
+void Affichage::dessinerPersonnage(const Personnage& personnage, Images* images) {
+  const Personnage* p = &personnage;
+  if (!images)
     return;
   SDL_Rect r = p->rectangle();
   r.y -= p->hauteurSaut;
@@ -253,46 +253,17 @@ void Affichage::dessinerPersonnage(Personnage* p, Images* images, Niveau*,
   const int hf = hauteurTexture(images->getImagePersonnage(p->jeuImages, f));
   if (h0 < hf)
     r.y -= hf - h0; // taller frames keep the same feet line
-
-  if (p->blesse) {
-    const float maintenant = tempsJeu();
-    const float e = maintenant - p->debutRouge;
-    if (e > 70)
-      f += 20; // the red copy
-    if (e > 140)
-      p->debutRouge = maintenant;
-  }
+  if (p->blesse && p->rouge)
+    f += 20; // the red copy
 
   const Image* corps = images->getImagePersonnage(p->jeuImages, f);
   dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
 
   if (p->enAttaque)
-    dessinerArme(p, images);
-
-  if (!p->enAttaque || p->phaseAttaque == 3) {
-    if (p->enMouvement) {
-      const float maintenant = tempsJeu();
-      const float e = maintenant - p->debutMarche;
-      if (e < 150)
-        p->imageAnimation = 1;
-      if (e > 150)
-        p->imageAnimation = 2;
-      if (e > 300)
-        p->debutMarche = maintenant;
-      if (evenements && evenements->estEnPause())
-        p->imageAnimation = 0;
-    } else {
-      p->imageAnimation = 0;
-    }
-  } else if (p->phaseAttaque == 0) {
-    p->imageAnimation = 3;
-  } else if (p->phaseAttaque == 2) {
-    p->imageAnimation = 4;
-  }
+    dessinerArme(*p, images);
 
   const int typeArme = p->arme.typeArme;
   if (p->enDefense) {
-    p->imageAnimation = 4;
     SDL_Rect d = r;
     if (typeArme == 1) {
       dessinerTexture(images->getImageAnim(15, 0), &d, nullptr, 0, 200, true, SDL_FLIP_NONE);
@@ -344,8 +315,9 @@ void Affichage::dessinerPersonnage(Personnage* p, Images* images, Niveau*,
   }
 }
 
-void Affichage::dessinerArme(Personnage* p, Images* images) {
-  if (!p || !images)
+void Affichage::dessinerArme(const Personnage& personnage, Images* images) {
+  const Personnage* p = &personnage;
+  if (!images)
     return;
   int angle = 0, retournement = 0;
   const SDL_Rect rect = p->rectangleArme(&angle, &retournement, nullptr);
@@ -361,7 +333,8 @@ void Affichage::dessinerArme(Personnage* p, Images* images) {
   }
 }
 
-void Affichage::dessinerEnnemi(Ennemis* ennemis, int i, Images* images, Niveau* niveau) {
+void Affichage::dessinerEnnemi(const Ennemis* ennemis, int i, Images* images,
+                               const Niveau* niveau) {
   if (!ennemis || !images || i < 0 || i >= ennemis->getNombre())
     return;
   const Ennemi& e = ennemis->get(i);
@@ -391,7 +364,8 @@ void Affichage::dessinerEnnemi(Ennemis* ennemis, int i, Images* images, Niveau* 
   dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 100, false, SDL_FLIP_NONE);
 }
 
-void Affichage::dessinerButin(int i, Butins* butins, Images* images, Niveau* niveau) {
+void Affichage::dessinerButin(int i, const Butins* butins, Images* images,
+                              const Niveau* niveau) {
   if (!butins || !images || i < 0 || i >= butins->getNombre())
     return;
   const Butin& b = butins->get(i);
@@ -420,8 +394,8 @@ void Affichage::dessinerButin(int i, Butins* butins, Images* images, Niveau* niv
   }
 }
 
-void Affichage::dessinerProjectile(int i, Projectiles* projectiles, Images* images,
-                                   Niveau* niveau) {
+void Affichage::dessinerProjectile(int i, const Projectiles* projectiles, Images* images,
+                                   const Niveau* niveau) {
   if (!projectiles || !images || i < 0 || i >= projectiles->getNombre())
     return;
   const Projectile& p = projectiles->get(i);
@@ -432,7 +406,8 @@ void Affichage::dessinerProjectile(int i, Projectiles* projectiles, Images* imag
                   p.angle, p.opacite, !p.perforant, SDL_FLIP_NONE);
 }
 
-void Affichage::dessinerParticule(int i, Particules* particules, Images* images, Niveau* niveau) {
+void Affichage::dessinerParticule(int i, const Particules* particules, Images* images,
+                                  const Niveau* niveau) {
   if (!particules || !images || i < 0 || i >= particules->getNombre())
     return;
   int dx = 0, dy = 0;
@@ -443,20 +418,20 @@ void Affichage::dessinerParticule(int i, Particules* particules, Images* images,
                   static_cast<int>(p.angle), p.opacite, true, SDL_FLIP_NONE);
 }
 
-void Affichage::dessinerParticules(Particules* particules, Images* images) {
+void Affichage::dessinerParticules(const Particules* particules, Images* images) {
   if (!particules || !images)
     return;
   for (int i = 0; i < particules->getNombre(); ++i)
     dessinerParticule(i, particules, images, nullptr);
 }
 
-void Affichage::dessinerEffets(Effets* effets, Images* images, Niveau* niveau) {
-  if (!effets || !images)
+void Affichage::dessinerEffets(const Effets& effets, Images* images, const Niveau* niveau) {
+  if (!images)
     return;
   int dx = 0, dy = 0;
   decalage(niveau, &dx, &dy);
-  for (int i = 0; i < effets->getNombre();) {
-    const Effet& e = effets->get(i);
+  for (int i = 0; i < effets.getNombre(); ++i) {
+    const Effet& e = effets.get(i);
     SDL_Rect r{e.x - dx, e.y + dy, e.largeur, e.hauteur};
     const int h0 = hauteurTexture(images->getImageAnim(e.dossier, 0));
     const Image* t = images->getImageAnim(e.dossier, e.imageEffet);
@@ -464,9 +439,5 @@ void Affichage::dessinerEffets(Effets* effets, Images* images, Niveau* niveau) {
     if (h0 < h)
       r.y -= h - h0;
     dessinerTexture(t, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
-    // A removed effect hands its index to the next one, drawn in this frame too.
-    if (tempsJeu() - e.debutEffet > e.periode && !effets->avancerEffet(i))
-      continue;
-    ++i;
   }
 }

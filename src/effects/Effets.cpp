@@ -40,6 +40,16 @@ bool Effets::avancerEffet(int i) {
   return false;
 }
 
+void Effets::animer() {
+  // A removed effect hands its index to the next one, which steps too.
+  for (int i = 0; i < getNombre();) {
+    const Effet& e = get(i);
+    if (tempsJeu() - e.debutEffet > e.periode && !avancerEffet(i))
+      continue;
+    ++i;
+  }
+}
+
 SDL_Rect Effets::getRect(int i) const {
   if (i < 0 || i >= getNombre())
     return SDL_Rect{0, 0, 0, 0};

@@ -21,6 +21,8 @@ public:
                     int boucles, int nbImagesEffet);
   // Steps effect i; returns false when it was removed.
   bool avancerEffet(int i);
+  // Once a frame: every effect whose period is over steps on.
+  void animer();
   void viderEffets() { liste.clear(); }
 
   int getNombre() const { return static_cast<int>(liste.size()); }

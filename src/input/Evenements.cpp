@@ -9,7 +9,6 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 
-bool modeBonus = false;
 
 namespace {
 

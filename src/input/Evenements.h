@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ModeBonus.h"
+
 class Affichage;
 class Son;
 class Bouton;
@@ -13,6 +15,7 @@ class Niveau;
 class Projectiles;
 class Particules;
 class Effets;
+class Monde;
 
 // Actions of a player; slot = player * ACTIONS_PAR_JOUEUR + action.
 enum Action { HAUT = 0, GAUCHE, DROITE, BAS, ATTAQUE, DEFENSE, SECONDAIRE, PAUSE };
@@ -31,8 +34,6 @@ struct LiaisonPad {
   int idPad = -1;     // joystick instance id
 };
 
-// Switched on by the hidden menu sequence; read by the enemies.
-extern bool modeBonus;
 
 // Keyboard, mouse and pads turned into per-player action flags.
 class Evenements {
@@ -53,10 +54,10 @@ public:
   int capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe, int* idPad,
                      int* touche);
 
-  // The input step of every play frame (commands of the characters).
-  bool gererEntreesJeu(std::vector<Personnage>* joueurs, Niveau* niveau, Affichage* affichage,
-                       Son* son, Projectiles* projectiles, Particules* particules, Effets* effets,
-                       std::vector<Bouton>* menu, float pas, bool permissionPause);
+  // The input step of every play frame (commands of the characters); the
+  // world's sounds go to its own Son.
+  bool gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
+                       bool permissionPause);
 
   bool getAction(int slot) const;
   void setAction(int slot, bool valeur);

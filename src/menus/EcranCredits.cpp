@@ -18,27 +18,21 @@ const char* const CREDITS_REMERCIEMENTS =
     "Ce logiciel est distribue gratuitement, avec son code source.\n"
     "Si vous l'avez paye, vous avez ete arnaque : prevenez l'auteur au plus vite !";
 
-int ecranCredits(Affichage* affichage, Particules* particules, Images* images,
-                 Evenements* evenements, Son* son) {
-  std::vector<Bouton> boutons;
+EcranCredits::EcranCredits(const Services& services, Particules* p)
+    : s(services), particules(p) {
   boutons.emplace_back(0, 281, 400, 104, 28, "Retour", BOUTON_SIMPLE);
   const std::vector<Bouton> groupe = boutons;
   boutons[0].centrerGroupe(groupe);
-
-  int resultat = 1;
-  bool quitter = false;
-  while (!quitter) {
-    Temps::debutTrame();
-    particules->mettreAJourParticules();
-    if (!evenements->gererMenu(affichage, son, &boutons, false)) {
-      resultat = 0;
-      quitter = true;
-    }
-    if (boutons[0].estActive(affichage, evenements, true))
-      quitter = true;
-    affichage->presenter(evenements);
-    affichage->dessinerMenu(images, "CREDITS", boutons, 5);
-    Temps::cadencer();
-  }
-  return resultat;
 }
+
+void EcranCredits::mettreAJour() {
+  particules->mettreAJourParticules();
+  if (!s.evenements->gererMenu(s.affichage, s.son, &boutons, false)) {
+    res = 0;
+    fini = true;
+  }
+  if (boutons[0].estActive(s.affichage, s.evenements, true))
+    fini = true;
+}
+
+void EcranCredits::dessiner() const { s.affichage->dessinerMenu(s.images, "CREDITS", boutons, 5); }

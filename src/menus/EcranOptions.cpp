@@ -67,99 +67,95 @@ std::string libelleLiaison(Evenements* evenements, int slot) {
   return "Inconnu";
 }
 
-int ecranOptions(Affichage* affichage, Images* images, Evenements* evenements, Son* son) {
-  float dernierFond = tempsJeu();
-  Systeme systeme;
-  systeme.chargerSysteme(evenements, son);
-
-  const Bouton invite(0, 0, 0, 0, 0, "Entrez une touche", BOUTON_PANNEAU);
-  std::vector<Bouton> boutons;
+EcranOptions::EcranOptions(const Services& services)
+    : s(services), dernierFond(tempsJeu()),
+      invite(0, 0, 0, 0, 0, "Entrez une touche", BOUTON_PANNEAU) {
+  systeme.chargerSysteme(s.evenements, s.son);
   for (int p = 0; p < 4; ++p)
     for (int a = 0; a < NB_ACTIONS; ++a)
       boutons.emplace_back(0, 173 + 100 * p, 240 + 20 * a, 0, 0,
-                           libelleLiaison(evenements, ACTIONS_PAR_JOUEUR * p + a), BOUTON_CASE);
+                           libelleLiaison(s.evenements, ACTIONS_PAR_JOUEUR * p + a), BOUTON_CASE);
   boutons.emplace_back(0, 270, 160, 0, 0, "Musique", BOUTON_BASCULE);
   boutons.emplace_back(0, 365, 160, 0, 0, "Son", BOUTON_BASCULE);
   boutons.emplace_back(0, 365, 405, 0, 0, "Retour", BOUTON_SIMPLE);
   boutons[CASE_RETOUR].centrer();
+}
 
-  std::vector<Bouton> aucun;
-  int resultat = 4;
-  bool quitter = false;
-  int phase = 0;
-  while (!quitter) {
-    Temps::debutTrame();
-    affichage->presenter(evenements);
+bool EcranOptions::capturer(int c) {
+  Bouton& cellule = boutons[static_cast<size_t>(c)];
+  const int slot = slotDeCase(c);
+  // The prompt stands over the last picture while the input waits.
+  s.affichage->dessinerBouton(invite, s.images);
+  s.affichage->presenter(s.evenements);
+  int bouton = -1, chapeau = -1, sensAxe = -1, numeroAxe = -1, idPad = -1, touche = -1;
+  if (s.evenements->capturerEntree(&bouton, &chapeau, &sensAxe, &numeroAxe, &idPad, &touche) < 0)
+    return false; // the window closed while waiting: the slot keeps its binding
+  if (bouton != -1)
+    s.evenements->lierPad(slot, 1, bouton, idPad);
+  if (chapeau != -1)
+    s.evenements->lierPad(slot, 2, chapeau, idPad);
+  if (sensAxe != -1) {
+    s.evenements->lierPad(slot, 0, sensAxe, idPad);
+    s.evenements->lierPad(slot, 3, numeroAxe, idPad);
+  } else if (touche != -1) {
+    s.evenements->lierTouche(slot, touche);
+  }
+  cellule.setTexte(libelleLiaison(s.evenements, slot));
+  return true;
+}
 
-    // A clicked cell waits for the next key or pad input.
-    for (int c = 0; c < NB_CASES && !quitter; ++c) {
-      Bouton& cellule = boutons[static_cast<size_t>(c)];
-      if (!cellule.estActive(affichage, evenements, true))
-        continue;
-      const int s = slotDeCase(c);
-      affichage->dessinerBouton(invite, images);
-      affichage->presenter(evenements);
-      int bouton = -1, chapeau = -1, sensAxe = -1, numeroAxe = -1, idPad = -1, touche = -1;
-      if (evenements->capturerEntree(&bouton, &chapeau, &sensAxe, &numeroAxe, &idPad, &touche) <
-          0) {
-        // The window closed while waiting: the slot keeps its binding.
-        resultat = 0;
-        quitter = true;
-        break;
-      }
-      if (bouton != -1)
-        evenements->lierPad(s, 1, bouton, idPad);
-      if (chapeau != -1)
-        evenements->lierPad(s, 2, chapeau, idPad);
-      if (sensAxe != -1) {
-        evenements->lierPad(s, 0, sensAxe, idPad);
-        evenements->lierPad(s, 3, numeroAxe, idPad);
-      } else if (touche != -1) {
-        evenements->lierTouche(s, touche);
-      }
-      cellule.setTexte(libelleLiaison(evenements, s));
+void EcranOptions::mettreAJour() {
+  for (int c = 0; c < NB_CASES; ++c) {
+    if (!boutons[static_cast<size_t>(c)].estActive(s.affichage, s.evenements, true))
+      continue;
+    if (!capturer(c)) {
+      res = 0;
+      fini = true;
+      return;
     }
-    if (quitter)
-      break;
-
-    if (!evenements->gererMenu(affichage, son, &aucun, true)) {
-      resultat = 0;
-      quitter = true;
-    }
-
-    if (boutons[CASE_MUSIQUE].estActive(affichage, evenements, true))
-      systeme.musique = !systeme.musique;
-    if (boutons[CASE_SON].estActive(affichage, evenements, true))
-      systeme.son = !systeme.son;
-    boutons[CASE_MUSIQUE].setValeur(systeme.musique);
-    boutons[CASE_SON].setValeur(systeme.son);
-
-    if (boutons[CASE_RETOUR].estActive(affichage, evenements, true)) {
-      resultat = 1;
-      quitter = true;
-    }
-
-    if (tempsJeu() - dernierFond > PERIODE_FOND) {
-      dernierFond = tempsJeu();
-      phase = 1 - phase;
-    }
-    SDL_Rect plein{0, 0, 640, 480};
-    affichage->dessinerTexture(images->getImageFond(phase), &plein, nullptr, 0, 255, false,
-                               SDL_FLIP_NONE);
-    const std::vector<Bouton> copie = boutons;
-    affichage->dessinerMenu(images, " ", copie, 1);
-    if (affichage->dessinerFondu(images) && resultat != 4)
-      quitter = true;
-    Temps::cadencer();
   }
 
+  std::vector<Bouton> aucunMenu;
+  if (!s.evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
+    res = 0;
+    fini = true;
+  }
+
+  if (boutons[CASE_MUSIQUE].estActive(s.affichage, s.evenements, true))
+    systeme.musique = !systeme.musique;
+  if (boutons[CASE_SON].estActive(s.affichage, s.evenements, true))
+    systeme.son = !systeme.son;
+  boutons[CASE_MUSIQUE].setValeur(systeme.musique);
+  boutons[CASE_SON].setValeur(systeme.son);
+
+  if (boutons[CASE_RETOUR].estActive(s.affichage, s.evenements, true)) {
+    res = 1;
+    fini = true;
+  }
+
+  if (tempsJeu() - dernierFond > PERIODE_FOND) {
+    dernierFond = tempsJeu();
+    phase = 1 - phase;
+  }
+  if (s.affichage->avancerFondu() && res != 4)
+    fini = true;
+}
+
+void EcranOptions::dessiner() const {
+  SDL_Rect plein{0, 0, 640, 480};
+  s.affichage->dessinerTexture(s.images->getImageFond(phase), &plein, nullptr, 0, 255, false,
+                               SDL_FLIP_NONE);
+  s.affichage->dessinerMenu(s.images, " ", boutons, 1);
+  s.affichage->dessinerFondu(s.images);
+}
+
+void EcranOptions::quitter() {
   // Every slot as the input holds it now, then the file, read back.
-  for (int s = 0; s < NB_LIAISONS; ++s) {
-    systeme.touches[s] = evenements->getTouche(s);
+  for (int slot = 0; slot < NB_LIAISONS; ++slot) {
+    systeme.touches[slot] = s.evenements->getTouche(slot);
     for (int champ = 0; champ < 5; ++champ)
-      systeme.liaisonsPad[s][champ] = evenements->getLiaisonPad(s, champ);
+      systeme.liaisonsPad[slot][champ] = s.evenements->getLiaisonPad(slot, champ);
   }
   systeme.ecrireSysteme();
-  systeme.chargerSysteme(evenements, son);
-  return resultat;
+  systeme.chargerSysteme(s.evenements, s.son);
 }

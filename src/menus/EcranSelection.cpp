@@ -4,85 +4,68 @@
 #include <string>
 #include <vector>
 
-#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
-#include "effects/Particules.h"
 #include "input/Evenements.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
+#include "world/Monde.h"
 
-int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
-                       Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
-                       Butins* butins, Projectiles* projectiles, std::vector<Personnage>* joueurs) {
+EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
+    : s(services), monde(m) {
   // Out of play and back on their feet: after "Recommencer" the characters
   // of the lost game are still down where they fell.
-  for (Personnage& p : *joueurs)
+  for (Personnage& p : monde->joueurs)
     p.reinitialiser();
 
   static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
-  std::vector<Bouton> boutons = colonneDeBoutons(textes, 200);
-  affichage->lancerFondu(0, 5);
-
-  std::vector<Personnage> personne;
-  int resultat = 1;
-  bool choisi = false;
-  bool ouvert = true;
-  const int nombre = static_cast<int>(joueurs->size());
-  do {
-    Temps::debutTrame();
-    affichage->presenter(evenements);
-    particules->mettreAJourParticules();
-    for (int k = 0; k < 4; ++k) {
-      if (boutons[static_cast<size_t>(k)].estActive(affichage, evenements, true)) {
-        for (int j = 0; j <= k && j < nombre; ++j)
-          (*joueurs)[static_cast<size_t>(j)].enJeu = true;
-        choisi = true;
-      }
-    }
-    ouvert = evenements->gererMenu(affichage, son, &boutons, true);
-    if (!ouvert)
-      resultat = 0;
-    affichage->dessinerScene(niveau, images, evenements, &personne, ennemis, particules,
-                             projectiles, butins, effets);
-    affichage->dessinerMenu(images, "Selectionnez le nombre de joueurs", boutons, 2);
-    affichage->dessinerFondu(images);
-    Temps::cadencer();
-  } while (!choisi && ouvert);
-  return resultat;
+  boutons = colonneDeBoutons(textes, 200);
+  s.affichage->lancerFondu(0, 5);
 }
 
-int ecranChoixClasse(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
-                     Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
-                     Butins* butins, Projectiles* projectiles, Personnage* joueur) {
-  static const char* const textes[4] = {"Guerrier", "Mage", "Voleur", "Conjurateur"};
-  std::vector<Bouton> boutons = colonneDeBoutons(textes, 200);
-  const std::string titre =
-      "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
-
-  std::vector<Personnage> personne;
-  int resultat = 1;
-  bool choisi = false;
-  bool ouvert = true;
-  do {
-    Temps::debutTrame();
-    particules->mettreAJourParticules();
-    // Twice, so that a move and a choice pressed together both count.
-    ouvert = evenements->gererMenu(affichage, son, &boutons, true) &&
-             evenements->gererMenu(affichage, son, &boutons, true);
-    if (!ouvert)
-      resultat = 0;
-    for (int k = 0; k < 4; ++k) {
-      if (boutons[static_cast<size_t>(k)].estActive(affichage, evenements, true)) {
-        joueur->choisirClasse(k);
-        choisi = true;
-      }
+void EcranNombreJoueurs::mettreAJour() {
+  monde->particules.mettreAJourParticules();
+  const int nombre = static_cast<int>(monde->joueurs.size());
+  for (int k = 0; k < 4; ++k) {
+    if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
+      for (int j = 0; j <= k && j < nombre; ++j)
+        monde->joueurs[static_cast<size_t>(j)].enJeu = true;
+      choisi = true;
     }
-    affichage->presenter(evenements);
-    affichage->dessinerScene(niveau, images, evenements, &personne, ennemis, particules,
-                             projectiles, butins, effets);
-    affichage->dessinerMenu(images, titre, boutons, 3);
-    Temps::cadencer();
-  } while (!choisi && ouvert);
-  return resultat;
+  }
+  ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true);
+  monde->animer(false, s.evenements->estEnPause());
+  s.affichage->avancerFondu();
+}
+
+void EcranNombreJoueurs::dessiner() const {
+  s.affichage->dessinerScene(*monde, s.images, false);
+  s.affichage->dessinerMenu(s.images, "Selectionnez le nombre de joueurs", boutons, 2);
+  s.affichage->dessinerFondu(s.images);
+}
+
+EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnage* j)
+    : s(services), monde(m), joueur(j) {
+  static const char* const textes[4] = {"Guerrier", "Mage", "Voleur", "Conjurateur"};
+  boutons = colonneDeBoutons(textes, 200);
+  titre = "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
+}
+
+void EcranChoixClasse::mettreAJour() {
+  monde->particules.mettreAJourParticules();
+  // Twice, so that a move and a choice pressed together both count.
+  ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true) &&
+           s.evenements->gererMenu(s.affichage, s.son, &boutons, true);
+  for (int k = 0; k < 4; ++k) {
+    if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
+      joueur->choisirClasse(k);
+      choisi = true;
+    }
+  }
+  monde->animer(false, s.evenements->estEnPause());
+}
+
+void EcranChoixClasse::dessiner() const {
+  s.affichage->dessinerScene(*monde, s.images, false);
+  s.affichage->dessinerMenu(s.images, titre, boutons, 3);
 }

@@ -1,42 +1,138 @@
 #pragma once
+// The menu screens. Each one is a screen of the frame loop; the way from one
+// to the next is app/Deroulement.h's.
 #include <string>
 #include <vector>
 
-class Affichage;
-class Images;
-class Evenements;
-class Son;
-class Niveau;
-class Effets;
+#include "input/Systeme.h"
+#include "menus/Bouton.h"
+#include "menus/Ecran.h"
+
 class Particules;
-class Ennemis;
-class Butins;
-class Projectiles;
+class Effets;
 class Personnage;
-class Bouton;
+class Monde;
 
 // The entries of the title screen, placed ("JOUER", "OPTIONS", "CREDITS",
 // "QUITTER").
 std::vector<Bouton> boutonsMenuPrincipal();
-// The title screen; 0 ends the program, any positive value shows it again.
-int menuPrincipal(Affichage* affichage, Images* images, Evenements* evenements, Son* son);
 
-// Who plays and with which class; 1 when chosen, 0 when the window closed.
-int ecranNombreJoueurs(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
-                       Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
-                       Butins* butins, Projectiles* projectiles, std::vector<Personnage>* joueurs);
-int ecranChoixClasse(Affichage* affichage, Niveau* niveau, Images* images, Effets* effets,
-                     Particules* particules, Ennemis* ennemis, Son* son, Evenements* evenements,
-                     Butins* butins, Projectiles* projectiles, Personnage* joueur);
+// The title. Result: 0 window closed or "QUITTER", 1 "JOUER" (once the
+// screen is black), 2 "OPTIONS", 3 "CREDITS".
+class EcranTitre : public Ecran {
+public:
+  // The title's leaves and the four characters a game will take.
+  EcranTitre(const Services& services, Particules* particules);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  int resultat() const override;
 
-// 0 window closed, 2 "Retour", or the result of the new game.
-int ecranGameOver(std::vector<Personnage>* joueurs, Affichage* affichage, Images* images,
-                  Effets* effets, Son* son, Evenements* evenements);
+private:
+  Services s;
+  Particules* particules;
+  std::vector<Bouton> boutons;
+  float derniereFeuille = 0;
+  int choix = 4;
+  bool fini = false;
+};
 
-// 1 "Retour", 0 window closed.
-int ecranCredits(Affichage* affichage, Particules* particules, Images* images,
-                 Evenements* evenements, Son* son);
-int ecranOptions(Affichage* affichage, Images* images, Evenements* evenements, Son* son);
+// How many play. Result: 1 chosen (the first players are in play), 0 window closed.
+class EcranNombreJoueurs : public Ecran {
+public:
+  EcranNombreJoueurs(const Services& services, Monde* monde);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return choisi || !ouvert; }
+  int resultat() const override { return ouvert ? 1 : 0; }
+
+private:
+  Services s;
+  Monde* monde;
+  std::vector<Bouton> boutons;
+  bool choisi = false;
+  bool ouvert = true;
+};
+
+// One player's class. Result: 1 chosen, 0 window closed.
+class EcranChoixClasse : public Ecran {
+public:
+  EcranChoixClasse(const Services& services, Monde* monde, Personnage* joueur);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return choisi || !ouvert; }
+  int resultat() const override { return ouvert ? 1 : 0; }
+
+private:
+  Services s;
+  Monde* monde;
+  Personnage* joueur;
+  std::vector<Bouton> boutons;
+  std::string titre;
+  bool choisi = false;
+  bool ouvert = true;
+};
+
+// After a lost game. Result: 0 window closed, 1 "Recommencer", 2 "Retour".
+class EcranGameOver : public Ecran {
+public:
+  explicit EcranGameOver(const Services& services);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  int resultat() const override { return choix; }
+  void quitter() override;
+
+private:
+  Services s;
+  std::vector<Bouton> boutons;
+  int choix = 4;
+  bool fini = false;
+};
+
+// Who made the game. Result: 1 "Retour", 0 window closed.
+class EcranCredits : public Ecran {
+public:
+  // The title's leaves go on drifting behind it.
+  EcranCredits(const Services& services, Particules* particules);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  int resultat() const override { return res; }
+
+private:
+  Services s;
+  Particules* particules;
+  std::vector<Bouton> boutons;
+  int res = 1;
+  bool fini = false;
+};
+
+// The bindings and the two audio switches; the settings file is written
+// when the screen is left. Result: 1 "Retour", 0 window closed.
+class EcranOptions : public Ecran {
+public:
+  explicit EcranOptions(const Services& services);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  int resultat() const override { return res; }
+  void quitter() override;
+
+private:
+  // A clicked cell waits for the next key or pad input; false when the
+  // window closed meanwhile.
+  bool capturer(int cellule);
+
+  Services s;
+  float dernierFond = 0;
+  Systeme systeme;
+  Bouton invite;
+  std::vector<Bouton> boutons;
+  int res = 4;
+  bool fini = false;
+  int phase = 0;
+};
 
 // Label of a binding cell of the options screen, from the current binding of a slot.
 std::string libelleLiaison(Evenements* evenements, int slot);

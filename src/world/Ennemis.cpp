@@ -10,9 +10,9 @@
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "combat/Projectiles.h"
-#include "display/Affichage.h"
+#include "world/Monde.h"
 #include "effects/Particules.h"
-#include "input/Evenements.h"
+#include "base/ModeBonus.h"
 #include "world/Butins.h"
 #include "world/Niveau.h"
 
@@ -148,11 +148,9 @@ Personnage* Ennemis::cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs) 
   return &(*joueurs)[static_cast<size_t>(e.cible)];
 }
 
-void Ennemis::mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueurs,
-                                 Projectiles* projectiles, Particules* particules, Son* son,
-                                 Affichage*) {
-  if (!niveau)
-    return;
+void Ennemis::mettreAJourEnnemis(Monde& monde) {
+  Niveau* niveau = &monde.niveau;
+  std::vector<Personnage>* joueurs = &monde.joueurs;
   const float dt = Temps::pasDeTemps();
   const int carte = niveau->getIndiceCarte();
 
@@ -191,7 +189,7 @@ void Ennemis::mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueur
     e.boiteEnnemi = SDL_Rect{e.x, e.y, e.largeur - 10, e.hauteur - 8};
 
     if (e.vivant)
-      agir(e, niveau, joueurs, projectiles, particules, son);
+      agir(e, monde);
     deplacerEnnemi(e, niveau);
 
     // Its prey has fallen: go after the first or the last one still standing.
@@ -212,8 +210,8 @@ void Ennemis::mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueur
   }
 }
 
-void Ennemis::agir(Ennemi& e, Niveau*, std::vector<Personnage>* joueurs,
-                   Projectiles* projectiles, Particules* particules, Son* son) {
+void Ennemis::agir(Ennemi& e, Monde& monde) {
+  std::vector<Personnage>* joueurs = &monde.joueurs;
   if (e.typeEnnemi == 7)
     e.enMouvement = true;
   e.vitesseY = borner(e.vitesseY, static_cast<float>(e.vitesseMax));
@@ -223,7 +221,7 @@ void Ennemis::agir(Ennemi& e, Niveau*, std::vector<Personnage>* joueurs,
     e.minuteurAction.avancer();
     e.minuteurTir.avancer();
     if (e.agressif)
-      comporter(e, e.comportements[k], joueurs, projectiles, particules, son);
+      comporter(e, e.comportements[k], monde);
     else
       errer(e, joueurs);
   }
@@ -267,8 +265,11 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
   }
 }
 
-void Ennemis::comporter(Ennemi& e, int code, std::vector<Personnage>* joueurs,
-                        Projectiles* projectiles, Particules* particules, Son* son) {
+void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
+  std::vector<Personnage>* joueurs = &monde.joueurs;
+  Projectiles* projectiles = &monde.projectiles;
+  Particules* particules = &monde.particules;
+  Son* son = monde.son;
   const float dt = Temps::pasDeTemps();
   const Personnage* cible = cibleDe(e, joueurs);
 
@@ -445,15 +446,17 @@ void Ennemis::deplacerEnnemi(Ennemi& e, Niveau* niveau) {
   e.y = static_cast<int>(e.yPrecis);
 }
 
-bool Ennemis::toucherEnnemi(int i, int degats, int indiceCarte, int sens, Particules* particules,
-                            Affichage* affichage, Butins* butins, Personnage* attaquant, Niveau*,
-                            Son* son) {
+bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
+  const int i = coup.indice, degats = coup.degats, indiceCarte = coup.indiceCarte;
+  Personnage* attaquant = coup.attaquant;
+  Particules* particules = &monde.particules;
+  Butins* butins = &monde.butins;
+  Son* son = monde.son;
   if (i < 0 || i >= getNombre())
     return false;
   Ennemi& e = liste[static_cast<size_t>(i)];
 
-  if (affichage)
-    affichage->ajouterNombreFlottant(e.x, e.y, e.largeur, e.hauteur, -degats, 0);
+  monde.nombres.ajouter(e.x, e.y, e.largeur, e.hauteur, -degats, 0);
 
   if (!e.agressif)
     e.modeDeplacement = 0;
@@ -462,7 +465,7 @@ bool Ennemis::toucherEnnemi(int i, int degats, int indiceCarte, int sens, Partic
   if (attaquant && attaquant->numeroJoueur >= 0 && attaquant->numeroJoueur < 4)
     e.touchePar[attaquant->numeroJoueur] = true;
 
-  switch (sens) {
+  switch (coup.sens) {
   case 0: e.reculY = 400; break;
   case 1: e.reculX = -400; break;
   case 2: e.reculX = 400; break;

@@ -10,8 +10,18 @@ class Personnage;
 class Projectiles;
 class Particules;
 class Son;
-class Affichage;
 class Butins;
+class Monde;
+
+// A blow dealt to an enemy: which one (its index), how hard, on which
+// screen, from which side (a facing: the knock-back goes that way), by whom.
+struct Coup {
+  int indice = 0;
+  int degats = 0;
+  int indiceCarte = 0;
+  int sens = 0;
+  Personnage* attaquant = nullptr;
+};
 
 // Periodic timer: the counter alternates 0 and 1 every period.
 struct MinuteurPeriodique {
@@ -46,13 +56,9 @@ public:
   Ennemis();
 
   void ajouterEnnemi(int type, int indiceCarte, int x, int y);
-  void mettreAJourEnnemis(Niveau* niveau, std::vector<Personnage>* joueurs,
-                          Projectiles* projectiles, Particules* particules, Son* son,
-                          Affichage* affichage);
+  void mettreAJourEnnemis(Monde& monde);
   // A hit from a player; true when the enemy died (it is then removed).
-  bool toucherEnnemi(int i, int degats, int indiceCarte, int sens, Particules* particules,
-                     Affichage* affichage, Butins* butins, Personnage* attaquant, Niveau* niveau,
-                     Son* son);
+  bool toucherEnnemi(const Coup& coup, Monde& monde);
   void retirerEnnemi(int i);
 
   int getNombre() const { return static_cast<int>(liste.size()); }
@@ -63,12 +69,10 @@ public:
   void vider() { liste.clear(); }
 
 private:
-  void agir(Ennemi& e, Niveau* niveau, std::vector<Personnage>* joueurs, Projectiles* projectiles,
-            Particules* particules, Son* son);
+  void agir(Ennemi& e, Monde& monde);
   void errer(Ennemi& e, std::vector<Personnage>* joueurs);
   // One behaviour code of the table, run at one behaviour slot.
-  void comporter(Ennemi& e, int code, std::vector<Personnage>* joueurs, Projectiles* projectiles,
-                 Particules* particules, Son* son);
+  void comporter(Ennemi& e, int code, Monde& monde);
   // The player the enemy pursues; null when `cible` names no character.
   static Personnage* cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs);
   void deplacerEnnemi(Ennemi& e, Niveau* niveau);

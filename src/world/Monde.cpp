@@ -1,11 +1,79 @@
 #include "world/Monde.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "characters/Personnage.h"
-#include "world/Butins.h"
-#include "world/Ennemis.h"
-#include "world/Niveau.h"
+#include "audio/Son.h"
+
+Monde::Monde(Son* s) : son(s) {
+  for (int n = 0; n < 4; ++n)
+    joueurs.emplace_back(n, 320, 240);
+}
+
+Monde::Monde(Son* s, std::vector<Personnage> j, Effets e)
+    : son(s), joueurs(std::move(j)), effets(std::move(e)) {}
+
+void Monde::charger() { niveau.charger(&ennemis, &butins); }
+
+void Monde::animer(bool avecJoueurs, bool enPause) {
+  niveau.animerCases();
+  effets.animer();
+  if (avecJoueurs)
+    for (Personnage& p : joueurs)
+      if (p.enJeu && p.vivant)
+        p.animer(enPause);
+  nombres.vieillir();
+}
+
+bool Monde::mettreAJour() {
+  butins.deriverButins(&niveau);
+  int tombes = 0;
+  const int nombreListe = std::min(static_cast<int>(joueurs.size()), 4);
+  for (int i = 0; i < nombreListe; ++i) {
+    Personnage& p = joueurs[static_cast<size_t>(i)];
+    if (!p.enJeu)
+      continue;
+    p.mettreAJour(*this);
+    const Uint8 vivant = p.vivant ? 1 : 0;
+    if (vivant != suivi.etatJoueurs[i])
+      suivi.dernierJoueur = i;
+    suivi.etatJoueurs[i] = vivant;
+    if (!p.vivant)
+      ++tombes;
+  }
+  const bool fin = tombes == suivi.nombreJoueurs;
+  if (fin) {
+    // Every player is down: the last one to change is staged.
+    suivi.finDePartie = true;
+    if (son != nullptr)
+      son->pauserMusique();
+    particules.viderParticules();
+    if (Personnage* p = joueurFinal()) {
+      p->setBlesse(false);
+      p->setOrientation(0);
+      p->enMouvement = false;
+      p->relacherAttaque();
+      p->setOrientation(0);
+    }
+  }
+  projectiles.mettreAJourProjectiles(*this);
+  ennemis.mettreAJourEnnemis(*this);
+  return fin;
+}
+
+void Monde::avancerToujours() {
+  niveau.changerCarte(*this);
+  particules.mettreAJourParticules();
+}
+
+Personnage* Monde::joueurFinal() {
+  const int i = suivi.dernierJoueur;
+  if (i < 0 || i >= static_cast<int>(joueurs.size()))
+    return nullptr;
+  return &joueurs[static_cast<size_t>(i)];
+}
+
+Empreinte Monde::empreinte() const { return calculerEmpreinte(joueurs, ennemis, butins, niveau); }
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,
                             const Butins& butins, const Niveau& niveau) {

@@ -399,21 +399,33 @@ int Niveau::getColision(int colonne, int ligne) const {
   return getCaseCarte(getIndiceCarte(), colonne, ligne).colision;
 }
 
-int Niveau::getImageCase(int colonne, int ligne) {
+int Niveau::getImageCase(int colonne, int ligne) const {
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return 0;
-  Case& c = caseCarte(getIndiceCarte(), colonne, ligne);
-  if (c.nbImages <= 1)
-    return c.imageAffichee;
+  return getCaseCarte(getIndiceCarte(), colonne, ligne).imageAffichee;
+}
+
+void Niveau::animerCases() {
+  const int carte = getIndiceCarte();
+  if (!carteValide(carte))
+    return;
   const float maintenant = tempsJeu();
-  if (maintenant - c.debutAnimation > c.periodeAnimation) {
-    ++c.imageCourante;
-    c.debutAnimation = maintenant;
-    if (c.imageCourante >= c.nbImages)
-      c.imageCourante = 0;
+  for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
+    for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
+      Case& c = caseCarte(carte, colonne, ligne);
+      // The cells the picture shows: every solid one, and the others but
+      // the empty ones.
+      if (c.nbImages <= 1 || (classeColision(c.colision) != 0 && c.code == 0))
+        continue;
+      if (maintenant - c.debutAnimation > c.periodeAnimation) {
+        ++c.imageCourante;
+        c.debutAnimation = maintenant;
+        if (c.imageCourante >= c.nbImages)
+          c.imageCourante = 0;
+      }
+      c.imageAffichee = c.imageCourante;
+    }
   }
-  c.imageAffichee = c.imageCourante;
-  return c.imageAffichee;
 }
 
 SDL_Rect Niveau::getRectCase(int colonne, int ligne) const {

@@ -12,6 +12,7 @@ class Particules;
 class Son;
 class Personnage;
 class Projectiles;
+class Monde;
 
 enum TypeColision {
   MUR = 0,
@@ -62,7 +63,11 @@ public:
   // Queries on the current screen.
   int getCode(int colonne, int ligne) const;
   int getColision(int colonne, int ligne) const;
-  int getImageCase(int colonne, int ligne);
+  // The picture of the cell's animation to show now.
+  int getImageCase(int colonne, int ligne) const;
+  // Once a frame: the animated cells shown on the current screen move on
+  // by one picture when their period is over.
+  void animerCases();
   SDL_Rect getRectCase(int colonne, int ligne) const;
   int getFond() const;
   int getIndiceCarte() const { return ligneCarte * NB_COLONNES_MONDE + colonneCarte; }
@@ -90,8 +95,7 @@ public:
   bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son);
 
   // Once per frame: edge tests, gathering, scroll, arrival on a new screen.
-  void changerCarte(std::vector<Personnage>* joueurs, Particules* particules, Butins* butins,
-                    Ennemis* ennemis, Projectiles* projectiles);
+  void changerCarte(Monde& monde);
 
   // Any screen (index 0-255), for tests, the map and the benchmark.
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;

@@ -6,6 +6,7 @@
 #include "combat/Projectiles.h"
 #include "effects/Particules.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -18,9 +19,12 @@ void bouffee(Particules* particules, int type, const Objet& o) {
 
 } // namespace
 
-void Niveau::changerCarte(std::vector<Personnage>* joueurs, Particules* particules, Butins*,
-                          Ennemis* ennemis, Projectiles* projectiles) {
-  if (!joueurs || joueurs->empty())
+void Niveau::changerCarte(Monde& monde) {
+  std::vector<Personnage>* joueurs = &monde.joueurs;
+  Particules* particules = &monde.particules;
+  Ennemis* ennemis = &monde.ennemis;
+  Projectiles* projectiles = &monde.projectiles;
+  if (joueurs->empty())
     return;
   Personnage& premier = (*joueurs)[0];
   const SDL_Rect r = premier.rectangle();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Jeu.h"
+#include "app/Deroulement.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
@@ -45,6 +45,7 @@ protected:
     services = std::make_unique<support::Services>();
     for (int i = 0; i < 4; ++i)
       joueurs.emplace_back(i, 320, 240);
+    personnages = joueurs.data();
     script = std::make_unique<Scenario>();
   }
   void TearDown() override {
@@ -58,9 +59,11 @@ protected:
   }
 
   int jouer() {
-    Jeu jeu;
-    return jeu.jouer(&joueurs, services->affichage.get(), &effets, services->evenements.get(),
-                     services->images.get(), services->son.get());
+    const Services ecrans{services->affichage.get(), services->images.get(),
+                          services->evenements.get(), services->son.get()};
+    const int code = jouerPartie(ecrans, &joueurs, &effets);
+    EXPECT_EQ(joueurs.data(), personnages) << "the characters come back in their own storage";
+    return code;
   }
   // One player, a warrior, chosen with the keyboard; the first frame of play.
   int choisirUnGuerrier() {
@@ -69,7 +72,8 @@ protected:
     return 5;
   }
   Evenements* ev() { return services->evenements.get(); }
-  Personnage& joueur1() { return joueurs[0]; }
+  // Player 1 while a game's world holds the vector (it borrows the storage too).
+  Personnage& joueur1() { return personnages[0]; }
   SDL_Joystick* ouvrir(SDL_JoystickID id) {
     SDL_Joystick* j = SDL_JoystickOpen(indiceDe(id));
     if (j)
@@ -92,6 +96,7 @@ protected:
   std::unique_ptr<support::Services> services;
   Effets effets;
   std::vector<Personnage> joueurs;
+  Personnage* personnages = nullptr;
   std::unique_ptr<Scenario> script;
   std::vector<SDL_Joystick*> ouverts;
 };

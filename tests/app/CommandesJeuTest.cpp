@@ -10,15 +10,12 @@
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
-#include "combat/Projectiles.h"
 #include "display/Affichage.h"
-#include "effects/Effets.h"
 #include "effects/Particules.h"
 #include "input/Evenements.h"
 #include "menus/Bouton.h"
 #include "support/Support.h"
-#include "world/Butins.h"
-#include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -49,9 +46,8 @@ protected:
     repertoire.lierDonnees("font");
     Temps::initialiser();
     services = std::make_unique<support::Services>();
-    niveau.charger(&ennemis, &butins); // the all-floor default world
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+    monde.son = son();
+    monde.charger(); // the all-floor default world
     son()->viderSonsJoues();
   }
   void TearDown() override {
@@ -63,15 +59,14 @@ protected:
 
   Evenements* ev() { return services->evenements.get(); }
   Son* son() { return services->son.get(); }
-  Personnage& joueur(int i) { return joueurs[static_cast<size_t>(i)]; }
+  Personnage& joueur(int i) { return monde.joueurs[static_cast<size_t>(i)]; }
   void tenir(int joueurIndice, int action, bool v = true) {
     ev()->setAction(joueurIndice * ACTIONS_PAR_JOUEUR + action, v);
   }
   bool trame(std::vector<Bouton>* menu = nullptr, bool permission = true) {
     std::vector<Bouton> vide;
-    return ev()->gererEntreesJeu(&joueurs, &niveau, services->affichage.get(), son(),
-                                 &projectiles, &particules, &effets, menu ? menu : &vide,
-                                 Temps::pasDeTemps(), permission);
+    return ev()->gererEntreesJeu(monde, services->affichage.get(), menu ? menu : &vide,
+                                 permission);
   }
   void pousserTouche(SDL_Scancode sc, bool bas) {
     SDL_Event e{};
@@ -83,13 +78,9 @@ protected:
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::Services> services;
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Particules particules;
-  Effets effets;
-  Projectiles projectiles;
-  std::vector<Personnage> joueurs;
+  Monde monde; // its four characters
+  Niveau& niveau = monde.niveau;
+  Particules& particules = monde.particules;
 };
 
 TEST_F(CommandesJeu, PauseBasculeUneFoisParAppui) {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Jeu.h"
+#include "app/Deroulement.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
@@ -88,13 +88,18 @@ protected:
     joueurs.clear();
     for (int i = 0; i < 4; ++i)
       joueurs.emplace_back(i, 320, 240);
+    personnages = joueurs.data();
   }
   int jouer() {
-    Jeu jeu;
-    return jeu.jouer(&joueurs, services->affichage.get(), &effets, services->evenements.get(),
-                     services->images.get(), services->son.get());
+    const Services ecrans{services->affichage.get(), services->images.get(),
+                          services->evenements.get(), services->son.get()};
+    const int code = jouerPartie(ecrans, &joueurs, &effets);
+    EXPECT_EQ(joueurs.data(), personnages) << "the characters come back in their own storage";
+    return code;
   }
-  Personnage& joueur(int i) { return joueurs[static_cast<size_t>(i)]; }
+  // A character, whichever owns the vector now: a game's world borrows it,
+  // storage and all, and gives it back at the end of the game.
+  Personnage& joueur(int i) { return personnages[i]; }
   Son* son() { return services->son.get(); }
   Evenements* ev() { return services->evenements.get(); }
   bool fichierSysteme() const {
@@ -128,6 +133,7 @@ protected:
   std::unique_ptr<support::Services> services;
   Effets effets;
   std::vector<Personnage> joueurs;
+  Personnage* personnages = nullptr;
   std::unique_ptr<Scenario> script;
 };
 

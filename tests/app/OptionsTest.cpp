@@ -21,6 +21,7 @@ TEST(Options, SansOptionLeJeuGardeSesReglages) {
   EXPECT_FALSE(l.options.version);
   EXPECT_FALSE(l.options.echelleEntiere);
   EXPECT_FALSE(l.options.rapide);
+  EXPECT_FALSE(l.options.toutesLesImages);
   EXPECT_EQ(l.options.donnees, "");
   EXPECT_EQ(l.options.enregistrer, "");
   EXPECT_EQ(l.options.rejouer, "");
@@ -29,7 +30,7 @@ TEST(Options, SansOptionLeJeuGardeSesReglages) {
 TEST(Options, ChaqueOptionRegleSonChamp) {
   const LectureOptions l =
       lire({"--echelle-entiere", "--donnees", "/tmp/mes données", "--enregistrer=partie.txt",
-            "--rejouer", "--rapide", "--rapide", "--version"});
+            "--rejouer", "--rapide", "--rapide", "--toutes-les-images", "--version"});
   ASSERT_TRUE(l.valide()) << l.erreur;
   EXPECT_TRUE(l.options.echelleEntiere);
   EXPECT_EQ(l.options.donnees, "/tmp/mes données");
@@ -37,6 +38,7 @@ TEST(Options, ChaqueOptionRegleSonChamp) {
   // A value is taken as it stands, even when it looks like an option.
   EXPECT_EQ(l.options.rejouer, "--rapide");
   EXPECT_TRUE(l.options.rapide);
+  EXPECT_TRUE(l.options.toutesLesImages);
   EXPECT_TRUE(l.options.version);
   EXPECT_FALSE(l.options.aide);
 
@@ -59,6 +61,7 @@ TEST(Options, LignesRefuseesAvecLeurRaison) {
       {{"--rejouer="}, "L'option --rejouer attend une valeur non vide"},
       {{"--enregistrer", ""}, "L'option --enregistrer attend une valeur non vide"},
       {{"--rapide=1"}, "L'option --rapide ne prend pas de valeur"},
+      {{"--toutes-les-images=oui"}, "L'option --toutes-les-images ne prend pas de valeur"},
   };
   for (const auto& c : cas) {
     const LectureOptions l = lire(c.mots);
@@ -71,7 +74,7 @@ TEST(Options, AideEtVersion) {
   const std::string aide = texteAide();
   for (const char* option : {"--aide", "--help", "--version", "--donnees DOSSIER",
                              "--echelle-entiere", "--enregistrer FICHIER", "--rejouer FICHIER",
-                             "--rapide"})
+                             "--rapide", "--toutes-les-images"})
     EXPECT_NE(aide.find(option), std::string::npos) << option;
   EXPECT_EQ(aide.back(), '\n');
   EXPECT_EQ(texteVersion(), std::string("ZALOR ") + ZALOR_VERSION);

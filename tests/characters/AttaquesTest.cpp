@@ -6,8 +6,6 @@
 
 namespace {
 
-using essai::Monde;
-
 struct Tir {
   int type, x, y, vx, vy, degats;
   bool perforant;
@@ -31,7 +29,7 @@ void verifierTirs(const Projectiles& projectiles, const std::vector<Tir>& attend
 }
 
 // A character of class c at (320, 240) facing o, with e energy.
-Personnage& pret(Monde& m, int classe, int orientation, int energie) {
+Personnage& pret(essai::Monde& m, int classe, int orientation, int energie) {
   Personnage& p = m.joueur(0, classe, 320, 240);
   p.orientation = orientation;
   p.energie = energie;
@@ -45,10 +43,10 @@ TEST(Attaque, LeCoupOuvreLeCoupEtMontreLaTaillade) {
   const Cas cas[] = {{3, 310, 230, 6}, {1, 296, 236, 9}, {2, 338, 272, 7}, {0, 335, 263, 8}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.orientation);
-    Monde m;
+    essai::Monde m;
     Personnage& p = pret(m, VOLEUR, c.orientation, 100);
     p.setVitesse(110, 110);
-    p.attaque(&m.projectiles, &m.particules, &m.effets, m.son.get());
+    p.attaque(m.monde);
     ASSERT_EQ(m.effets.getNombre(), 1);
     const Effet& e = m.effets.get(0);
     EXPECT_EQ(e.x, c.x);
@@ -85,13 +83,13 @@ TEST(Attaque, UnCoupNeCommencePasNImporteQuand) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    Monde m;
+    essai::Monde m;
     Personnage& p = pret(m, MAGE, 0, 100);
     p.vivant = c.vivant;
     p.enAttaque = c.enAttaque;
     p.enDefense = c.enDefense;
     p.phaseAttaque = c.phase;
-    p.attaque(&m.projectiles, &m.particules, &m.effets, m.son.get());
+    p.attaque(m.monde);
     EXPECT_EQ(p.energie, 100);
     EXPECT_EQ(p.phaseAttaque, c.phase);
     EXPECT_EQ(m.projectiles.getNombre(), 0);
@@ -142,10 +140,10 @@ TEST(Attaque, CeQueLanceChaqueArme) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    Monde m;
+    essai::Monde m;
     Personnage& p = pret(m, c.classe, c.orientation, c.energie);
     p.camp = 3;
-    p.attaque(&m.projectiles, &m.particules, &m.effets, m.son.get());
+    p.attaque(m.monde);
     EXPECT_EQ(p.energie, c.energieApres);
     verifierTirs(m.projectiles, c.tirs, 3);
     EXPECT_EQ(m.particules.getNombre(), c.particules);
@@ -153,7 +151,7 @@ TEST(Attaque, CeQueLanceChaqueArme) {
 }
 
 TEST(Attaque, LaChargeEstPreteApresUneSeconde) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = pret(m, GUERRIER, 0, 100);
   p.lancerAttaque(true);
   m.horloge.avancer(900);
@@ -228,9 +226,9 @@ TEST(AttaqueSimple, CeQueLanceChaqueCharge) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    Monde m;
+    essai::Monde m;
     Personnage& p = pret(m, c.classe, c.orientation, c.energie);
-    p.attaqueSimple(&m.projectiles, &m.particules, m.son.get());
+    p.attaqueSimple(m.monde);
     EXPECT_EQ(p.energie, c.energieApres);
     verifierTirs(m.projectiles, c.tirs, 0);
     EXPECT_EQ(m.particules.getNombre(), c.particules);
@@ -239,17 +237,17 @@ TEST(AttaqueSimple, CeQueLanceChaqueCharge) {
 }
 
 TEST(AttaqueSimple, UneArmeSansChargePrevientEtGardeLEnergieDepensee) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = pret(m, GUERRIER, 0, 100);
   p.prendreArme(4);
   ASSERT_EQ(p.arme.typeArme, 5);
 
-  p.attaque(&m.projectiles, &m.particules, &m.effets, m.son.get());
+  p.attaque(m.monde);
   EXPECT_EQ(m.projectiles.getNombre(), 0);
   EXPECT_EQ(p.energie, 100) << "the plain weapon's swing is free";
 
   support::CaptureSortie sortie;
-  p.attaqueSimple(&m.projectiles, &m.particules, m.son.get());
+  p.attaqueSimple(m.monde);
   EXPECT_EQ(sortie.fin(), "Attention, arme inconnu (attaqueSimple() - 5\n");
   EXPECT_EQ(p.energie, 80);
   EXPECT_EQ(m.projectiles.getNombre(), 0);

@@ -6,8 +6,6 @@
 
 namespace {
 
-using essai::Monde;
-
 // A wall along column `colonne`, every row.
 void murVertical(Niveau& n, int colonne) {
   for (int l = 0; l < LIGNES_CARTE; ++l)
@@ -15,7 +13,7 @@ void murVertical(Niveau& n, int colonne) {
 }
 
 TEST(Deplacement, LePersonnageGlisseLeLongDUnMur) {
-  Monde m;
+  essai::Monde m;
   murVertical(m.niveau, 12); // x 384 to 416
   Personnage& p = m.joueur(0, GUERRIER, 340, 100);
   for (int i = 0; i < 30; ++i)
@@ -35,7 +33,7 @@ TEST(Deplacement, LeCanevasRetientLePersonnage) {
       {630, 240, 608, 240}, {-5, 240, 0, 240}, {320, 470, 320, 448}, {320, -12, 320, 0},
       {700, 500, 608, 448},
   };
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 0, 0);
   for (const Cas& c : cas) {
     p.setPosition(c.x, c.y);
@@ -47,7 +45,7 @@ TEST(Deplacement, LeCanevasRetientLePersonnage) {
 }
 
 TEST(MiseAJour, LeReculSEteintSansChangerDeSigne) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.setRecul(300, -300);
   float avantX = 300, avantY = -300;
@@ -70,7 +68,7 @@ TEST(MiseAJour, LeReculSEteintSansChangerDeSigne) {
 }
 
 TEST(MiseAJour, UnMortNeRecullePas) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.setPointsDeVie(0, &m.butins, 0);
   p.setRecul(300, 300);
@@ -104,7 +102,7 @@ TEST(MiseAJour, LEnergieSePaieEtSeRegagneParTicks) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    Monde m;
+    essai::Monde m;
     Personnage& p = m.joueur(0, c.classe, 100, 100);
     p.course = c.course;
     p.enMouvement = c.mouvement;
@@ -120,7 +118,7 @@ TEST(MiseAJour, LEnergieSePaieEtSeRegagneParTicks) {
 }
 
 TEST(MiseAJour, LEnergieNeBougeQuUneFoisPar200ms) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.energie = 50;
   m.trame(p, 200);
@@ -132,7 +130,7 @@ TEST(MiseAJour, LEnergieNeBougeQuUneFoisPar200ms) {
 }
 
 TEST(MiseAJour, LaMarqueDeDuelDure30Secondes) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.prendreDuel(2);
   m.trame(p, 30000);
@@ -142,7 +140,7 @@ TEST(MiseAJour, LaMarqueDeDuelDure30Secondes) {
 }
 
 TEST(MiseAJour, LeSautMonteRetombeEtAnnuleLeCoup) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.setObjetSecondaire(4);
 
@@ -193,7 +191,7 @@ TEST(MiseAJour, LeSautMonteRetombeEtAnnuleLeCoup) {
 }
 
 TEST(MiseAJour, EnLAirLePersonnagePasseLesMurs) {
-  Monde m;
+  essai::Monde m;
   murVertical(m.niveau, 12);
   Personnage& p = m.joueur(0, GUERRIER, 350, 100);
   p.deplacer(20, 0, &m.niveau);
@@ -204,19 +202,19 @@ TEST(MiseAJour, EnLAirLePersonnagePasseLesMurs) {
 }
 
 TEST(MiseAJour, LeCoupDansLaMiseAJourCasseUnBuisson) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 90, 100);
   p.orientation = 2;
   m.niveau.setCase(4, 3, 43, CASSABLE); // in the reach box to the right
   p.energie = 50;
-  p.attaque(&m.projectiles, &m.particules, &m.effets, m.son.get());
+  p.attaque(m.monde);
   m.trame(p);
   EXPECT_EQ(m.niveau.getColision(4, 3), SOL);
   EXPECT_EQ(m.niveau.getCode(4, 3), 44);
 }
 
 TEST(MiseAJour, UnJoueurHorsJeuNeChangePas) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueurs[1];
   p.setVitesse(110, 110);
   p.energie = 50;
@@ -226,7 +224,7 @@ TEST(MiseAJour, UnJoueurHorsJeuNeChangePas) {
 }
 
 TEST(MiseAJour, LeClignotementAlterneToutesLes50ms) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   const int debut = p.phaseClignotement;
   m.trame(p, 50);

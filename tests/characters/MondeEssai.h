@@ -1,19 +1,13 @@
 #pragma once
 // A tiny world for the character tests: a fresh data tree, the manual clock,
-// an all-floor level whose cells the test sets, and the world lists.
+// and the game's world on an all-floor level whose cells the test sets.
 #include <memory>
 #include <vector>
 
 #include "base/Temps.h"
 #include "audio/Son.h"
-#include "characters/Personnage.h"
-#include "combat/Projectiles.h"
-#include "effects/Effets.h"
-#include "effects/Particules.h"
 #include "support/Support.h"
-#include "world/Butins.h"
-#include "world/Ennemis.h"
-#include "world/Niveau.h"
+#include "world/Monde.h"
 
 namespace essai {
 
@@ -22,25 +16,26 @@ constexpr unsigned TRAME = 16; // ms of one frame
 struct Monde {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Particules particules;
-  Effets effets;
-  Projectiles projectiles;
-  std::unique_ptr<Son> son;
-  std::vector<Personnage> joueurs;
+  std::unique_ptr<Son> son = nouveauSon();
+  ::Monde monde{son.get()}; // the characters are made on the manual clock
+
+  // The world's parts, under their usual names.
+  Ennemis& ennemis = monde.ennemis;
+  Butins& butins = monde.butins;
+  Niveau& niveau = monde.niveau;
+  Particules& particules = monde.particules;
+  Effets& effets = monde.effets;
+  Projectiles& projectiles = monde.projectiles;
+  NombresFlottants& nombres = monde.nombres;
+  std::vector<Personnage>& joueurs = monde.joueurs;
 
   Monde() {
-    Temps::initialiser();
-    Temps::reglerPasDeTemps(TRAME / 1000.0f);
-    son = std::make_unique<Son>();
-    niveau.charger(&ennemis, &butins); // no level file: the all-floor default world
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+    monde.charger(); // no level file: the all-floor default world
     son->viderSonsJoues();
   }
   ~Monde() { Temps::reglerPasDeTemps(0); }
+  Monde(const Monde&) = delete;
+  Monde& operator=(const Monde&) = delete;
 
   // Player i in play with class c, at (x, y).
   Personnage& joueur(int i, int classe, float x, float y) {
@@ -54,10 +49,18 @@ struct Monde {
   void trame(Personnage& p, unsigned ms = TRAME) {
     horloge.avancer(ms);
     Temps::reglerPasDeTemps(ms / 1000.0f);
-    p.mettreAJour(&niveau, &effets, &particules, &ennemis, son.get(), nullptr, &butins, &joueurs);
+    p.mettreAJour(monde);
   }
 
   const std::vector<int>& sons() const { return son->sonsJoues(); }
+
+private:
+  // The clock's start values, then the sound (before the world that keeps it).
+  static std::unique_ptr<Son> nouveauSon() {
+    Temps::initialiser();
+    Temps::reglerPasDeTemps(TRAME / 1000.0f);
+    return std::make_unique<Son>();
+  }
 };
 
 } // namespace essai

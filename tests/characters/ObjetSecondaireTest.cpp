@@ -6,8 +6,6 @@
 
 namespace {
 
-using essai::Monde;
-
 TEST(ObjetSecondaire, LaTableDesObjets) {
   struct Cas {
     int type;
@@ -44,7 +42,7 @@ TEST(ObjetSecondaire, LaTableDesObjets) {
 }
 
 TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.setObjetSecondaire(3);
   p.objetSecondaire.mettreAJourObjet(&p, &m.particules);

@@ -6,8 +6,6 @@
 
 namespace {
 
-using essai::Monde;
-
 TEST(Personnage, UnNouveauPersonnageEstPretAJouer) {
   support::HorlogeManuelle horloge;
   support::CaptureSortie sortie;
@@ -80,7 +78,7 @@ TEST(Personnage, ChoisirClasseDonneLesValeursDeLaClasse) {
 }
 
 TEST(Personnage, SetPointsDeVieBorneEtTueUneSeuleFois) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, MAGE, 100, 100);
   EXPECT_FALSE(p.setPointsDeVie(20, &m.butins, 0));
   EXPECT_EQ(p.pointsDeVie, 8);
@@ -105,7 +103,7 @@ TEST(Personnage, LaMortRepandLesPieces) {
   const Cas cas[] = {{57, 5, 55}, {1, 1, 1}, {0, 0, 0}, {100, 10, 95}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.argent);
-    Monde m;
+    essai::Monde m;
     Personnage& p = m.joueur(0, GUERRIER, 100, 200);
     p.camp = 3;
     p.enAttaque = true;
@@ -131,7 +129,7 @@ TEST(Personnage, LaMortRepandLesPieces) {
 }
 
 TEST(Personnage, LeDelaiDeResurrectionDoubleJusquA30Secondes) {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   const float attendus[] = {10000, 20000, 30000, 30000};
   for (float delai : attendus) {
@@ -266,7 +264,7 @@ TEST(Personnage, UnMinuteurDureSaDureePuisSEteint) {
 }
 
 TEST(Personnage, EncaisserBloqueEnDefense) {
-  Monde m;
+  essai::Monde m;
   Personnage& mage = m.joueur(0, MAGE, 100, 100);
   Personnage& conj = m.joueur(1, CONJURATEUR, 200, 100);
   EXPECT_TRUE(mage.encaisser(m.son.get()));

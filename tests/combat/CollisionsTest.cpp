@@ -8,8 +8,6 @@
 
 namespace {
 
-using essai::Monde;
-
 int compter(const std::vector<int>& sons, int n) {
   return static_cast<int>(std::count(sons.begin(), sons.end(), n));
 }
@@ -72,7 +70,7 @@ TEST(Hostile, LesFactionsDifferentesSAffrontent) {
 }
 
 TEST(CollisionCarte, UnBordPartageNeBloquePas) {
-  Monde m;
+  essai::Monde m;
   m.niveau.setCase(2, 3, 34, MUR);
   m.niveau.setCase(2, 4, 34, MUR);
   Personnage& p = m.joueur(0, GUERRIER, 32, 100); // hit box ends at x = 64
@@ -84,7 +82,7 @@ TEST(CollisionCarte, UnBordPartageNeBloquePas) {
 }
 
 TEST(CollisionCarte, LeNuageMagiqueFranchitLEauPasLesMurs) {
-  Monde m;
+  essai::Monde m;
   m.niveau.setCase(5, 5, 15, EAU);  // (160, 160)
   m.niveau.setCase(10, 5, 34, MUR); // (320, 160)
   Personnage& p = m.joueur(0, GUERRIER, 150, 150);
@@ -113,7 +111,7 @@ TEST(CollisionCarte, LeNuageMagiqueFranchitLEauPasLesMurs) {
 }
 
 TEST(CollisionObstacle, LEauArreteButinsEtEnnemis) {
-  Monde m;
+  essai::Monde m;
   m.niveau.setCase(5, 5, 15, EAU);
   m.niveau.setCase(10, 5, 34, MUR);
   Objet o;
@@ -134,7 +132,7 @@ TEST(CollisionObstacle, LEauArreteButinsEtEnnemis) {
 // --- Loot -------------------------------------------------------------------
 
 struct Butinage : testing::Test {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   void poser(int type, int x = 110, int y = 110, int vx = 0, int vy = 0, int aVendre = 0,
              int carte = 0) {
@@ -297,7 +295,7 @@ TEST(OuvrirPortes, UneCleParPorte) {
   const Cas cas[] = {{2, 2}, {1, 1}, {0, 0}, {3, 2}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.cles);
-    Monde m;
+    essai::Monde m;
     m.niveau.setCase(4, 3, 24, PORTE); // right of the character
     m.niveau.setCase(2, 5, 24, PORTE); // below it
     m.niveau.setCase(8, 3, 24, PORTE); // out of reach
@@ -330,7 +328,7 @@ TEST(FrapperCases, LaLameCasseBuissonsEtBlocsAPieces) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    Monde m;
+    essai::Monde m;
     m.niveau.setCase(4, 3, 43, CASSABLE);       // bush in the reach box to the right
     m.niveau.setCase(4, 4, 35, CASSABLE_BUTIN); // coin block below it
     m.niveau.setCase(6, 3, 43, CASSABLE);       // out of reach
@@ -338,7 +336,7 @@ TEST(FrapperCases, LaLameCasseBuissonsEtBlocsAPieces) {
     p.orientation = 2;
     p.enAttaque = c.enAttaque;
     p.phaseAttaque = c.phase;
-    EXPECT_EQ(frapperCases(&p, &m.niveau, &m.particules, &m.butins, m.son.get()), c.casse);
+    EXPECT_EQ(frapperCases(&p, m.monde), c.casse);
     EXPECT_EQ(m.niveau.getColision(4, 3), c.casse ? SOL : CASSABLE);
     EXPECT_EQ(m.niveau.getColision(4, 4), c.casse ? SOL : CASSABLE_BUTIN);
     EXPECT_EQ(m.niveau.getColision(6, 3), CASSABLE);
@@ -355,7 +353,7 @@ TEST(FrapperCases, LaLameCasseBuissonsEtBlocsAPieces) {
 // --- Melee between players --------------------------------------------------
 
 struct Duel : testing::Test {
-  Monde m;
+  essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 320, 240);
   Personnage& q = m.joueur(1, GUERRIER, 340, 240); // in p's reach to the right
   void SetUp() override {
@@ -364,7 +362,7 @@ struct Duel : testing::Test {
     p.phaseAttaque = 1;
   }
   bool frapper() {
-    return frapperJoueurs(&p, &m.joueurs, &m.niveau, &m.particules, &m.butins, m.son.get());
+    return frapperJoueurs(&p, m.monde);
   }
 };
 

@@ -12,12 +12,12 @@
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "combat/Projectiles.h"
-#include "display/Affichage.h"
 #include "effects/Effets.h"
 #include "effects/Particules.h"
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -28,44 +28,33 @@ struct Melee : testing::Test {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Particules particules;
-  Effets effets;
-  Projectiles projectiles;
-  std::unique_ptr<Son> son = std::make_unique<Son>();
-  std::unique_ptr<support::AffichageSansFenetre> affichage;
-  std::vector<Personnage> joueurs;
+  std::unique_ptr<Son> son = nouveauSon();
+  Monde monde{son.get()}; // the characters are made on the manual clock
+  Ennemis& ennemis = monde.ennemis;
+  Butins& butins = monde.butins;
+  Niveau& niveau = monde.niveau;
+  Particules& particules = monde.particules;
+  Projectiles& projectiles = monde.projectiles;
+  std::vector<Personnage>& joueurs = monde.joueurs;
 
   Melee() {
-    Temps::initialiser();
-    Temps::reglerPasDeTemps(0.016f);
-    niveau.charger(&ennemis, &butins);
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+    monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
     son->viderSonsJoues();
   }
   ~Melee() override { Temps::reglerPasDeTemps(0); }
 
-  Affichage* ecran() {
-    if (!affichage)
-      affichage = std::make_unique<support::AffichageSansFenetre>();
-    return affichage->affichage.get();
+  static std::unique_ptr<Son> nouveauSon() {
+    Temps::initialiser();
+    Temps::reglerPasDeTemps(0.016f);
+    return std::make_unique<Son>();
   }
   const std::vector<int>& sons() const { return son->sonsJoues(); }
   int compter(int s) const { return static_cast<int>(std::count(sons().begin(), sons().end(), s)); }
 
-  bool contreEnnemis(Personnage* au) {
-    return projectilesContreEnnemis(&niveau, &projectiles, &ennemis, &particules,
-                                    affichage ? ecran() : nullptr, &butins, au, son.get());
-  }
-  bool contreJoueur(Personnage& p) {
-    return projectilesContreJoueur(&p, &niveau, &projectiles, &particules,
-                                   affichage ? ecran() : nullptr, &butins, son.get());
-  }
+  bool contreEnnemis(Personnage* au) { return projectilesContreEnnemis(monde, au); }
+  bool contreJoueur(Personnage& p) { return projectilesContreJoueur(&p, monde); }
 };
 
 // --- Projectiles against enemies ------------------------------------------
@@ -171,7 +160,7 @@ TEST_F(Melee, CellsStopBreakOrLetShotsThrough) {
     niveau.setCase(3, 3, c.code, c.colision);
     projectiles.viderProjectiles();
     projectiles.ajouterProjectile(3, c.x, 100, 0, 0, 100, 0, 1, 0, c.perforant, 0);
-    projectilesContreCases(&niveau, &projectiles, &particules, &butins, son.get());
+    projectilesContreCases(monde);
     EXPECT_EQ(projectiles.getNombre(), c.reste ? 1 : 0) << c.code << " " << c.perforant;
     EXPECT_EQ(niveau.getCode(3, 3), c.codeApres) << c.code;
     EXPECT_EQ(niveau.getColision(3, 3), c.colisionApres) << c.code;
@@ -184,7 +173,7 @@ TEST_F(Melee, APiercingShotBreaksEveryBushItCrossesAndStopsAtTheWall) {
   niveau.setCase(4, 4, 34, MUR);
   projectiles.ajouterProjectile(0, 100, 100, 300, 0, 100, 0, 1, 0, true, 0);
   projectiles.ajouterProjectileSimple(3, 400, 400, 0, 0, 100, 0, 1, 0, 0); // in the open
-  projectilesContreCases(&niveau, &projectiles, &particules, &butins, son.get());
+  projectilesContreCases(monde);
   EXPECT_EQ(niveau.getCode(3, 3), 44);
   EXPECT_EQ(niveau.getCode(4, 3), 44);
   ASSERT_EQ(projectiles.getNombre(), 1);
@@ -273,28 +262,28 @@ TEST_F(Melee, HealingOrbsHealOnlyWoundedFriends) {
              {10, 1, -2, 10, false}}; // an enemy's orb does nothing to a player
   Personnage& p = joueurs[0];
   p.setPosition(100, 100);
-  Affichage* a = ecran();
+  NombresFlottants& nombres = monde.nombres;
   for (const Cas& c : cas) {
     p.pointsDeVie = c.pointsDeVie;
     projectiles.viderProjectiles();
     particules.viderParticules();
-    a->viderNombresFlottants();
+    nombres.vider();
     son->viderSonsJoues();
     projectiles.ajouterProjectileSimple(7, 110, 100, 75, 0, 100, 0, c.degats, 0, c.camp);
     contreJoueur(p);
     EXPECT_EQ(p.pointsDeVie, c.apres) << c.pointsDeVie;
     EXPECT_EQ(projectiles.getNombre(), c.detruit ? 0 : 1);
     if (c.detruit) {
-      ASSERT_EQ(a->getNombresFlottants().size(), 1u);
-      EXPECT_EQ(a->getNombresFlottants()[0].valeur, c.degats);
-      EXPECT_EQ(a->getNombresFlottants()[0].type, 1);
+      ASSERT_EQ(nombres.getListe().size(), 1u);
+      EXPECT_EQ(nombres.getListe()[0].valeur, c.degats);
+      EXPECT_EQ(nombres.getListe()[0].type, 1);
       EXPECT_EQ(compter(9), 1);
       int soins = 0;
       for (int i = 0; i < particules.getNombre(); ++i)
         soins += particules.getType(i) == 6;
       EXPECT_EQ(soins, 50);
     } else {
-      EXPECT_TRUE(a->getNombresFlottants().empty());
+      EXPECT_TRUE(nombres.getListe().empty());
       EXPECT_EQ(compter(9), 0);
     }
   }
@@ -308,7 +297,7 @@ TEST_F(Melee, ASwingHitsEachEnemyOnceAndTheNextSwingAgain) {
   p.orientation = 2; // reach (228, 190, 30, 65)
   ennemis.ajouterEnnemi(1, 0, 230, 200);
   auto frapper = [&] {
-    return frapperEnnemis(&p, &niveau, &ennemis, &particules, nullptr, &butins, son.get());
+    return frapperEnnemis(&p, monde);
   };
   p.enAttaque = true;
   p.phaseAttaque = 1;
@@ -340,7 +329,7 @@ TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
   ennemis.ajouterEnnemi(0, 1, 230, 200); // same place, another screen
   p.enAttaque = true;
   p.phaseAttaque = 1;
-  frapperEnnemis(&p, &niveau, &ennemis, &particules, nullptr, &butins, son.get());
+  frapperEnnemis(&p, monde);
   ASSERT_EQ(ennemis.getNombre(), 1);
   EXPECT_EQ(ennemis.get(0).indiceCarte, 1);
 }
@@ -353,6 +342,7 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   } cas[] = {{110, 110, -300, -300, 300, 300, "0Collision avec le personnage 2\n"},
              {90, 90, 300, 300, -300, -300, "3Collision avec le personnage 2\n"},
              {110, 90, -300, 300, 300, -300, "3Collision avec le personnage 2\n"}};
+  monde.son = nullptr; // silent: a sound would print its own line
   Personnage& p = joueurs[2];
   p.choisirClasse(MAGE);
   for (const Cas& c : cas) {
@@ -362,7 +352,7 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
     p.blesse = false;
     p.pointsDeVie = 8;
     support::CaptureSortie sortie;
-    EXPECT_TRUE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+    EXPECT_TRUE(contactEnnemis(&p, monde));
     EXPECT_EQ(sortie.fin(), c.ligne);
     EXPECT_EQ(p.reculX, c.px);
     EXPECT_EQ(p.reculY, c.py);
@@ -375,14 +365,14 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
 
   // Hurt, jumping, or meeting the merchant: nothing at all.
   support::CaptureSortie sortie;
-  EXPECT_FALSE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+  EXPECT_FALSE(contactEnnemis(&p, monde));
   p.blesse = false;
   p.hauteurSaut = 3;
-  EXPECT_FALSE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+  EXPECT_FALSE(contactEnnemis(&p, monde));
   p.hauteurSaut = 0;
   ennemis.vider();
   ennemis.ajouterEnnemi(7, 0, 80, 80);
-  EXPECT_FALSE(contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr));
+  EXPECT_FALSE(contactEnnemis(&p, monde));
   EXPECT_EQ(sortie.fin(), "");
   EXPECT_EQ(p.pointsDeVie, 7);
 }
@@ -393,8 +383,9 @@ TEST_F(Melee, AShieldTurnsContactIntoAPushOnly) {
   p.enDefense = true;
   ennemis.ajouterEnnemi(1, 0, 110, 110);
   ennemis.get(0).cible = 3;
+  monde.son = nullptr; // silent: a sound would print its own line
   support::CaptureSortie sortie;
-  contactEnnemis(&p, &niveau, &ennemis, &particules, &butins, nullptr);
+  contactEnnemis(&p, monde);
   EXPECT_EQ(sortie.fin(), "0Collision avec le personnage 0\n");
   EXPECT_EQ(p.pointsDeVie, 16);
   EXPECT_FALSE(p.blesse);
@@ -434,11 +425,10 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
     }
     const int avant = ennemis.getNombre();
     for (Personnage& p : joueurs)
-      p.mettreAJour(&niveau, &effets, &particules, &ennemis, son.get(), nullptr, &butins, &joueurs);
-    projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, &effets,
-                                       son.get(), nullptr);
-    ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, son.get(), nullptr);
-    niveau.changerCarte(&joueurs, &particules, &butins, &ennemis, &projectiles);
+      p.mettreAJour(monde);
+    projectiles.mettreAJourProjectiles(monde);
+    ennemis.mettreAJourEnnemis(monde);
+    niveau.changerCarte(monde);
     particules.mettreAJourParticules();
     butins.deriverButins(&niveau);
     plusGrandeHecatombe = std::max(plusGrandeHecatombe, avant - ennemis.getNombre());

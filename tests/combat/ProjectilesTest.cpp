@@ -14,28 +14,27 @@
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
 
-// A fresh data tree, the manual clock and the lists a projectile meets.
+// A fresh data tree, the manual clock and the world a projectile meets.
 struct Vol : testing::Test {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Particules particules;
-  Projectiles projectiles;
-  std::vector<Personnage> joueurs;
+  bool horlogePrete = (Temps::initialiser(), Temps::reglerPasDeTemps(0), true);
+  Monde monde; // the characters are made on the manual clock
+  Ennemis& ennemis = monde.ennemis;
+  Butins& butins = monde.butins;
+  Niveau& niveau = monde.niveau;
+  Particules& particules = monde.particules;
+  Projectiles& projectiles = monde.projectiles;
+  std::vector<Personnage>& joueurs = monde.joueurs;
 
   Vol() {
-    Temps::initialiser();
-    Temps::reglerPasDeTemps(0);
-    niveau.charger(&ennemis, &butins); // the all-floor default world
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+    monde.charger(); // the all-floor default world
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
   }
@@ -45,8 +44,10 @@ struct Vol : testing::Test {
   void voler(unsigned ms) {
     horloge.avancer(ms);
     Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
-    projectiles.mettreAJourProjectiles(&niveau, &particules, nullptr, &ennemis, &butins, nullptr,
-                                       nullptr, nullptr);
+    std::vector<Personnage> absents;
+    absents.swap(monde.joueurs);
+    projectiles.mettreAJourProjectiles(monde);
+    absents.swap(monde.joueurs);
   }
 };
 
@@ -226,16 +227,14 @@ TEST_F(Vol, AWallStopsAShotBeforeItReachesThePlayerBehind) {
   projectiles.ajouterProjectileSimple(3, 100, 90, 0, 0, 100, 0, 1, 0, 1);
   const int avant = p.pointsDeVie;
   Temps::reglerPasDeTemps(0.001f);
-  projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, nullptr,
-                                     nullptr, nullptr);
+  projectiles.mettreAJourProjectiles(monde);
   EXPECT_EQ(projectiles.getNombre(), 0);
   EXPECT_EQ(p.pointsDeVie, avant);
 
   // Without the wall the same shot hurts.
   niveau.setCase(3, 3, 0, SOL);
   projectiles.ajouterProjectileSimple(3, 100, 90, 0, 0, 100, 0, 1, 0, 1);
-  projectiles.mettreAJourProjectiles(&niveau, &particules, &joueurs, &ennemis, &butins, nullptr,
-                                     nullptr, nullptr);
+  projectiles.mettreAJourProjectiles(monde);
   EXPECT_EQ(projectiles.getNombre(), 0);
   EXPECT_EQ(p.pointsDeVie, avant - 1);
 }

@@ -171,14 +171,20 @@ TEST(Affichage, EtapesDuFondu) {
     for (size_t k = 0; k < c.fins.size(); ++k) {
       ASSERT_TRUE(a.estEnFondu()) << c.sens << "/" << c.vitesse << " frame " << k;
       EXPECT_EQ(a.getAlphaFondu(), c.opacites[k]) << c.sens << "/" << c.vitesse << " frame " << k;
-      t.effacer();
-      EXPECT_EQ(a.dessinerFondu(t.images.get()), c.fins[k])
-          << c.sens << "/" << c.vitesse << " frame " << k;
-      const Uint32 gris = t.pixel(320, 240) & 0xFF;
-      EXPECT_NEAR(static_cast<int>(gris), c.opacites[k], 1) << "fade image at its opacity";
+      EXPECT_EQ(a.avancerFondu(), c.fins[k]) << c.sens << "/" << c.vitesse << " frame " << k;
+      // The picture shows the fade as it stood before the step, as often as it is drawn.
+      for (int fois = 0; fois < 2; ++fois) {
+        t.effacer();
+        a.dessinerFondu(t.images.get());
+        const Uint32 gris = t.pixel(320, 240) & 0xFF;
+        EXPECT_NEAR(static_cast<int>(gris), c.opacites[k], 1) << "fade image at its opacity";
+      }
     }
     EXPECT_FALSE(a.estEnFondu());
-    EXPECT_FALSE(a.dessinerFondu(t.images.get()));
+    EXPECT_FALSE(a.avancerFondu());
+    t.effacer();
+    a.dessinerFondu(t.images.get());
+    EXPECT_EQ(t.pixel(320, 240), essai::NOIR) << "nothing once the fade is over";
   }
 
   a.lancerFondu(1, 5);

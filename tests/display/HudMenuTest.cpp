@@ -5,6 +5,7 @@
 
 #include "characters/Personnage.h"
 #include "display/Toile.h"
+#include "effects/NombresFlottants.h"
 #include "menus/Bouton.h"
 #include "world/Niveau.h"
 
@@ -32,12 +33,13 @@ protected:
   }
   void dessiner() {
     toile.effacer();
-    toile.affichage->dessinerHud(toile.images.get(), &joueurs, &niveau);
+    toile.affichage->dessinerHud(toile.images.get(), &joueurs, &niveau, &nombres);
   }
 
   Toile toile;
   Niveau niveau;
   std::vector<Personnage> joueurs;
+  NombresFlottants nombres;
 };
 
 TEST_F(Hud, CoeursDansLesCoins) {
@@ -89,9 +91,9 @@ TEST_F(Hud, BarreDEnergiePleineDes80) {
 
 TEST_F(Hud, NombresFlottantsMontentPalissentEtDisparaissent) {
   placer({});
-  toile.affichage->viderNombresFlottants();
-  toile.affichage->ajouterNombreFlottant(100, 200, 0, 0, 7, 3); // never drawn, still ages
-  const NombreFlottant n0 = toile.affichage->getNombresFlottants().at(0);
+  nombres.vider();
+  nombres.ajouter(100, 200, 0, 0, 7, 3); // never drawn, still ages
+  const NombreFlottant n0 = nombres.getListe().at(0);
   EXPECT_GE(n0.x, 110);
   EXPECT_LT(n0.x, 130);
   EXPECT_GE(n0.y, 202);
@@ -101,15 +103,17 @@ TEST_F(Hud, NombresFlottantsMontentPalissentEtDisparaissent) {
   } cas[] = {{1, 3, 250}, {2, 4, 245}, {50, 52, 5}};
   int faites = 0;
   for (const Cas& c : cas) {
-    for (; faites < c.images; ++faites)
+    for (; faites < c.images; ++faites) {
+      nombres.vieillir(); // the frame's step, then its picture
       dessiner();
-    ASSERT_EQ(toile.affichage->getNombresFlottants().size(), 1u) << c.images;
-    const NombreFlottant& n = toile.affichage->getNombresFlottants()[0];
+    }
+    ASSERT_EQ(nombres.getListe().size(), 1u) << c.images;
+    const NombreFlottant& n = nombres.getListe()[0];
     EXPECT_EQ(n0.y - n.y, c.montee) << c.images;
     EXPECT_EQ(n.alpha, c.alpha) << c.images;
   }
-  dessiner();
-  EXPECT_TRUE(toile.affichage->getNombresFlottants().empty()) << "gone after 51 frames";
+  nombres.vieillir();
+  EXPECT_TRUE(nombres.getListe().empty()) << "gone after 51 frames";
 }
 
 TEST_F(Hud, EntreesDeMenu) {

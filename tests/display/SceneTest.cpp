@@ -1,17 +1,15 @@
 // The play screen: what covers what, tile alignment, the hurt flash, the
-// enemies' life bars, the unknown element warning.
+// enemies' life bars, the unknown element warning, a picture that only
+// reads the world.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "base/Temps.h"
 #include "characters/Personnage.h"
-#include "combat/Projectiles.h"
 #include "display/Toile.h"
-#include "effects/Effets.h"
-#include "effects/Particules.h"
-#include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 using namespace essai;
@@ -26,7 +24,7 @@ struct AccesAffichage {
     a.listeAffichage.push_back(e);
   }
   static void dessiner(Affichage& a, Niveau* niveau, Images* images) {
-    a.dessinerElements(niveau, images, nullptr, nullptr, nullptr, nullptr, nullptr);
+    a.dessinerElements(niveau, images, nullptr, nullptr, nullptr, nullptr);
   }
   static const void* donnees(const Affichage& a) { return a.listeAffichage.data(); }
 };
@@ -38,6 +36,7 @@ protected:
   void SetUp() override {
     ecrireArbreJeu();
     toile.demarrer();
+    joueurs.clear(); // the world's four characters: each test places its own
   }
   Affichage& affichage() { return *toile.affichage; }
   Personnage& ajouterJoueur(int x, int y) {
@@ -46,19 +45,13 @@ protected:
     p.enJeu = true;
     return p;
   }
-  void dessiner() {
-    affichage().dessinerScene(&niveau, toile.images.get(), nullptr, &joueurs, &ennemis,
-                              &particules, &projectiles, &butins, &effets);
-  }
+  void dessiner() { affichage().dessinerScene(monde, toile.images.get(), true); }
 
   Toile toile;
-  Niveau niveau;
-  std::vector<Personnage> joueurs;
-  Ennemis ennemis;
-  Butins butins;
-  Projectiles projectiles;
-  Particules particules;
-  Effets effets;
+  Monde monde;
+  Niveau& niveau = monde.niveau;
+  std::vector<Personnage>& joueurs = monde.joueurs;
+  Ennemis& ennemis = monde.ennemis;
 };
 
 TEST_F(Scene, LesPiedsDecidentQuiCouvreLeMur) {
@@ -111,13 +104,15 @@ TEST_F(Scene, LeRougeDuBlesseApres70ms) {
   int etape = 0;
   for (const Cas& c : cas) {
     horloge.avancer(c.avance);
+    p.animer(false); // the frame's clocks, then its picture
     toile.effacer();
-    affichage().dessinerPersonnage(&p, toile.images.get(), &niveau, nullptr);
+    affichage().dessinerPersonnage(p, toile.images.get());
     EXPECT_EQ(toile.pixel(110, 110), c.attendu) << "step " << etape++;
   }
   p.blesse = false;
+  p.animer(false);
   toile.effacer();
-  affichage().dessinerPersonnage(&p, toile.images.get(), &niveau, nullptr);
+  affichage().dessinerPersonnage(p, toile.images.get());
   EXPECT_EQ(toile.pixel(110, 110), VERT);
 }
 
@@ -167,6 +162,40 @@ TEST_F(Scene, ElementInconnuAverti) {
   AccesAffichage::dessiner(affichage(), &niveau, toile.images.get());
   EXPECT_EQ(capture.fin(), "Vecteur d'affichage contient un objet inconnu. Attention ! - 0 7\n");
   EXPECT_EQ(toile.pixel(170, 170), BLEU) << "the rest of the list is drawn";
+}
+
+TEST_F(Scene, LImageNeLitQueLeMonde) {
+  // A hurt walker and a floating number; the picture taken twice, the
+  // clock moving between, shows the same and leaves every clock of the
+  // world where the frame's step put it.
+  support::HorlogeManuelle horloge;
+  Personnage& p = ajouterJoueur(100, 100);
+  p.blesse = true;
+  p.enMouvement = true;
+  p.debutRouge = tempsJeu();
+  p.debutMarche = tempsJeu();
+  monde.nombres.ajouter(200, 200, 0, 0, 7, 0);
+  monde.animer(true, false);
+  const int imageAvant = p.imageAnimation;
+  const float rougeAvant = p.debutRouge;
+  const NombreFlottant nombreAvant = monde.nombres.getListe().at(0);
+
+  dessiner();
+  EXPECT_EQ(toile.pixel(110, 110), VERT);
+  horloge.avancer(160); // past the red flash's 70 ms and the first walk frame's 150
+  dessiner();
+  EXPECT_EQ(toile.pixel(110, 110), VERT) << "the flash waits for the frame's step";
+  EXPECT_EQ(p.imageAnimation, imageAvant);
+  EXPECT_EQ(p.debutRouge, rougeAvant);
+  ASSERT_EQ(monde.nombres.getListe().size(), 1u);
+  EXPECT_EQ(monde.nombres.getListe()[0].y, nombreAvant.y) << "drawing does not age a number";
+  EXPECT_EQ(monde.nombres.getListe()[0].alpha, nombreAvant.alpha);
+
+  monde.animer(true, false);
+  dessiner();
+  EXPECT_EQ(toile.pixel(110, 110), ROUGE) << "the step shows it";
+  EXPECT_NE(p.imageAnimation, imageAvant);
+  EXPECT_LT(monde.nombres.getListe().at(0).y, nombreAvant.y);
 }
 
 } // namespace

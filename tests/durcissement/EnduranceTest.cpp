@@ -208,7 +208,8 @@ TEST(Endurance, QuatreJoueursAuHasardSansFuiteNiRapport) {
   }
 
   programme::Lancement l;
-  l.arguments = {"--rejouer", fichier.string(), "--rapide"};
+  // Every frame drawn too: the drawing holds no more memory as it goes either.
+  l.arguments = {"--rejouer", fichier.string(), "--rapide", "--toutes-les-images"};
   l.dossier = dossier.chemin();
   l.delaiSecondes = 3600;
   // Under the address sanitizer, freed memory waits in a quarantine that

@@ -4,6 +4,7 @@
 
 #include "effects/Particules.h"
 #include "menus/EcranEssai.h"
+#include "app/Deroulement.h"
 #include "menus/Ecrans.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int X_RETOUR = 290, Y_RETOUR = 405; // "Retour" at (284, 400), 72 x 12
 
 class Credits : public essai::Ecran {
 protected:
-  int credits() { return ecranCredits(affichage(), &particules, images(), ev(), son()); }
+  int credits() { return ecranCredits(ecrans(), &particules); }
   Particules particules;
 };
 

@@ -10,6 +10,7 @@
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
+#include "menus/Ecran.h"
 #include "menus/Scenario.h"
 #include "support/Support.h"
 
@@ -36,6 +37,8 @@ protected:
   Images* images() { return services->images.get(); }
   Evenements* ev() { return services->evenements.get(); }
   Son* son() { return services->son.get(); }
+  // The services as the screens take them.
+  ::Services ecrans() { return ::Services{affichage(), images(), ev(), son()}; }
 
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;

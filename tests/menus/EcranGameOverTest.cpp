@@ -5,6 +5,7 @@
 #include "characters/Personnage.h"
 #include "effects/Effets.h"
 #include "menus/EcranEssai.h"
+#include "app/Deroulement.h"
 #include "menus/Ecrans.h"
 
 namespace {
@@ -25,7 +26,7 @@ protected:
       p.vivant = false; // the game was lost
     }
   }
-  int gameOver() { return ecranGameOver(&joueurs, affichage(), images(), &effets, son(), ev()); }
+  int gameOver() { return ecranGameOver(ecrans(), &joueurs, &effets); }
 
   std::vector<Personnage> joueurs;
   Effets effets;

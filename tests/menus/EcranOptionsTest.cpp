@@ -6,6 +6,7 @@
 
 #include "input/Systeme.h"
 #include "menus/EcranEssai.h"
+#include "app/Deroulement.h"
 #include "menus/Ecrans.h"
 
 namespace {
@@ -41,7 +42,7 @@ public:
 
 // The line of one slot in the settings file text.
 std::string ligne(const std::string& texte, int joueur, const std::string& action) {
-  const size_t bloc = texte.find("P" + std::to_string(joueur + 1) + "\n");
+  const size_t bloc = texte.find(std::string("P") + std::to_string(joueur + 1) + "\n");
   if (bloc == std::string::npos)
     return "";
   const size_t debut = texte.find("\n" + action + ": ", bloc);
@@ -52,7 +53,7 @@ std::string ligne(const std::string& texte, int joueur, const std::string& actio
 
 class Options : public essai::Ecran {
 protected:
-  int options() { return ecranOptions(affichage(), images(), ev(), son()); }
+  int options() { return ecranOptions(ecrans()); }
   std::string fichier() const { return repertoire.lire("data/systeme"); }
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/EcranEssai.h"
+#include "app/Deroulement.h"
 #include "menus/Ecrans.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int X_RETOUR = 290, Y_RETOUR_CREDITS = 405, Y_RETOUR_OPTIONS = 410;
 
 class MenuPrincipal : public essai::Ecran {
 protected:
-  int menu() { return menuPrincipal(affichage(), images(), ev(), son()); }
+  int menu() { return menuPrincipal(ecrans()); }
 };
 
 TEST_F(MenuPrincipal, ChaqueEntreeRendSonCode) {

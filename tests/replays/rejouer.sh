@@ -3,13 +3,19 @@
 # waiting, on a fresh tree made of the shipped data (no settings file, so the
 # default keys), and compares its digest line with NOM.empreinte.
 #
-#   tests/replays/rejouer.sh ZALOR NOM            check
-#   tests/replays/rejouer.sh ZALOR NOM --ecrire   write NOM.empreinte anew
+#   tests/replays/rejouer.sh ZALOR NOM                      check
+#   tests/replays/rejouer.sh ZALOR NOM --toutes-les-images  check, every frame drawn
+#   tests/replays/rejouer.sh ZALOR NOM --ecrire             write NOM.empreinte anew
+#
+# A fast replay draws a picture now and then only; drawing every frame must
+# give the same digest, since drawing never changes the game.
 set -euo pipefail
 
 jeu=$(realpath "$1")
 nom=$2
 mode=${3:-}
+images=()
+[ "$mode" = --toutes-les-images ] && images=(--toutes-les-images)
 ici=$(cd "$(dirname "$0")" && pwd)
 racine=$(cd "$ici/../.." && pwd)
 
@@ -22,7 +28,7 @@ done
 
 statut=0
 sortie=$(cd "$arbre" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-  "$jeu" --rejouer "$ici/$nom.zrec" --rapide 2>&1) || statut=$?
+  "$jeu" --rejouer "$ici/$nom.zrec" --rapide "${images[@]}" 2>&1) || statut=$?
 obtenu=$(grep '^Empreinte : ' <<<"$sortie" | tail -n 1 || true)
 
 echec() {

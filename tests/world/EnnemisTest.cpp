@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "base/ModeBonus.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
-#include "display/Affichage.h"
 #include "effects/Particules.h"
-#include "input/Evenements.h"
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -33,20 +33,17 @@ struct Bestiaire : testing::Test {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Particules particules;
-  Projectiles projectiles;
-  std::unique_ptr<Son> son = std::make_unique<Son>();
-  std::vector<Personnage> joueurs;
+  std::unique_ptr<Son> son = nouveauSon();
+  Monde monde{son.get()}; // the characters are made on the manual clock
+  Ennemis& ennemis = monde.ennemis;
+  Butins& butins = monde.butins;
+  Niveau& niveau = monde.niveau;
+  Particules& particules = monde.particules;
+  Projectiles& projectiles = monde.projectiles;
+  std::vector<Personnage>& joueurs = monde.joueurs;
 
   Bestiaire() {
-    Temps::initialiser();
-    Temps::reglerPasDeTemps(TRAME / 1000.0f);
-    niveau.charger(&ennemis, &butins);
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+    monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
     son->viderSonsJoues();
@@ -56,10 +53,16 @@ struct Bestiaire : testing::Test {
     modeBonus = false;
   }
 
+  static std::unique_ptr<Son> nouveauSon() {
+    Temps::initialiser();
+    Temps::reglerPasDeTemps(TRAME / 1000.0f);
+    return std::make_unique<Son>();
+  }
+
   void trame(unsigned ms = TRAME) {
     horloge.avancer(ms);
     Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
-    ennemis.mettreAJourEnnemis(&niveau, &joueurs, &projectiles, &particules, son.get(), nullptr);
+    ennemis.mettreAJourEnnemis(monde);
   }
   void pendant(unsigned ms) {
     for (unsigned t = 0; t < ms; t += TRAME)
@@ -410,8 +413,7 @@ TEST_F(Bestiaire, WalkingFramesAndStanding) {
 }
 
 TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
-  support::AffichageSansFenetre ecran;
-  Affichage* affichage = ecran.affichage.get();
+  NombresFlottants& nombres = monde.nombres;
   joueurs[0].setPosition(600, 440);
   struct Cas {
     int sens;
@@ -420,12 +422,11 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
   for (const Cas& c : cas) {
     ennemis.vider();
     particules.viderParticules();
-    affichage->viderNombresFlottants();
+    nombres.vider();
     son->viderSonsJoues();
     ennemis.ajouterEnnemi(1, 0, 100, 100);
     ennemis.get(0).modeDeplacement = 3;
-    EXPECT_FALSE(ennemis.toucherEnnemi(0, 3, 0, c.sens, &particules, affichage, &butins,
-                                       &joueurs[2], &niveau, son.get()));
+    EXPECT_FALSE(ennemis.toucherEnnemi(Coup{0, 3, 0, c.sens, &joueurs[2]}, monde));
     const Ennemi& e = ennemis.get(0);
     EXPECT_EQ(e.pointsDeVie, 17);
     EXPECT_TRUE(e.agressif);
@@ -434,15 +435,14 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     EXPECT_FALSE(e.touchePar[0]);
     EXPECT_EQ(e.reculX, c.rx);
     EXPECT_EQ(e.reculY, c.ry);
-    ASSERT_EQ(affichage->getNombresFlottants().size(), 1u);
-    EXPECT_EQ(affichage->getNombresFlottants()[0].valeur, -3);
-    EXPECT_EQ(affichage->getNombresFlottants()[0].type, 0);
+    ASSERT_EQ(nombres.getListe().size(), 1u);
+    EXPECT_EQ(nombres.getListe()[0].valeur, -3);
+    EXPECT_EQ(nombres.getListe()[0].type, 0);
     EXPECT_EQ(particules.getNombre(), 15 + 50);
     EXPECT_EQ(son->sonsJoues(), std::vector<int>{3});
     EXPECT_EQ(butins.getNombre(), 0);
   }
-  EXPECT_FALSE(ennemis.toucherEnnemi(5, 3, 0, 0, &particules, affichage, &butins,
-                                     &joueurs[0], &niveau, son.get()));
+  EXPECT_FALSE(ennemis.toucherEnnemi(Coup{5, 3, 0, 0, &joueurs[0]}, monde));
 }
 
 TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
@@ -452,7 +452,7 @@ TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
   ASSERT_EQ(frappeur.arme.typeArme, 5);
   ennemis.ajouterEnnemi(1, 0, 100, 100);
   ennemis.get(0).agressif = true;
-  ennemis.toucherEnnemi(0, 1, 0, 0, &particules, nullptr, &butins, &frappeur, &niveau, nullptr);
+  ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &frappeur}, monde);
   for (int i = 0; i < 120; ++i) { // 1.92 s: each frame starts from a standstill
     trame();
     ASSERT_LE(ennemis.get(0).vitesseX, 3.0f) << "frame " << i;
@@ -462,7 +462,7 @@ TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
 
   // A blade does not freeze.
   frappeur.prendreArme(2);
-  ennemis.toucherEnnemi(0, 1, 0, 0, &particules, nullptr, &butins, &frappeur, &niveau, nullptr);
+  ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &frappeur}, monde);
   trame();
   EXPECT_GT(ennemis.get(0).vitesseX, 10.0f);
 }
@@ -478,10 +478,8 @@ TEST_F(Bestiaire, DeathScattersLootAndNoHeartInBonusMode) {
       son->viderSonsJoues();
       ennemis.ajouterEnnemi(4, 0, 200, 100);
       ennemis.ajouterEnnemi(0, 0, 400, 100);
-      ASSERT_FALSE(ennemis.toucherEnnemi(0, 9, 0, 2, &particules, nullptr, &butins, &joueurs[0],
-                                         &niveau, son.get()));
-      ASSERT_TRUE(ennemis.toucherEnnemi(0, 1, 0, 2, &particules, nullptr, &butins, &joueurs[0],
-                                        &niveau, son.get()));
+      ASSERT_FALSE(ennemis.toucherEnnemi(Coup{0, 9, 0, 2, &joueurs[0]}, monde));
+      ASSERT_TRUE(ennemis.toucherEnnemi(Coup{0, 1, 0, 2, &joueurs[0]}, monde));
       ++morts;
       ASSERT_EQ(ennemis.getNombre(), 1);
       EXPECT_EQ(ennemis.get(0).x, 400); // the next one took its index
@@ -523,8 +521,7 @@ TEST_F(Bestiaire, BatsAndHoppersDropNothing) {
     for (unsigned graine = 1; graine <= 30; ++graine) {
       srand(graine);
       ennemis.ajouterEnnemi(type, 0, 100, 100);
-      EXPECT_TRUE(ennemis.toucherEnnemi(0, 1, 0, 0, &particules, nullptr, &butins, &joueurs[0],
-                                        &niveau, nullptr));
+      EXPECT_TRUE(ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &joueurs[0]}, monde));
     }
   }
   EXPECT_EQ(butins.getNombre(), 0);

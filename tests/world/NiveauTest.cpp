@@ -312,28 +312,34 @@ TEST_F(NiveauTest, AnimationDesCases) {
   dossier.ecrire("data/level/0", m.texte());
   Niveau n;
   charger(n, nullptr, nullptr);
+  // One frame: the cells' clocks run, then the picture reads them.
+  auto image = [&n](int colonne, int ligne) {
+    n.animerCases();
+    return n.getImageCase(colonne, ligne);
+  };
 
-  EXPECT_EQ(n.getImageCase(0, 0), 0);
+  EXPECT_EQ(image(0, 0), 0);
   horloge.avancer(300);
-  EXPECT_EQ(n.getImageCase(0, 0), 0); // not yet more than one period
+  EXPECT_EQ(image(0, 0), 0); // not yet more than one period
   horloge.avancer(1);
-  EXPECT_EQ(n.getImageCase(0, 0), 1);
-  EXPECT_EQ(n.getImageCase(0, 0), 1);
+  EXPECT_EQ(image(0, 0), 1);
+  EXPECT_EQ(n.getImageCase(0, 0), 1); // reading moves nothing
+  EXPECT_EQ(image(0, 0), 1);          // the period starts over
   horloge.avancer(1000);
-  EXPECT_EQ(n.getImageCase(0, 0), 2); // one frame per call at most
+  EXPECT_EQ(image(0, 0), 2); // one picture per frame at most
   horloge.avancer(301);
-  EXPECT_EQ(n.getImageCase(0, 0), 0); // wraps after the third frame
+  EXPECT_EQ(image(0, 0), 0); // wraps after the third frame
 
   // Paused time is not game time: the frame stays.
   horloge.avancer(5000);
   Temps::reglerTempsPause(Temps::tempsPause() + 5000);
-  EXPECT_EQ(n.getImageCase(0, 0), 0);
+  EXPECT_EQ(image(0, 0), 0);
   horloge.avancer(301);
-  EXPECT_EQ(n.getImageCase(0, 0), 1);
+  EXPECT_EQ(image(0, 0), 1);
 
   for (int i = 0; i < 5; ++i) {
     horloge.avancer(2000);
-    EXPECT_EQ(n.getImageCase(1, 0), 0);
+    EXPECT_EQ(image(1, 0), 0);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
+#include "world/Monde.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -20,23 +21,22 @@ struct Defilement : testing::Test {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
-  Ennemis ennemis;
-  Butins butins;
-  Niveau niveau;
-  Particules particules;
-  Projectiles projectiles;
-  std::vector<Personnage> joueurs;
+  bool horlogePrete = (Temps::initialiser(), true);
+  Monde monde; // the characters are made on the manual clock
+  Ennemis& ennemis = monde.ennemis;
+  Butins& butins = monde.butins;
+  Niveau& niveau = monde.niveau;
+  Particules& particules = monde.particules;
+  Projectiles& projectiles = monde.projectiles;
+  std::vector<Personnage>& joueurs = monde.joueurs;
 
   Defilement() {
-    Temps::initialiser();
-    niveau.charger(&ennemis, &butins);
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+    monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
   }
 
-  void trame() { niveau.changerCarte(&joueurs, &particules, &butins, &ennemis, &projectiles); }
+  void trame() { niveau.changerCarte(monde); }
   // Player 0 at (x, y) walking at (vx, vy).
   void placer(float x, float y, float vx, float vy) {
     joueurs[0].setPosition(x, y);

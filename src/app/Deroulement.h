@@ -1,0 +1,29 @@
+#pragma once
+// The way from screen to screen: the title, the menus it opens, a game from
+// the choice of the players to its end, and the game-over screen. Each
+// screen runs in the one frame loop (app/Boucle.h); none calls another.
+#include <vector>
+
+#include "menus/Ecran.h"
+
+class Personnage;
+class Effets;
+class Particules;
+
+// The title and what it leads to, down to the next title: 0 ends the
+// program, any positive value shows the title again.
+int menuPrincipal(const Services& services);
+
+// Games with these characters and effects, from the choice of the players:
+// 0 window closed, 1 "QUITTER", 2 "Retour" on the game-over screen;
+// "Recommencer" there starts the next game. The characters come back as
+// the last game left them.
+int jouerPartie(const Services& services, std::vector<Personnage>* joueurs, Effets* effets);
+
+// The game-over screen, and the games its "Recommencer" starts: 0 window
+// closed, 2 "Retour", or the result of the new game.
+int ecranGameOver(const Services& services, std::vector<Personnage>* joueurs, Effets* effets);
+
+// 1 "Retour", 0 window closed.
+int ecranCredits(const Services& services, Particules* particules);
+int ecranOptions(const Services& services);

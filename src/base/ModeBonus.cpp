@@ -1,0 +1,3 @@
+#include "base/ModeBonus.h"
+
+bool modeBonus = false;

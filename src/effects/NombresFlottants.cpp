@@ -1,0 +1,28 @@
+#include "effects/NombresFlottants.h"
+
+#include <cstdlib>
+
+void NombresFlottants::ajouter(int x, int y, int w, int h, int valeur, int type) {
+  NombreFlottant nf;
+  nf.x = x + std::rand() % 20 + 10;
+  nf.y = y + std::rand() % 5 + 2;
+  nf.w = w;
+  nf.h = h;
+  nf.vy = -3;
+  nf.valeur = valeur;
+  nf.alpha = 255;
+  nf.type = type;
+  liste.push_back(nf);
+}
+
+void NombresFlottants::vieillir() {
+  for (size_t i = 0; i < liste.size();) {
+    NombreFlottant& nf = liste[i];
+    nf.y += nf.vy;
+    nf.alpha -= 5;
+    nf.vy = nf.vy - 1 < -1 ? -1 : nf.vy - 1;
+    if (nf.alpha <= 2)
+      liste.erase(liste.begin() + static_cast<long>(i));
+    ++i;
+  }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A screen of the game (the title, a menu, the play itself): what one frame
+// changes, what it shows, and whether it is over. The frame loop of the
+// program runs the screens one after the other (app/Boucle.h); a screen
+// runs no loop of its own.
+
+class Affichage;
+class Images;
+class Evenements;
+class Son;
+
+// The services every screen works with, owned by the program.
+struct Services {
+  Affichage* affichage = nullptr;
+  Images* images = nullptr;
+  Evenements* evenements = nullptr;
+  Son* son = nullptr;
+};
+
+class Ecran {
+public:
+  virtual ~Ecran() = default;
+
+  // One frame of the screen's changes, in the screen's own order: input,
+  // its clocks, its world.
+  virtual void mettreAJour() = 0;
+  // The frame's picture, from what mettreAJour left: reads, changes nothing
+  // of the game. A fast replay skips it for most frames.
+  virtual void dessiner() const = 0;
+  // The screen is over after this frame; resultat() tells how it ended.
+  virtual bool termine() const = 0;
+  virtual int resultat() const = 0;
+  // Once, when the screen is left (what follows its last frame).
+  virtual void quitter() {}
+};
