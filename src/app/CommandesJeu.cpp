@@ -21,13 +21,6 @@ namespace {
 constexpr float VITESSE_MARCHE = 110;
 constexpr float VITESSE_COURSE = 330;
 constexpr float DELAI_CHARGE = 1000;
-constexpr int SON_DUEL = 18;
-constexpr int SON_MENU = 20;
-
-void jouer(Son* son, int n) {
-  if (son != nullptr)
-    son->jouerSon(n);
-}
 
 } // namespace
 
@@ -71,7 +64,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
       const int campDuel = i + 2;
       std::printf("Activation PVP pour %d\n", i);
       if (p.camp == 0)
-        jouer(son, SON_DUEL);
+        jouerSon(son, SonJeu::DUEL);
       p.prendreDuel(campDuel);
     }
   }
@@ -99,18 +92,18 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
         liste[c - 1].setSelectionne(true);
       }
       setAction(HAUT, false);
-      jouer(son, SON_MENU);
+      jouerSon(son, SonJeu::MENU);
     } else if (getAction(BAS)) {
       if (c + 1 < liste.size()) {
         liste[c].setSelectionne(false);
         liste[c + 1].setSelectionne(true);
       }
       setAction(BAS, false);
-      jouer(son, SON_MENU);
+      jouerSon(son, SonJeu::MENU);
     } else if (getAction(ATTAQUE)) {
       liste[c].setActive(true);
       setAction(ATTAQUE, false);
-      jouer(son, SON_MENU);
+      jouerSon(son, SonJeu::MENU);
     }
   }
 

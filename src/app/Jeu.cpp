@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int SON_FIN = 19;
-constexpr int SON_EXPLOSION = 4;
-
 // Facing after a quarter turn: down, left, up, right, down...
 int quartDeTour(int o) {
   switch (o) {
@@ -196,7 +193,7 @@ bool Jeu::animerFin() {
     ++etapeFin;
 
   if (etapeFin == 0 && !sonFinJoue) {
-    son->jouerSon(SON_FIN);
+    son->jouerSon(SonJeu::FIN);
     sonFinJoue = true;
   }
 
@@ -223,7 +220,7 @@ bool Jeu::animerFin() {
   case 8: {
     const SDL_Rect r = p->rectangle();
     monde->particules.creerParticules(2, r.x + r.w / 2, r.y + r.h / 2, 60, 60, 1, 15, -1, 65);
-    son->jouerSon(SON_EXPLOSION);
+    son->jouerSon(SonJeu::MORT);
     p->setOrientation(0);
     etapeFin = 9;
     minuteur->duree = 1200;

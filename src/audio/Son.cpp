@@ -110,6 +110,11 @@ bool Son::jouerSon(int n) {
   return true;
 }
 
+void jouerSon(Son* son, SonJeu s) {
+  if (son != nullptr)
+    son->jouerSon(s);
+}
+
 bool Son::jouerMusique(int n) {
   if (n < 0 || n >= NB_MUSIQUES) {
     std::printf("Music %d can't be played\n", n);

@@ -36,11 +36,6 @@ void tirerPerforant(Projectiles* projectiles, int type, int x, int y, int vx, in
     projectiles->ajouterProjectile(type, x, y, vx, vy, 100, 0, degats, 0, true, camp);
 }
 
-void jouer(Son* son, int n) {
-  if (son != nullptr)
-    son->jouerSon(n);
-}
-
 void eclabousser(Particules* particules, int type, int x, int y, int taille, int marque,
                  float disparition, int reserve, int nombre) {
   if (particules != nullptr)
@@ -70,7 +65,7 @@ void Personnage::attaque(Monde& monde) {
   if (effets != nullptr)
     effets->ajouterEffet(ex, ey, r.w, r.h, anim, 70.0f, 1, 1);
 
-  jouer(son, rand() % 3);
+  jouerSon(son, sonEpee(rand() % 3));
 
   const int d = degatsTirEffectifs();
   const int ox = r.x + 5;
@@ -128,7 +123,7 @@ void Personnage::attaqueSimple(Monde& monde) {
 
   switch (arme.typeArme) {
   case 0: {
-    jouer(son, 6);
+    jouerSon(son, SonJeu::CHARGE);
     eclabousser(particules, 2, r.x + r.w / 2, r.y + r.h / 2, 60, 1, 15, -1, 65);
     // Three waves in a fan.
     struct Vitesse {
@@ -148,7 +143,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     break;
   }
   case 1: {
-    jouer(son, 6);
+    jouerSon(son, SonJeu::CHARGE);
     versOrientation(orientation, 300, &vx, &vy);
     int ox = r.x - 20, oy = r.y + r.h / 2;
     switch (orientation) {
@@ -177,7 +172,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     break;
   }
   case 4: {
-    jouer(son, 6);
+    jouerSon(son, SonJeu::CHARGE);
     versOrientation(orientation, 300, &vx, &vy);
     int ox = r.x - 5, oy = r.y + r.h;
     switch (orientation) {

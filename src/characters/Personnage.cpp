@@ -168,7 +168,7 @@ bool Personnage::encaisser(Son* son) {
   if (!enDefense)
     return true;
   if (son != nullptr)
-    son->jouerSon(arme.typeArme == 4 ? 8 : 7);
+    son->jouerSon(arme.typeArme == 4 ? SonJeu::BARRIERE : SonJeu::BOUCLIER);
   return false;
 }
 

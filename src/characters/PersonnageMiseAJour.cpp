@@ -71,8 +71,7 @@ void Personnage::mettreAJour(Monde& monde) {
         particules->creerParticule(2, x + largeur / 2, y + hauteur / 2,
                                    static_cast<int>(-0.5f * vitesseX),
                                    static_cast<int>(-0.5f * vitesseY), 0, 5, -1);
-      if (son != nullptr)
-        son->jouerSon(10);
+      jouerSon(son, SonJeu::PAS_COURSE);
     } else if (enDefense) {
       energie -= arme.typeArme == 1 ? 4 : 1;
     } else {

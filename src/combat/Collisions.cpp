@@ -14,11 +14,6 @@
 
 namespace {
 
-void jouer(Son* son, int n) {
-  if (son != nullptr)
-    son->jouerSon(n);
-}
-
 // True when the cells around `boite` hold one of the blocking classes.
 bool bloqueParCases(const SDL_Rect& boite, Niveau* niveau, bool eauFranchissable) {
   int colMin = 0, colMax = 0, ligMin = 0, ligMax = 0;
@@ -108,23 +103,23 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son) {
           p->ajouterEnergie(10);
         else
           p->setPointsDeVie(p->pointsDeVie + 4, butins, carte);
-        jouer(son, 9);
+        jouerSon(son, SonJeu::SOIN);
         break;
       case BUTIN_PIECE:
         p->setArgent(p->argent + 1);
-        jouer(son, 11);
+        jouerSon(son, SonJeu::PIECE_1);
         break;
       case BUTIN_PIECE5:
         p->setArgent(p->argent + 5);
-        jouer(son, 12);
+        jouerSon(son, SonJeu::PIECE_5);
         break;
       case BUTIN_PIECE20:
         p->setArgent(p->argent + 20);
-        jouer(son, 13);
+        jouerSon(son, SonJeu::PIECE_20);
         break;
       case BUTIN_CLE:
         p->cles += 1;
-        jouer(son, 16);
+        jouerSon(son, SonJeu::OBJET);
         break;
       default:
         break;
@@ -147,18 +142,18 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son) {
       butins->setPrix(butins->getNombre() - 1, 0);
     };
     if (k.prix <= 0) {
-      jouer(son, 16);
+      jouerSon(son, SonJeu::OBJET);
       p->setObjetSecondaire(k.typeButin);
       butins->retirerButin(i);
       deposerAncien();
       return true;
     }
     if (p->argent < k.prix) {
-      jouer(son, 3);
+      jouerSon(son, SonJeu::COUP);
       return pris;
     }
     p->setArgent(p->argent - k.prix);
-    jouer(son, 11);
+    jouerSon(son, SonJeu::PIECE_1);
     if (ancien != -1) {
       butins->retirerButin(i);
       deposerAncien();
@@ -210,10 +205,10 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
       if (particules != nullptr)
         particules->creerParticules(2, q.x + q.largeur / 2, q.y + q.hauteur / 2, 60, 60, 1, 15,
                                     -1, 50);
-      jouer(son, 4);
+      jouerSon(son, SonJeu::MORT);
     } else {
       q.setBlesse(true);
-      jouer(son, 5);
+      jouerSon(son, SonJeu::BLESSE);
     }
   }
   return touche;
@@ -237,7 +232,7 @@ bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son) {
         continue;
       p->cles -= 1;
       niveau->setCase(c, l, 0, SOL);
-      jouer(son, 17);
+      jouerSon(son, SonJeu::PORTE);
       ouverte = true;
     }
   }

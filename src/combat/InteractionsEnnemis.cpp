@@ -14,11 +14,6 @@
 
 namespace {
 
-void jouer(Son* son, int n) {
-  if (son)
-    son->jouerSon(n);
-}
-
 void particulesCentre(Particules* particules, const Objet& o, int type, int l, int h, int marque,
                       float disparition, int reserve, int nombre) {
   if (particules)
@@ -89,9 +84,9 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
     if (p->encaisser(son)) {
       if (p->setPointsDeVie(p->pointsDeVie - 1, butins, carte)) {
         particulesCentre(particules, *p, 2, 60, 60, 1, 15, -1, 50);
-        jouer(son, 4);
+        jouerSon(son, SonJeu::MORT);
       } else {
-        jouer(son, 5);
+        jouerSon(son, SonJeu::BLESSE);
       }
       p->setBlesse(true);
       e.cible = p->numeroJoueur; // it goes after the one it touched
@@ -234,9 +229,9 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
       if (p->encaisser(son)) {
         if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte)) {
           particulesCentre(particules, *p, 2, 60, 60, 1, 15, -1, 50);
-          jouer(son, 4);
+          jouerSon(son, SonJeu::MORT);
         } else {
-          jouer(son, 5);
+          jouerSon(son, SonJeu::BLESSE);
         }
         p->setBlesse(true);
       }
@@ -255,7 +250,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
         if (particules)
           particules->creerParticules(6, p->x + p->largeur / 4, p->y + p->hauteur / 4, 60, 60, 1,
                                       15, -1, 50);
-        jouer(son, 9);
+        jouerSon(son, SonJeu::SOIN);
         const SDL_Rect r = p->rectangle();
         monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1);
         projectiles->detruireProjectile(i, particules);

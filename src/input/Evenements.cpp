@@ -281,16 +281,14 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     if (courant > 0) {
       actuel.setSelectionne(false);
       liste[static_cast<size_t>(courant - 1)].setSelectionne(true);
-      if (son)
-        son->jouerSon(20);
+      jouerSon(son, SonJeu::MENU);
     }
   } else if (actions[BAS]) {
     actions[BAS] = false;
     if (courant < nombre - 1) {
       actuel.setSelectionne(false);
       liste[static_cast<size_t>(courant + 1)].setSelectionne(true);
-      if (son)
-        son->jouerSon(20);
+      jouerSon(son, SonJeu::MENU);
     }
   } else if (actions[GAUCHE]) {
     actions[GAUCHE] = false;
@@ -301,8 +299,7 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
   } else if (actions[ATTAQUE]) {
     actions[ATTAQUE] = false;
     actuel.setActive(true);
-    if (son)
-      son->jouerSon(20);
+    jouerSon(son, SonJeu::MENU);
   }
   return true;
 }
@@ -343,8 +340,7 @@ void Evenements::suivreSequence(Son* son) {
     if (sequence[i] != SEQUENCE_CACHEE[i])
       identique = false;
   if (identique) {
-    if (son)
-      son->jouerSon(17);
+    jouerSon(son, SonJeu::PORTE);
     modeBonus = true;
   }
   etapeSequence = 0;

@@ -18,11 +18,6 @@
 
 namespace {
 
-void jouer(Son* son, int n) {
-  if (son)
-    son->jouerSon(n);
-}
-
 // To the nearest whole number, halves away from zero.
 float arrondi(float v) { return std::round(v); }
 
@@ -261,7 +256,7 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
       projectiles->ajouterProjectileSimple(type, e.x + 5, e.y + e.hauteur / 2, vx, vy, 100, 0, 1,
                                            0, e.camp);
     if (avecSon)
-      jouer(son, 24);
+      jouerSon(son, SonJeu::TIR);
   }
 }
 
@@ -305,7 +300,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   case 7: // teleport
     if (e.minuteurAction.compte == 1) {
       static const int lieux[3][2] = {{50, 150}, {500, 150}, {50, 300}};
-      jouer(son, 21);
+      jouerSon(son, SonJeu::TELEPORT);
       const int r = std::rand() % 3;
       int lx = lieux[r][0], ly = lieux[r][1];
       if (e.x == lx && e.y == ly) {
@@ -330,7 +325,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       e.vitesseSaut = -150;
       if (particules)
         particules->creerParticules(9, e.x, e.y, 100, 100, 0, 10, -1, 50);
-      jouer(son, 22);
+      jouerSon(son, SonJeu::SAUT);
       e.minuteurAction.relancer();
     }
     e.orientation = 0;
@@ -348,7 +343,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       if (e.orientation >= 0 && e.orientation < 4)
         e.orientation = suivante[e.orientation];
       if (e.typeTir != 8)
-        jouer(son, 23);
+        jouerSon(son, SonJeu::SALVE);
       static const int vitesses[8][2] = {{300, 0},   {300, 300},   {300, -300}, {-300, 0},
                                          {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
       if (projectiles)
@@ -481,7 +476,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
     particules->creerParticules(2, px, py, 60, 60, 1, 15, -1, 15);
     particules->creerParticules(1, px, py, 60, 60, 1, 5, -1, 50);
   }
-  jouer(son, 3);
+  jouerSon(son, SonJeu::COUP);
 
   if (attaquant && attaquant->arme.typeArme == 5)
     e.lancerMinuteur(0, 2000);
@@ -499,7 +494,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
     if (!modeBonus && std::rand() % 100 < 40)
       butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1);
   }
-  jouer(son, 4);
+  jouerSon(son, SonJeu::MORT);
   retirerEnnemi(i);
   return true;
 }

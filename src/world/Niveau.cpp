@@ -488,9 +488,7 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
   if (c.colision == CASSABLE) {
     if (particules)
       particules->creerParticules(7, x, y, 100, 100, 1, 10, -1, 5);
-    const int son1 = rand() % 100 > 49 ? 15 : 14;
-    if (son)
-      son->jouerSon(son1);
+    jouerSon(son, rand() % 100 > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
     if (rand() % 100 < 20 && butins)
       butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0);
     // The broken remains stay drawn as tile 44.
