@@ -14,7 +14,11 @@ Arme catalogueArmes() {
     float duree;
     int type;
   };
-  static const Entree table[] = {{0, 130, 0}, {1, 100, 1}, {2, 50, 3}, {3, 150, 4}, {4, 150, 5}};
+  static const Entree table[] = {{0, 130, TypeArme::EPEE},
+                                 {1, 100, TypeArme::BATON_MAGE},
+                                 {2, 50, TypeArme::LAME},
+                                 {3, 150, TypeArme::BATON_CONJURATEUR},
+                                 {4, 150, TypeArme::SIMPLE}};
   Arme catalogue;
   int n = 0;
   for (const Entree& e : table) {

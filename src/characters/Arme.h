@@ -1,6 +1,15 @@
 #pragma once
 #include <vector>
 
+// Weapon kinds (2 is not used).
+namespace TypeArme {
+constexpr int EPEE = 0;
+constexpr int BATON_MAGE = 1;
+constexpr int LAME = 3;
+constexpr int BATON_CONJURATEUR = 4;
+constexpr int SIMPLE = 5;
+} // namespace TypeArme
+
 // A weapon; the catalogue is an Arme whose list holds the five entries.
 class Arme {
 public:
@@ -8,7 +17,7 @@ public:
   int numero = 0;
   int image = 0;
   float dureeAttaque = 0; // ms; each swing phase lasts a third of it
-  int typeArme = 0;       // 0 sword, 1 Mage staff, 3 blade, 4 Conjurateur staff, 5 plain
+  int typeArme = TypeArme::EPEE;
 
   // A copy of entry n of this weapon's list (an empty weapon when out of range).
   Arme prendreArme(int n) const;

@@ -12,14 +12,14 @@
 
 namespace {
 
-// Velocity of speed s in the facing (0 down, 1 left, 2 right, 3 up).
+// Velocity of speed s in the facing.
 void versOrientation(int orientation, int s, int* vx, int* vy) {
   *vx = 0;
   *vy = 0;
   switch (orientation) {
-  case 1: *vx = -s; break;
-  case 2: *vx = s; break;
-  case 3: *vy = -s; break;
+  case Orientation::GAUCHE: *vx = -s; break;
+  case Orientation::DROITE: *vx = s; break;
+  case Orientation::HAUT: *vy = -s; break;
   default: *vy = s; break;
   }
 }
@@ -49,7 +49,7 @@ void Personnage::attaque(Monde& monde) {
   Particules* particules = &monde.particules;
   Effets* effets = &monde.effets;
   Son* son = monde.son;
-  if (!vivant || phaseAttaque == 3 || enAttaque || enDefense)
+  if (!vivant || phaseAttaque == Phase::FINIE || enAttaque || enDefense)
     return;
 
   const SDL_Rect r = rectangle();
@@ -57,9 +57,9 @@ void Personnage::attaque(Monde& monde) {
   // The slash drawn in front of the character.
   int ex = r.x, ey = r.y, anim = 8;
   switch (orientation) {
-  case 3: ex = r.x - 10; ey = r.y - 10; anim = 6; break;
-  case 1: ex = r.x - 24; ey = r.y - 4; anim = 9; break;
-  case 2: ex = r.x + 18; ey = r.y + 32; anim = 7; break;
+  case Orientation::HAUT: ex = r.x - 10; ey = r.y - 10; anim = 6; break;
+  case Orientation::GAUCHE: ex = r.x - 24; ey = r.y - 4; anim = 9; break;
+  case Orientation::DROITE: ex = r.x + 18; ey = r.y + 32; anim = 7; break;
   default: ex = r.x + 15; ey = r.y + 23; anim = 8; break;
   }
   if (effets != nullptr)
@@ -69,17 +69,17 @@ void Personnage::attaque(Monde& monde) {
 
   const int d = degatsTirEffectifs();
   const int ox = r.x + 5;
-  const int oy = orientation == 3 ? r.y - 10 : r.y + r.h / 2;
+  const int oy = orientation == Orientation::HAUT ? r.y - 10 : r.y + r.h / 2;
   int vx = 0, vy = 0;
   versOrientation(orientation, 300, &vx, &vy);
-  const bool vertical = orientation == 0 || orientation == 3;
+  const bool vertical = orientation == Orientation::BAS || orientation == Orientation::HAUT;
 
   switch (arme.typeArme) {
-  case 0:
+  case TypeArme::EPEE:
     if (energie > 80)
       tirer(projectiles, 1, ox, oy, vx, vy, d, camp);
     break;
-  case 1:
+  case TypeArme::BATON_MAGE:
     tirer(projectiles, 0, ox, oy, vx, vy, d, camp);
     if (energie > 80) {
       if (vertical) {
@@ -90,16 +90,18 @@ void Personnage::attaque(Monde& monde) {
         tirer(projectiles, 0, ox, oy, vx, 60, d, camp);
       }
     }
-    eclabousser(particules, 3, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15, -1, 35);
+    eclabousser(particules, TypeParticule::ETINCELLE_BLEUE, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15,
+                -1, 35);
     break;
-  case 4: {
+  case TypeArme::BATON_CONJURATEUR: {
     tirer(projectiles, 6, ox, oy, vx, vy, d, camp);
     if (energie > 80) {
       int hx = 0, hy = 0;
       versOrientation(orientation, 75, &hx, &hy);
       tirer(projectiles, 7, ox, oy, hx, hy, -d, camp);
     }
-    eclabousser(particules, 4, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15, -1, 35);
+    eclabousser(particules, TypeParticule::ETINCELLE_MAUVE, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15,
+                -1, 35);
     break;
   }
   default: // the blades work by melee alone
@@ -122,9 +124,9 @@ void Personnage::attaqueSimple(Monde& monde) {
   int vx = 0, vy = 0;
 
   switch (arme.typeArme) {
-  case 0: {
+  case TypeArme::EPEE: {
     jouerSon(son, SonJeu::CHARGE);
-    eclabousser(particules, 2, r.x + r.w / 2, r.y + r.h / 2, 60, 1, 15, -1, 65);
+    eclabousser(particules, TypeParticule::FUMEE, r.x + r.w / 2, r.y + r.h / 2, 60, 1, 15, -1, 65);
     // Three waves in a fan.
     struct Vitesse {
       int vx, vy;
@@ -135,54 +137,57 @@ void Personnage::attaqueSimple(Monde& monde) {
         {{300, 0}, {300, 300}, {300, -300}},     // right
         {{0, -300}, {300, -300}, {-300, -300}},  // up
     };
-    const int o = orientation >= 0 && orientation < 4 ? orientation : 0;
+    const bool connue = orientation >= 0 && orientation < Orientation::NOMBRE;
+    const int o = connue ? orientation : Orientation::BAS;
     const int ox = r.x + 5;
-    const int oy = o == 3 ? r.y : r.y + r.h / 2;
+    const int oy = o == Orientation::HAUT ? r.y : r.y + r.h / 2;
     for (const Vitesse& v : eventails[o])
       tirer(projectiles, 2, ox, oy, v.vx, v.vy, d, camp);
     break;
   }
-  case 1: {
+  case TypeArme::BATON_MAGE: {
     jouerSon(son, SonJeu::CHARGE);
     versOrientation(orientation, 300, &vx, &vy);
     int ox = r.x - 20, oy = r.y + r.h / 2;
     switch (orientation) {
-    case 3: ox = r.x - 20; oy = r.y - r.h - 10; break;
-    case 1: ox = r.x - 60; oy = r.y - 20; break;
-    case 2: ox = r.x + r.w; oy = r.y - 20; break;
+    case Orientation::HAUT: ox = r.x - 20; oy = r.y - r.h - 10; break;
+    case Orientation::GAUCHE: ox = r.x - 60; oy = r.y - 20; break;
+    case Orientation::DROITE: ox = r.x + r.w; oy = r.y - 20; break;
     default: break;
     }
     tirerPerforant(projectiles, 0, ox, oy, vx, vy, 3 * d, camp);
-    eclabousser(particules, 3, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 1, 3, 80);
+    eclabousser(particules, TypeParticule::ETINCELLE_BLEUE, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 1,
+                3, 80);
     break;
   }
-  case 3: {
+  case TypeArme::LAME: {
     versOrientation(orientation, 500, &vx, &vy);
     for (int i = 0; i < 3; ++i) {
       int ox = r.x + 10 * i - 5, oy = r.y + r.h;
       switch (orientation) {
-      case 3: oy = r.y - 5; break;
-      case 1: ox = r.x; oy = r.y + 10 * i + 5; break;
-      case 2: ox = r.x + r.w / 2; oy = r.y + 10 * i + 5; break;
+      case Orientation::HAUT: oy = r.y - 5; break;
+      case Orientation::GAUCHE: ox = r.x; oy = r.y + 10 * i + 5; break;
+      case Orientation::DROITE: ox = r.x + r.w / 2; oy = r.y + 10 * i + 5; break;
       default: break;
       }
       tirer(projectiles, 5, ox, oy, vx, vy, d, camp);
     }
-    eclabousser(particules, 2, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 5, -1, 50);
+    eclabousser(particules, TypeParticule::FUMEE, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 5, -1, 50);
     break;
   }
-  case 4: {
+  case TypeArme::BATON_CONJURATEUR: {
     jouerSon(son, SonJeu::CHARGE);
     versOrientation(orientation, 300, &vx, &vy);
     int ox = r.x - 5, oy = r.y + r.h;
     switch (orientation) {
-    case 3: oy = r.y - r.h; break;
-    case 1: ox = r.x - 60; oy = r.y; break;
-    case 2: ox = r.x + r.w; oy = r.y; break;
+    case Orientation::HAUT: oy = r.y - r.h; break;
+    case Orientation::GAUCHE: ox = r.x - 60; oy = r.y; break;
+    case Orientation::DROITE: ox = r.x + r.w; oy = r.y; break;
     default: break;
     }
     tirerPerforant(projectiles, 6, ox, oy, vx, vy, 4 * d, camp);
-    eclabousser(particules, 4, r.x + r.w / 4, r.y + r.h / 4, 100, 0, 1, -1, 80);
+    eclabousser(particules, TypeParticule::ETINCELLE_MAUVE, r.x + r.w / 4, r.y + r.h / 4, 100, 0, 1,
+                -1, 80);
     break;
   }
   default:
@@ -193,12 +198,12 @@ void Personnage::attaqueSimple(Monde& monde) {
 
 void Personnage::lancerAttaque(bool v) {
   switch (arme.typeArme) {
-  case 0: energie -= 5; break;
-  case 1:
-  case 4: energie -= 10; break;
+  case TypeArme::EPEE: energie -= 5; break;
+  case TypeArme::BATON_MAGE:
+  case TypeArme::BATON_CONJURATEUR: energie -= 10; break;
   default: break;
   }
-  phaseAttaque = 0;
+  phaseAttaque = Phase::LEVEE;
   enAttaque = v;
   vitesseX = vitesseY = 0;
   debutPhase = debutAttaque = tempsJeu();

@@ -13,7 +13,7 @@ void Objet::initialiserObjet(int nx, int ny, int nl, int nh) {
   vitesseX = vitesseY = 0;
   reculX = reculY = 0;
   vitesseSaut = 0;
-  orientation = 0;
+  orientation = Orientation::BAS;
   imageAnimation = 0;
   vivant = true;
   enMouvement = false;

@@ -1,6 +1,22 @@
 #pragma once
 #include <SDL.h>
 
+// Facings, also the column of a picture in a character's sheet.
+namespace Orientation {
+constexpr int BAS = 0, GAUCHE = 1, DROITE = 2, HAUT = 3;
+constexpr int NOMBRE = 4;
+} // namespace Orientation
+
+// Sides. Two different sides among players, enemies and duellists hurt each
+// other; the merchant's side hurts no one and is hurt by no one.
+namespace Camp {
+constexpr int JOUEURS = 0;
+constexpr int ENNEMIS = 1;
+// A player in a duel stands alone: players 1 to 4 take sides 2 to 5.
+constexpr int DUEL_J1 = 2, DUEL_J2 = 3, DUEL_J3 = 4, DUEL_J4 = 5;
+constexpr int MARCHAND = 6;
+} // namespace Camp
+
 // A one-shot timer slot of an object.
 struct Minuteur {
   bool actif = false;
@@ -21,7 +37,7 @@ public:
   float vitesseX = 0, vitesseY = 0; // px/s
   float reculX = 0, reculY = 0;     // knock-back, px/s
   float vitesseSaut = 0;            // negative while rising
-  int orientation = 0;          // 0 down, 1 left, 2 right, 3 up
+  int orientation = Orientation::BAS;
   bool vivant = true;
   bool enMouvement = false;
   float debutMarche = 0;

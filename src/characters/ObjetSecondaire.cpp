@@ -70,8 +70,9 @@ void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules) {
     debutAnimation = t;
     if (p != nullptr && particules != nullptr) {
       const int pieds = p->y + p->hauteur - 4;
-      particules->creerParticule(8, p->x + (p->largeur - 3) - 9, pieds, -80, -15, 0, 8, -1);
-      particules->creerParticule(8, p->x + 2, pieds, 80, -15, 0, 8, -1);
+      const int nuage = TypeParticule::NUAGE;
+      particules->creerParticule(nuage, p->x + (p->largeur - 3) - 9, pieds, -80, -15, 0, 8, -1);
+      particules->creerParticule(nuage, p->x + 2, pieds, 80, -15, 0, 8, -1);
     }
   }
 

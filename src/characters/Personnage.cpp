@@ -32,7 +32,7 @@ Personnage::Personnage(int numero, int nx, int ny) {
   initialiserObjet(nx, ny, 32, 32);
   std::printf("Creation du personnage... ");
   numeroJoueur = numero;
-  camp = 0;
+  camp = Camp::JOUEURS;
   classe = 0;
   enJeu = false;
   vivant = true;
@@ -96,12 +96,12 @@ SDL_Rect Personnage::boiteColision() {
 
 SDL_Rect Personnage::rectangle() const {
   SDL_Rect r{x, y, largeur, hauteur};
-  if (enAttaque && phaseAttaque == 4) {
+  if (enAttaque && phaseAttaque == Phase::FENTE) {
     switch (orientation) {
-    case 0: r.y += 2; break;
-    case 1: r.x -= 2; break;
-    case 2: r.x += 2; break;
-    case 3: r.y -= 2; break;
+    case Orientation::BAS: r.y += 2; break;
+    case Orientation::GAUCHE: r.x -= 2; break;
+    case Orientation::DROITE: r.x += 2; break;
+    case Orientation::HAUT: r.y -= 2; break;
     default: break;
     }
   }
@@ -121,7 +121,7 @@ bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte) {
 }
 
 void Personnage::mourir(Butins* butins, int indiceCarte) {
-  camp = 0;
+  camp = Camp::JOUEURS;
   momentMort = tempsJeu();
   delaiResurrection = std::min(2 * delaiResurrection, 30000.0f);
   const int g = argent > 1 ? argent / 10 : argent;
@@ -168,7 +168,8 @@ bool Personnage::encaisser(Son* son) {
   if (!enDefense)
     return true;
   if (son != nullptr)
-    son->jouerSon(arme.typeArme == 4 ? SonJeu::BARRIERE : SonJeu::BOUCLIER);
+    son->jouerSon(arme.typeArme == TypeArme::BATON_CONJURATEUR ? SonJeu::BARRIERE
+                                                                : SonJeu::BOUCLIER);
   return false;
 }
 
@@ -178,7 +179,7 @@ void Personnage::setBlesse(bool b) {
 }
 
 void Personnage::setOrientation(int o) {
-  if (phaseAttaque == 3 && enAttaque)
+  if (phaseAttaque == Phase::FINIE && enAttaque)
     return;
   orientation = o;
 }

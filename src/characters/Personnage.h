@@ -16,12 +16,23 @@ class Butins;
 class Projectiles;
 class Monde;
 
+// The steps of a swing, each a third of the weapon's time:
+// LEVEE -> BALANCE -> ABATTUE -> FENTE -> FINIE, which lasts until let go.
+namespace Phase {
+constexpr int AUCUNE = -1;
+constexpr int LEVEE = 0;
+constexpr int BALANCE = 1;
+constexpr int ABATTUE = 2;
+constexpr int FINIE = 3;
+constexpr int FENTE = 4; // the body leans 2 px forward
+} // namespace Phase
+
 constexpr int GUERRIER = 0, MAGE = 1, VOLEUR = 2, CONJURATEUR = 3;
 
 // A player character.
 class Personnage : public Objet {
 public:
-  int camp = 0;        // 0 players, 2-5 duelling players 1-4
+  int camp = Camp::JOUEURS; // or Camp::DUEL_J1 + number during a duel
   int classe = 0;
   bool enJeu = false;
   int numeroJoueur = 0;
@@ -33,7 +44,7 @@ public:
   int degatsCorps = 1, degatsTir = 1;
   bool course = false;
   bool enAttaque = false;
-  int phaseAttaque = -1; // -1 idle, 0 -> 1 -> 2 -> 4 -> 3 (finished)
+  int phaseAttaque = Phase::AUCUNE;
   bool enDefense = false;
   bool blesse = false;
   bool rouge = false; // the red copy is shown (the hurt flash)

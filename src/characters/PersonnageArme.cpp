@@ -4,17 +4,17 @@
 
 void Personnage::avancerPhaseAttaque() {
   if (hauteurSaut != 0 || !enAttaque) {
-    phaseAttaque = -1;
+    phaseAttaque = Phase::AUCUNE;
     return;
   }
   const float t = tempsJeu();
   if (t - debutPhase > arme.dureeAttaque / 3.0f) {
     switch (phaseAttaque) {
-    case 0: phaseAttaque = 1; break;
-    case 1: phaseAttaque = 2; break;
-    case 2: phaseAttaque = 4; break;
-    case 4: phaseAttaque = 3; break;
-    default: break; // idle (-1) and finished (3) stay
+    case Phase::LEVEE: phaseAttaque = Phase::BALANCE; break;
+    case Phase::BALANCE: phaseAttaque = Phase::ABATTUE; break;
+    case Phase::ABATTUE: phaseAttaque = Phase::FENTE; break;
+    case Phase::FENTE: phaseAttaque = Phase::FINIE; break;
+    default: break; // idle and finished stay
     }
     debutPhase = t;
   }
@@ -26,7 +26,8 @@ struct Placement {
   int dx, dy, angle, retournement;
 };
 
-// Phases 0, 1, 4 and 2/3, by facing (down, left, right, up).
+// Phases LEVEE, BALANCE, FENTE and ABATTUE/FINIE, by facing (down, left,
+// right, up).
 const Placement placements[4][4] = {
     {{32, 4, 45, 0}, {5, -27, 45, 1}, {22, 24, 45, 2}, {-4, 38, -135, 0}},
     {{36, 24, 90, 0}, {-23, -10, 0, 1}, {22, 24, 0, 2}, {-12, 14, -90, 0}},
@@ -41,24 +42,24 @@ SDL_Rect Personnage::rectangleArme(int* angle, int* retournement, SDL_Rect* zone
   Placement p{0, 0, 0, 0};
   int ligne = -1;
   switch (phaseAttaque) {
-  case 0: ligne = 0; break;
-  case 1: ligne = 1; break;
-  case 4: ligne = 2; break;
-  case 2:
-  case 3: ligne = 3; break;
+  case Phase::LEVEE: ligne = 0; break;
+  case Phase::BALANCE: ligne = 1; break;
+  case Phase::FENTE: ligne = 2; break;
+  case Phase::ABATTUE:
+  case Phase::FINIE: ligne = 3; break;
   default: break;
   }
-  if (ligne >= 0 && orientation >= 0 && orientation < 4) {
+  if (ligne >= 0 && orientation >= 0 && orientation < Orientation::NOMBRE) {
     p = placements[ligne][orientation];
     if (ligne == 3) {
       // The arm moves with the walk on the last frames of a swing.
-      if (orientation == 0 && enMouvement && imageAnimation == 2)
+      if (orientation == Orientation::BAS && enMouvement && imageAnimation == 2)
         p.dy = 40;
-      else if (orientation == 1 && enMouvement && imageAnimation == 2)
+      else if (orientation == Orientation::GAUCHE && enMouvement && imageAnimation == 2)
         p.dx = -30;
-      else if (orientation == 2 && enMouvement && imageAnimation == 2)
+      else if (orientation == Orientation::DROITE && enMouvement && imageAnimation == 2)
         p.dx = 22;
-      else if (orientation == 3 && enMouvement && imageAnimation == 1)
+      else if (orientation == Orientation::HAUT && enMouvement && imageAnimation == 1)
         p.dy = -4;
     }
   }
@@ -75,9 +76,9 @@ SDL_Rect Personnage::rectangleArme(int* angle, int* retournement, SDL_Rect* zone
 
 SDL_Rect Personnage::zoneFrappe() const {
   switch (orientation) {
-  case 1: return SDL_Rect{x - 30, y - 20, 30, 65};
-  case 2: return SDL_Rect{x + 28, y - 10, 30, 65};
-  case 3: return SDL_Rect{x - 14, y - 30, 65, 30};
+  case Orientation::GAUCHE: return SDL_Rect{x - 30, y - 20, 30, 65};
+  case Orientation::DROITE: return SDL_Rect{x + 28, y - 10, 30, 65};
+  case Orientation::HAUT: return SDL_Rect{x - 14, y - 30, 65, 30};
   default: return SDL_Rect{x - 18, y + 32, 65, 30};
   }
 }

@@ -68,12 +68,12 @@ void Personnage::mettreAJour(Monde& monde) {
     if (course && enMouvement) {
       energie -= 3;
       if (particules != nullptr)
-        particules->creerParticule(2, x + largeur / 2, y + hauteur / 2,
+        particules->creerParticule(TypeParticule::FUMEE, x + largeur / 2, y + hauteur / 2,
                                    static_cast<int>(-0.5f * vitesseX),
                                    static_cast<int>(-0.5f * vitesseY), 0, 5, -1);
       jouerSon(son, SonJeu::PAS_COURSE);
     } else if (enDefense) {
-      energie -= arme.typeArme == 1 ? 4 : 1;
+      energie -= arme.typeArme == TypeArme::BATON_MAGE ? 4 : 1;
     } else {
       energie += 2;
     }
@@ -87,8 +87,8 @@ void Personnage::mettreAJour(Monde& monde) {
     energie = 0;
   }
 
-  if (camp != 0 && t - debutDuel > DUREE_DUEL)
-    camp = 0;
+  if (camp != Camp::JOUEURS && t - debutDuel > DUREE_DUEL)
+    camp = Camp::JOUEURS;
 
   frapperEnnemis(this, monde);
   contactEnnemis(this, monde);
@@ -118,7 +118,7 @@ void Personnage::animer(bool enPause) {
       debutRouge = maintenant;
   }
 
-  if (!enAttaque || phaseAttaque == 3) {
+  if (!enAttaque || phaseAttaque == Phase::FINIE) {
     if (enMouvement) {
       const float e = maintenant - debutMarche;
       if (e < 150)
@@ -132,9 +132,9 @@ void Personnage::animer(bool enPause) {
     } else {
       imageAnimation = 0;
     }
-  } else if (phaseAttaque == 0) {
+  } else if (phaseAttaque == Phase::LEVEE) {
     imageAnimation = 3;
-  } else if (phaseAttaque == 2) {
+  } else if (phaseAttaque == Phase::ABATTUE) {
     imageAnimation = 4;
   }
   if (enDefense)

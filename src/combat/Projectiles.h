@@ -22,7 +22,7 @@ public:
   int imageProjectile = 0;
   float debutTrainee = 0;
   int degats = 0;   // negative heals
-  int camp = 0;
+  int camp = Camp::JOUEURS;
   bool perforant = false;
   int drapeau = 100, valeur = 0, marque = 0; // kept, unused
   std::vector<int> ennemisTouches; // stable identities of the enemies already hit

@@ -3,6 +3,22 @@
 
 #include <vector>
 
+// Particle kinds: the pictures data/particle/N.bmp.
+namespace TypeParticule {
+constexpr int POUSSIERE = 0;        // a small stone-grey puff
+constexpr int ETINCELLE = 1;        // white, yellow and orange
+constexpr int FUMEE = 2;            // a grey and white puff
+constexpr int ETINCELLE_BLEUE = 3;
+constexpr int ETINCELLE_MAUVE = 4;
+constexpr int GOUTTE = 5;           // a blue drop
+constexpr int ETINCELLE_VERTE = 6;
+constexpr int FEUILLE = 7;
+constexpr int NUAGE = 8;
+constexpr int BOUFFEE_BLEUE = 9;
+constexpr int BOUFFEE_VERTE = 10;
+constexpr int BOUFFEE_FEU = 11;
+} // namespace TypeParticule
+
 struct Particule {
   int typeParticule = 0;
   int x = 0, y = 0;

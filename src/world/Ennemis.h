@@ -19,7 +19,7 @@ struct Coup {
   int indice = 0;
   int degats = 0;
   int indiceCarte = 0;
-  int sens = 0;
+  int sens = Orientation::BAS;
   Personnage* attaquant = nullptr;
 };
 
@@ -34,7 +34,7 @@ struct MinuteurPeriodique {
 
 class Ennemi : public Objet {
 public:
-  int camp = 1;
+  int camp = Camp::ENNEMIS;
   int indiceCarte = 0;
   int typeEnnemi = 0;
   int comportements[5] = {0, 0, 0, 0, 0};

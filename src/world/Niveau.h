@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Donnees.h"
+#include "characters/Objet.h"
 
 class Ennemis;
 class Butins;
@@ -25,7 +26,14 @@ enum TypeColision {
   BOUTIQUE = 7
 };
 
-// Blocking class: 0 solid, 5 water, 2 free.
+// What a cell's kind means to whoever walks into it.
+namespace Blocage {
+constexpr int SOLIDE = 0;
+constexpr int LIBRE = 2;
+constexpr int EAU = 5; // crossed with the magic cloud only
+} // namespace Blocage
+
+// The blocking class (Blocage) of a cell kind.
 int classeColision(int k);
 
 constexpr int NB_COLONNES_MONDE = 16, NB_LIGNES_MONDE = 16, NB_CARTES = 256;
@@ -114,7 +122,7 @@ private:
 
   int colonneCarte = 0, ligneCarte = 0;
   bool transition = false;
-  int direction = 0;
+  int direction = Orientation::BAS; // of the scroll
   int decalageX = 0, decalageY = 0;
   int fonds[NB_CARTES] = {};
   std::vector<Case> cases; // [indiceCarte][colonne][ligne], one allocation
