@@ -23,16 +23,16 @@ bool bloqueParCases(const SDL_Rect& boite, Niveau* niveau, bool eauFranchissable
       if (!chevauche(niveau->getRectCase(c, l), boite))
         continue;
       const int classe = classeColision(niveau->getColision(c, l));
-      if (classe == 0)
+      if (classe == Blocage::SOLIDE)
         return true;
-      if (classe == 5 && !eauFranchissable)
+      if (classe == Blocage::EAU && !eauFranchissable)
         return true;
     }
   }
   return false;
 }
 
-bool enFrappe(const Personnage* p) { return p->enAttaque && p->phaseAttaque != 3; }
+bool enFrappe(const Personnage* p) { return p->enAttaque && p->phaseAttaque != Phase::FINIE; }
 
 } // namespace
 
@@ -54,7 +54,7 @@ void getIndiceCarteColision(int* colMin, int* colMax, int* ligMin, int* ligMax, 
 }
 
 bool hostile(int a, int b) {
-  if (a < 0 || a > 5 || b < 0 || b > 5)
+  if (a < Camp::JOUEURS || a > Camp::DUEL_J4 || b < Camp::JOUEURS || b > Camp::DUEL_J4)
     return false;
   return a != b;
 }
@@ -203,8 +203,8 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
     touche = true;
     if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte)) {
       if (particules != nullptr)
-        particules->creerParticules(2, q.x + q.largeur / 2, q.y + q.hauteur / 2, 60, 60, 1, 15,
-                                    -1, 50);
+        particules->creerParticules(TypeParticule::FUMEE, q.x + q.largeur / 2,
+                                    q.y + q.hauteur / 2, 60, 60, 1, 15, -1, 50);
       jouerSon(son, SonJeu::MORT);
     } else {
       q.setBlesse(true);
@@ -252,7 +252,7 @@ bool frapperCases(Personnage* p, Monde& monde) {
   bool frappe = false;
   for (int c = colMin; c < colMax; ++c) {
     for (int l = ligMin; l < ligMax; ++l) {
-      if (p->phaseAttaque == 3 || !chevauche(niveau->getRectCase(c, l), zone))
+      if (p->phaseAttaque == Phase::FINIE || !chevauche(niveau->getRectCase(c, l), zone))
         continue;
       const int avant = niveau->getColision(c, l);
       niveau->casserCase(c, l, particules, butins, son);

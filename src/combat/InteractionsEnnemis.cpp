@@ -36,7 +36,7 @@ bool frapperEnnemis(Personnage* p, Monde& monde) {
 
   for (int j = 0; j < ennemis->getNombre();) {
     Ennemi& e = ennemis->get(j);
-    const bool balance = p->enAttaque && p->phaseAttaque != 3;
+    const bool balance = p->enAttaque && p->phaseAttaque != Phase::FINIE;
     if (balance && !e.touchePar[numero] && e.indiceCarte == carte && p->enJeu &&
         hostile(p->camp, e.camp) && e.vivant && p->degatsCorpsEffectifs() > 0 &&
         chevauche(p->zoneFrappe(), ennemis->getRect(j))) {
@@ -83,7 +83,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
 
     if (p->encaisser(son)) {
       if (p->setPointsDeVie(p->pointsDeVie - 1, butins, carte)) {
-        particulesCentre(particules, *p, 2, 60, 60, 1, 15, -1, 50);
+        particulesCentre(particules, *p, TypeParticule::FUMEE, 60, 60, 1, 15, -1, 50);
         jouerSon(son, SonJeu::MORT);
       } else {
         jouerSon(son, SonJeu::BLESSE);
@@ -115,7 +115,8 @@ bool projectilesContreCases(Monde& monde) {
     for (int c = colMin; c < colMax && !detruit; ++c) {
       for (int l = ligMin; l < ligMax && !detruit; ++l) {
         const int sorte = niveau->getColision(c, l);
-        if (classeColision(sorte) != 0 || !chevauche(boite, niveau->getRectCase(c, l)))
+        const bool solide = classeColision(sorte) == Blocage::SOLIDE;
+        if (!solide || !chevauche(boite, niveau->getRectCase(c, l)))
           continue;
         touche = true;
         niveau->casserCase(c, l, particules, butins, son);
@@ -163,16 +164,16 @@ bool projectilesContreEnnemis(Monde& monde, Personnage* joueur) {
       }
       touche = true;
 
-      int sens = 0;
+      int sens = Orientation::BAS;
       if (vitesseX < 0)
-        sens = 1;
+        sens = Orientation::GAUCHE;
       else if (vitesseX > 0)
-        sens = 2;
+        sens = Orientation::DROITE;
       else
-        sens = vitesseY < 0 ? 3 : 0;
+        sens = vitesseY < 0 ? Orientation::HAUT : Orientation::BAS;
 
       if (perforant)
-        particulesCentre(particules, e, 2, 100, 100, 0, 1, -1, 80);
+        particulesCentre(particules, e, TypeParticule::FUMEE, 100, 100, 0, 1, -1, 80);
 
       const int identifiant = e.identifiant; // e is gone if the hit kills it
       const bool mort = ennemis->toucherEnnemi(Coup{j, degats, carte, sens, joueur}, monde);
@@ -228,7 +229,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
 
       if (p->encaisser(son)) {
         if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte)) {
-          particulesCentre(particules, *p, 2, 60, 60, 1, 15, -1, 50);
+          particulesCentre(particules, *p, TypeParticule::FUMEE, 60, 60, 1, 15, -1, 50);
           jouerSon(son, SonJeu::MORT);
         } else {
           jouerSon(son, SonJeu::BLESSE);
@@ -248,8 +249,8 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
         touche = true;
         p->setPointsDeVie(p->pointsDeVie - degats, butins, carte);
         if (particules)
-          particules->creerParticules(6, p->x + p->largeur / 4, p->y + p->hauteur / 4, 60, 60, 1,
-                                      15, -1, 50);
+          particules->creerParticules(TypeParticule::ETINCELLE_VERTE, p->x + p->largeur / 4,
+                                      p->y + p->hauteur / 4, 60, 60, 1, 15, -1, 50);
         jouerSon(son, SonJeu::SOIN);
         const SDL_Rect r = p->rectangle();
         monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1);

@@ -57,14 +57,15 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
   const int n = p.perforant ? 10 : 2;
   switch (p.typeProjectile) {
   case 0:
-    particules->creerParticules(5, x + static_cast<int>(0.4 * p.largeur),
+    particules->creerParticules(TypeParticule::GOUTTE, x + static_cast<int>(0.4 * p.largeur),
                                 y + static_cast<int>(0.4 * p.hauteur), 50, 50, 0, 10, -1, n);
     break;
   case 6:
-    particules->creerParticules(4, x + p.largeur / 4, y + p.hauteur / 4, 50, 50, 0, 10, -1, n);
+    particules->creerParticules(TypeParticule::ETINCELLE_MAUVE, x + p.largeur / 4,
+                                y + p.hauteur / 4, 50, 50, 0, 10, -1, n);
     break;
   case 7:
-    particules->creerParticules(6, x, y, 60, 60, 0, 20, -1, n);
+    particules->creerParticules(TypeParticule::ETINCELLE_VERTE, x, y, 60, 60, 0, 20, -1, n);
     break;
   default:
     break;
@@ -113,7 +114,7 @@ bool Projectiles::detruireProjectile(int i, Particules* particules) {
     return false;
   const Projectile& p = liste[static_cast<size_t>(i)];
   if (particules)
-    particules->creerParticules(2, p.x, p.y, 5, 4, 0, 5, -1, 5);
+    particules->creerParticules(TypeParticule::FUMEE, p.x, p.y, 5, 4, 0, 5, -1, 5);
   liste.erase(liste.begin() + i);
   return true;
 }
