@@ -71,11 +71,11 @@ void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y) {
   e.typeEnnemi = type;
   e.jeuImages = type;
   e.indiceCarte = indiceCarte;
-  e.camp = 1;
+  e.camp = Camp::ENNEMIS;
   e.pointsDeVie = 1;
   e.vitesseMax = 100;
   e.agressif = false;
-  e.orientation = 2;
+  e.orientation = Orientation::DROITE;
   e.imageAnimation = 1;
   const float t = tempsJeu();
   e.minuteurAction = MinuteurPeriodique{t, 2000, 0};
@@ -104,8 +104,8 @@ void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y) {
   case 7: // the merchant
     e.comportements[0] = 6;
     e.pointsDeVie = 1000;
-    e.camp = 6;
-    e.orientation = 0;
+    e.camp = Camp::MARCHAND;
+    e.orientation = Orientation::BAS;
     e.enMouvement = true;
     e.minuteurTir.periode = 1000;
     e.minuteurAction.periode = 500;
@@ -120,7 +120,7 @@ void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y) {
     e.comportements[1] = 14;
     e.vitesseMax = 0;
     e.agressif = true;
-    e.orientation = 0;
+    e.orientation = Orientation::BAS;
     e.typeTir = 8;
     e.minuteurAction.periode = 5000;
     e.minuteurTir.periode = 5000;
@@ -310,8 +310,8 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       e.xPrecis = static_cast<float>(lx);
       e.yPrecis = static_cast<float>(ly);
       if (particules)
-        particules->creerParticules(2, lx + e.largeur / 4, ly + e.hauteur / 4, 60, 60, 1, 15, -1,
-                                    105);
+        particules->creerParticules(TypeParticule::FUMEE, lx + e.largeur / 4, ly + e.hauteur / 4,
+                                    60, 60, 1, 15, -1, 105);
       e.minuteurAction.relancer();
     }
     break;
@@ -324,11 +324,12 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
     if (e.minuteurAction.compte == 1) {
       e.vitesseSaut = -150;
       if (particules)
-        particules->creerParticules(9, e.x, e.y, 100, 100, 0, 10, -1, 50);
+        particules->creerParticules(TypeParticule::BOUFFEE_BLEUE, e.x, e.y, 100, 100, 0, 10, -1,
+                                    50);
       jouerSon(son, SonJeu::SAUT);
       e.minuteurAction.relancer();
     }
-    e.orientation = 0;
+    e.orientation = Orientation::BAS;
     orienterSelonVitesse(e);
     break;
   case 10:
@@ -339,8 +340,10 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
     break;
   case 14: // eight-way volley, turning a quarter each time
     if (e.minuteurTir.compte == 1) {
-      static const int suivante[4] = {1, 3, 0, 2}; // down, left, right, up -> next
-      if (e.orientation >= 0 && e.orientation < 4)
+      // The next facing, from down, left, right and up.
+      static const int suivante[Orientation::NOMBRE] = {Orientation::GAUCHE, Orientation::HAUT,
+                                                        Orientation::BAS, Orientation::DROITE};
+      if (e.orientation >= 0 && e.orientation < Orientation::NOMBRE)
         e.orientation = suivante[e.orientation];
       if (e.typeTir != 8)
         jouerSon(son, SonJeu::SALVE);
@@ -461,10 +464,10 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
     e.touchePar[attaquant->numeroJoueur] = true;
 
   switch (coup.sens) {
-  case 0: e.reculY = 400; break;
-  case 1: e.reculX = -400; break;
-  case 2: e.reculX = 400; break;
-  case 3: e.reculY = -400; break;
+  case Orientation::BAS: e.reculY = 400; break;
+  case Orientation::GAUCHE: e.reculX = -400; break;
+  case Orientation::DROITE: e.reculX = 400; break;
+  case Orientation::HAUT: e.reculY = -400; break;
   default: break;
   }
 
@@ -473,12 +476,12 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
 
   const int px = e.x + e.largeur / 4, py = e.y + e.hauteur / 4;
   if (particules) {
-    particules->creerParticules(2, px, py, 60, 60, 1, 15, -1, 15);
-    particules->creerParticules(1, px, py, 60, 60, 1, 5, -1, 50);
+    particules->creerParticules(TypeParticule::FUMEE, px, py, 60, 60, 1, 15, -1, 15);
+    particules->creerParticules(TypeParticule::ETINCELLE, px, py, 60, 60, 1, 5, -1, 50);
   }
   jouerSon(son, SonJeu::COUP);
 
-  if (attaquant && attaquant->arme.typeArme == 5)
+  if (attaquant && attaquant->arme.typeArme == TypeArme::SIMPLE)
     e.lancerMinuteur(0, 2000);
 
   if (e.pointsDeVie > 0)
@@ -522,11 +525,11 @@ int Ennemis::getImage(int i) const {
 void orienterSelonVitesse(Ennemi& e) {
   const bool vertical = std::fabs(e.vitesseY) > 1;
   if (vertical)
-    e.orientation = e.vitesseY < 0 ? 3 : 0;
+    e.orientation = e.vitesseY < 0 ? Orientation::HAUT : Orientation::BAS;
   const bool horizontal = e.vitesseX < -19 || e.vitesseX > 19;
   if (e.vitesseX < -19)
-    e.orientation = 1;
+    e.orientation = Orientation::GAUCHE;
   else if (e.vitesseX > 19)
-    e.orientation = 2;
+    e.orientation = Orientation::DROITE;
   e.enMouvement = vertical || horizontal;
 }

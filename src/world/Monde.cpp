@@ -50,10 +50,10 @@ bool Monde::mettreAJour() {
     particules.viderParticules();
     if (Personnage* p = joueurFinal()) {
       p->setBlesse(false);
-      p->setOrientation(0);
+      p->setOrientation(Orientation::BAS);
       p->enMouvement = false;
       p->relacherAttaque();
-      p->setOrientation(0);
+      p->setOrientation(Orientation::BAS);
     }
   }
   projectiles.mettreAJourProjectiles(*this);

@@ -216,10 +216,10 @@ long long borner(long long v, long long mini, long long maxi) {
 
 int classeColision(int k) {
   if (k == MUR || k == CASSABLE || k == CASSABLE_BUTIN || k == PORTE)
-    return 0;
+    return Blocage::SOLIDE;
   if (k == EAU || k == EAU_AUTRE)
-    return 5;
-  return 2;
+    return Blocage::EAU;
+  return Blocage::LIBRE;
 }
 
 Niveau::Niveau() : cases(NB_CASES) {}
@@ -415,7 +415,7 @@ void Niveau::animerCases() {
       Case& c = caseCarte(carte, colonne, ligne);
       // The cells the picture shows: every solid one, and the others but
       // the empty ones.
-      if (c.nbImages <= 1 || (classeColision(c.colision) != 0 && c.code == 0))
+      if (c.nbImages <= 1 || (classeColision(c.colision) != Blocage::SOLIDE && c.code == 0))
         continue;
       if (maintenant - c.debutAnimation > c.periodeAnimation) {
         ++c.imageCourante;
@@ -450,10 +450,10 @@ int Niveau::indiceVoisin() const {
   const int s = getIndiceCarte();
   int voisin = -1;
   switch (direction) {
-  case 0: voisin = s + NB_COLONNES_MONDE; break;
-  case 1: voisin = s - 1; break;
-  case 2: voisin = s + 1; break;
-  case 3: voisin = s - NB_COLONNES_MONDE; break;
+  case Orientation::BAS: voisin = s + NB_COLONNES_MONDE; break;
+  case Orientation::GAUCHE: voisin = s - 1; break;
+  case Orientation::DROITE: voisin = s + 1; break;
+  case Orientation::HAUT: voisin = s - NB_COLONNES_MONDE; break;
   default: break;
   }
   return carteValide(voisin) ? voisin : -1;
@@ -487,7 +487,7 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
 
   if (c.colision == CASSABLE) {
     if (particules)
-      particules->creerParticules(7, x, y, 100, 100, 1, 10, -1, 5);
+      particules->creerParticules(TypeParticule::FEUILLE, x, y, 100, 100, 1, 10, -1, 5);
     jouerSon(son, rand() % 100 > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
     if (rand() % 100 < 20 && butins)
       butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0);
@@ -496,7 +496,7 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
     c.colision = SOL;
   } else if (c.colision == CASSABLE_BUTIN) {
     if (particules)
-      particules->creerParticules(7, x, y, 100, 100, 1, 10, -1, 5);
+      particules->creerParticules(TypeParticule::FEUILLE, x, y, 100, 100, 1, 10, -1, 5);
     if (butins)
       butins->disperserButins(BUTIN_PIECE, s, x + 16, y + 16, 200, 200, 100);
     c.code = 0;

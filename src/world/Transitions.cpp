@@ -32,13 +32,13 @@ void Niveau::changerCarte(Monde& monde) {
   // Edge tests of the first player; a later one overrides an earlier one.
   int sens = -1;
   if (r.x > 605 && colonneCarte <= 14 && premier.vitesseX > 0)
-    sens = 2;
+    sens = Orientation::DROITE;
   if (r.x <= 4 && colonneCarte > 0 && premier.vitesseX < 0)
-    sens = 1;
+    sens = Orientation::GAUCHE;
   if (r.y <= 3 && ligneCarte > 0 && premier.vitesseY < 0)
-    sens = 3;
+    sens = Orientation::HAUT;
   if (r.y > 445 && ligneCarte <= 14 && premier.vitesseY > 0)
-    sens = 0;
+    sens = Orientation::BAS;
 
   // The direction stays what it was when the scroll began.
   if (sens >= 0 && !transition) {
@@ -48,13 +48,13 @@ void Niveau::changerCarte(Monde& monde) {
       Personnage& q = (*joueurs)[k];
       if (!q.enJeu)
         continue;
-      const int type = 8 + static_cast<int>(k);
+      const int type = TypeParticule::NUAGE + static_cast<int>(k); // one puff colour a player
       bouffee(particules, type, q);
       switch (direction) {
-      case 0: q.setPosition(static_cast<float>(r.x), 445); break;
-      case 1: q.setPosition(5, static_cast<float>(r.y)); break;
-      case 2: q.setPosition(605, static_cast<float>(r.y)); break;
-      case 3: q.setPosition(static_cast<float>(r.x), 4); break;
+      case Orientation::BAS: q.setPosition(static_cast<float>(r.x), 445); break;
+      case Orientation::GAUCHE: q.setPosition(5, static_cast<float>(r.y)); break;
+      case Orientation::DROITE: q.setPosition(605, static_cast<float>(r.y)); break;
+      case Orientation::HAUT: q.setPosition(static_cast<float>(r.x), 4); break;
       default:
         std::printf("Problème lors du changement de carte, direction inconnue\n");
         break;
@@ -77,7 +77,7 @@ void Niveau::changerCarte(Monde& monde) {
     q.relacherAttaque();
 
   switch (direction) {
-  case 0:
+  case Orientation::BAS:
     decalageY -= 10;
     for (Personnage& q : *joueurs) {
       int y = q.y - 9;
@@ -91,7 +91,7 @@ void Niveau::changerCarte(Monde& monde) {
       transition = false;
     }
     break;
-  case 3:
+  case Orientation::HAUT:
     decalageY += 10;
     for (Personnage& q : *joueurs) {
       int y = q.y + 9;
@@ -105,7 +105,7 @@ void Niveau::changerCarte(Monde& monde) {
       transition = false;
     }
     break;
-  case 1:
+  case Orientation::GAUCHE:
     decalageX -= 10;
     for (Personnage& q : *joueurs) {
       int x = q.x + 9;
@@ -119,7 +119,7 @@ void Niveau::changerCarte(Monde& monde) {
       transition = false;
     }
     break;
-  case 2:
+  case Orientation::DROITE:
     decalageX += 10;
     for (Personnage& q : *joueurs) {
       int x = q.x - 9;
@@ -159,6 +159,6 @@ void Niveau::changerCarte(Monde& monde) {
     const int carte = getIndiceCarte();
     for (int j = 0; j < ennemis->getNombre(); ++j)
       if (ennemis->get(j).indiceCarte == carte)
-        bouffee(particules, 2, ennemis->get(j));
+        bouffee(particules, TypeParticule::FUMEE, ennemis->get(j));
   }
 }
