@@ -61,9 +61,9 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
       setAction(base + PAUSE, false);
     }
     if (getAction(base + SECONDAIRE) && getAction(base + DEFENSE) && enPause && p.vivant) {
-      const int campDuel = i + 2;
+      const int campDuel = Camp::DUEL_J1 + i;
       std::printf("Activation PVP pour %d\n", i);
-      if (p.camp == 0)
+      if (p.camp == Camp::JOUEURS)
         jouerSon(son, SonJeu::DUEL);
       p.prendreDuel(campDuel);
     }
@@ -133,11 +133,13 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
 
     // Defence with a shield, or the Voleur's run.
     const int k = p.arme.typeArme;
-    if (k == 0 || k == 1 || k == 4) {
+    if (k == TypeArme::EPEE || k == TypeArme::BATON_MAGE || k == TypeArme::BATON_CONJURATEUR) {
       if (defense && !attaque && p.energie > 10 && p.vivant) {
-        if (!p.enDefense && particules != nullptr && k != 0) {
+        if (!p.enDefense && particules != nullptr && k != TypeArme::EPEE) {
           const SDL_Rect r = p.rectangle();
-          particules->creerParticules(k == 1 ? 3 : 6, r.x + r.w / 4, r.y + r.h / 4, 20, 20, 0, 5,
+          const int etincelle = k == TypeArme::BATON_MAGE ? TypeParticule::ETINCELLE_BLEUE
+                                                          : TypeParticule::ETINCELLE_VERTE;
+          particules->creerParticules(etincelle, r.x + r.w / 4, r.y + r.h / 4, 20, 20, 0, 5,
                                       -1, 50);
         }
         p.enDefense = true;
@@ -159,11 +161,12 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
     }
 
     // End of a finished swing once the key is up.
-    if (p.enAttaque && !attaque && p.phaseAttaque == 3)
+    if (p.enAttaque && !attaque && p.phaseAttaque == Phase::FINIE)
       p.relacherAttaque();
 
     // Walking and facing.
-    const bool libre = (!p.enAttaque && p.vivant) || (p.enAttaque && p.phaseAttaque == 3);
+    const bool libre =
+        (!p.enAttaque && p.vivant) || (p.enAttaque && p.phaseAttaque == Phase::FINIE);
     if (!libre) {
       p.setVitesse(0, 0);
       p.enMouvement = false;
@@ -171,22 +174,22 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
       const float vitesse = p.course ? VITESSE_COURSE : VITESSE_MARCHE;
       if (gauche && !p.enDefense) {
         p.setVitesse(-vitesse, p.vitesseY);
-        p.setOrientation(1);
+        p.setOrientation(Orientation::GAUCHE);
         p.enMouvement = true;
       } else if (droite && !p.enDefense) {
         p.setVitesse(vitesse, p.vitesseY);
-        p.setOrientation(2);
+        p.setOrientation(Orientation::DROITE);
         p.enMouvement = true;
       } else {
         p.setVitesse(0, p.vitesseY);
       }
       if (bas && !p.enDefense) {
         p.setVitesse(p.vitesseX, vitesse);
-        p.setOrientation(0);
+        p.setOrientation(Orientation::BAS);
         p.enMouvement = true;
       } else if (haut && !p.enDefense) {
         p.setVitesse(p.vitesseX, -vitesse);
-        p.setOrientation(3);
+        p.setOrientation(Orientation::HAUT);
         p.enMouvement = true;
       } else {
         p.setVitesse(p.vitesseX, 0);

@@ -25,14 +25,14 @@ namespace {
 // Facing after a quarter turn: down, left, up, right, down...
 int quartDeTour(int o) {
   switch (o) {
-  case 2:
-    return 0;
-  case 0:
-    return 1;
-  case 1:
-    return 3;
-  case 3:
-    return 2;
+  case Orientation::DROITE:
+    return Orientation::BAS;
+  case Orientation::BAS:
+    return Orientation::GAUCHE;
+  case Orientation::GAUCHE:
+    return Orientation::HAUT;
+  case Orientation::HAUT:
+    return Orientation::DROITE;
   default:
     return o;
   }
@@ -189,7 +189,7 @@ bool Jeu::animerFin() {
   // One quarter turn; a full turn ends on facing down and counts a step.
   const int avant = p->orientation;
   p->setOrientation(quartDeTour(avant));
-  if (avant == 0 && etapeFin <= 7)
+  if (avant == Orientation::BAS && etapeFin <= 7)
     ++etapeFin;
 
   if (etapeFin == 0 && !sonFinJoue) {
@@ -214,14 +214,15 @@ bool Jeu::animerFin() {
     minuteur->duree = 500;
     minuteur->compte = 0;
     minuteur->debut = maintenant;
-    p->setOrientation(0);
+    p->setOrientation(Orientation::BAS);
     etapeFin = 8;
     break;
   case 8: {
     const SDL_Rect r = p->rectangle();
-    monde->particules.creerParticules(2, r.x + r.w / 2, r.y + r.h / 2, 60, 60, 1, 15, -1, 65);
+    monde->particules.creerParticules(TypeParticule::FUMEE, r.x + r.w / 2, r.y + r.h / 2, 60, 60,
+                                      1, 15, -1, 65);
     son->jouerSon(SonJeu::MORT);
-    p->setOrientation(0);
+    p->setOrientation(Orientation::BAS);
     etapeFin = 9;
     minuteur->duree = 1200;
     minuteur->debut = maintenant;

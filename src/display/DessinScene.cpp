@@ -57,7 +57,7 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   // Floor cells now; solid cells stand in the draw list with everything else.
   for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
     for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
-      if (classeColision(niveau->getColision(colonne, ligne)) == 0) {
+      if (classeColision(niveau->getColision(colonne, ligne)) == Blocage::SOLIDE) {
         ElementAffichage e;
         e.type = ELEMENT_CASE;
         e.indice = colonne;
@@ -82,16 +82,16 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   if (niveau->enTransition()) {
     int sx = 0, sy = 0;
     switch (niveau->getDirection()) {
-    case 0:
+    case Orientation::BAS:
       sy = 480;
       break;
-    case 1:
+    case Orientation::GAUCHE:
       sx = -640;
       break;
-    case 2:
+    case Orientation::DROITE:
       sx = 640;
       break;
-    case 3:
+    case Orientation::HAUT:
       sy = -480;
       break;
     default:
@@ -223,7 +223,7 @@ void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* imag
   const SDL_Rect r = p->rectangle();
   SDL_Rect marque{r.x, r.y - 15, 0, 0};
   dessinerTexture(images->getImageHud(13 + n), &marque, nullptr, 0, 255, true, SDL_FLIP_NONE);
-  if (p->camp != 0) {
+  if (p->camp != Camp::JOUEURS) {
     SDL_Rect duel{r.x, r.y - 15, 0, 0};
     dessinerTexture(images->getImageHud(19 + n), &duel, nullptr, 0, 255, true, SDL_FLIP_NONE);
   }
@@ -237,7 +237,7 @@ void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* imag
     SDL_Rect tombe{r.x, r.y, 0, 0};
     dessinerTexture(images->getImageHud(18), &tombe, nullptr, 0, 255, true, SDL_FLIP_NONE);
   }
-  if (p->enAttaque && p->orientation == 0)
+  if (p->enAttaque && p->orientation == Orientation::BAS)
     dessinerArme(*p, images);
 }
 
@@ -265,28 +265,28 @@ void Affichage::dessinerPersonnage(const Personnage& personnage, Images* images)
   const int typeArme = p->arme.typeArme;
   if (p->enDefense) {
     SDL_Rect d = r;
-    if (typeArme == 1) {
+    if (typeArme == TypeArme::BATON_MAGE) {
       dessinerTexture(images->getImageAnim(15, 0), &d, nullptr, 0, 200, true, SDL_FLIP_NONE);
-    } else if (typeArme == 4) {
+    } else if (typeArme == TypeArme::BATON_CONJURATEUR) {
       dessinerTexture(images->getImageAnim(16, 0), &d, nullptr, 0, 200, true, SDL_FLIP_NONE);
     } else {
       int dossier = -1;
       switch (p->orientation) {
-      case 3:
+      case Orientation::HAUT:
         dossier = 14;
         d.x += 7;
         d.y -= 2;
         break;
-      case 0:
+      case Orientation::BAS:
         dossier = 11;
         d.x -= 1;
         d.y += 6;
         break;
-      case 1:
+      case Orientation::GAUCHE:
         dossier = 13;
         d.y += 4;
         break;
-      case 2:
+      case Orientation::DROITE:
         dossier = 12;
         d.x += 4;
         d.y += 4;
@@ -303,14 +303,16 @@ void Affichage::dessinerPersonnage(const Personnage& personnage, Images* images)
   // A swing to the side or upwards goes behind the body; so does a shield
   // held upwards.
   const int o = p->orientation;
-  if (p->enAttaque && (o == 3 || o == 1 || o == 2)) {
+  const bool derriere =
+      o == Orientation::HAUT || o == Orientation::GAUCHE || o == Orientation::DROITE;
+  if (p->enAttaque && derriere) {
     dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
-  } else if (p->enDefense && o == 3) {
-    if (typeArme == 1)
+  } else if (p->enDefense && o == Orientation::HAUT) {
+    if (typeArme == TypeArme::BATON_MAGE)
       dessinerTexture(images->getImageAnim(15, 0), &r, nullptr, 0, 200, true, SDL_FLIP_NONE);
-    else if (typeArme == 4)
+    else if (typeArme == TypeArme::BATON_CONJURATEUR)
       dessinerTexture(images->getImageAnim(16, 0), &r, nullptr, 0, 200, true, SDL_FLIP_NONE);
-    else if (typeArme == 0)
+    else if (typeArme == TypeArme::EPEE)
       dessinerTexture(corps, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
   }
 }
@@ -325,7 +327,7 @@ void Affichage::dessinerArme(const Personnage& personnage, Images* images) {
   const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(retournement);
   SDL_Rect r = rect;
   dessinerTexture(images->getImageArme(p->arme.image, 0), &r, &centre, angle, 255, true, flip);
-  if (tempsJeu() - p->debutAttaque > 1000 && p->enAttaque && p->phaseAttaque == 3 &&
+  if (tempsJeu() - p->debutAttaque > 1000 && p->enAttaque && p->phaseAttaque == Phase::FINIE &&
       p->phaseClignotement == 0) {
     SDL_Rect lueur = rect; // the charge glow, blinking
     dessinerTexture(images->getImageArme(p->arme.image, 1), &lueur, &centre, angle, 255, true,
@@ -357,7 +359,8 @@ void Affichage::dessinerEnnemi(const Ennemis* ennemis, int i, Images* images,
   if (e.pointsDeVieMax > 0 && e.pointsDeVie > 0)
     remplie = (w / 2) * e.pointsDeVie / e.pointsDeVieMax;
   barre.w = remplie;
-  dessinerTexture(images->getImageHud(e.camp != 0 ? 9 : 30), &barre, nullptr, 0, 255, false,
+  const int couleurBarre = e.camp != Camp::JOUEURS ? 9 : 30;
+  dessinerTexture(images->getImageHud(couleurBarre), &barre, nullptr, 0, 255, false,
                   SDL_FLIP_NONE);
 
   SDL_Rect ombre{s.x + 1, static_cast<int>(s.y + 0.2 * s.h + e.hauteurSaut), s.w, s.h};

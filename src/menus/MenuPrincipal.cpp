@@ -64,7 +64,8 @@ void EcranTitre::mettreAJour() {
   if (feuille) {
     const int premier = std::rand();
     const int second = std::rand();
-    particules->creerParticuleMode(7, 690, second % 200 - 200, -50, premier % 30 + 50, 0, 0, 1);
+    particules->creerParticuleMode(TypeParticule::FEUILLE, 690, second % 200 - 200, -50,
+                                   premier % 30 + 50, 0, 0, 1);
   }
   if (s.affichage->avancerFondu() && choix != 4)
     fini = true;
