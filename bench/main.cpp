@@ -153,14 +153,24 @@ struct Scene {
       const double angle = hasard(0, 359) * std::numbers::pi / 180.0;
       const double vitesse = hasard(150, 350);
       projectiles.ajouterProjectileSimple(
-          typesProjectiles > 0 ? hasard(0, typesProjectiles - 1) : 0, hasard(20, 600),
-          hasard(20, 440), static_cast<int>(vitesse * std::cos(angle)),
-          static_cast<int>(vitesse * std::sin(angle)), 100, 0, 1, 0, hasard(0, 1));
+          Tir{.type = typesProjectiles > 0 ? hasard(0, typesProjectiles - 1) : 0,
+              .x = hasard(20, 600),
+              .y = hasard(20, 440),
+              .vx = static_cast<int>(vitesse * std::cos(angle)),
+              .vy = static_cast<int>(vitesse * std::sin(angle)),
+              .degats = 1,
+              .camp = hasard(0, 1)});
     }
     while (particules.getNombre() < NB_PARTICULES) {
       const int gerbe = std::min(25, NB_PARTICULES - particules.getNombre());
-      particules.creerParticules(typesParticules > 0 ? hasard(0, typesParticules - 1) : 0,
-                                 hasard(0, 630), hasard(0, 470), 100, 100, 0, 4, -1, gerbe);
+      particules.creerParticules(
+          Gerbe{.type = typesParticules > 0 ? hasard(0, typesParticules - 1) : 0,
+                .x = hasard(0, 630),
+                .y = hasard(0, 470),
+                .largeur = 100,
+                .hauteur = 100,
+                .disparition = 4,
+                .nombre = gerbe});
     }
     for (size_t n = monde.nombres.getListe().size(); n < NB_NOMBRES; ++n)
       monde.nombres.ajouter(hasard(0, 600), hasard(20, 440), 32, 32, hasard(1, 40), hasard(0, 2));

@@ -139,8 +139,13 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
           const SDL_Rect r = p.rectangle();
           const int etincelle = k == TypeArme::BATON_MAGE ? TypeParticule::ETINCELLE_BLEUE
                                                           : TypeParticule::ETINCELLE_VERTE;
-          particules->creerParticules(etincelle, r.x + r.w / 4, r.y + r.h / 4, 20, 20, 0, 5,
-                                      -1, 50);
+          particules->creerParticules(Gerbe{.type = etincelle,
+                                            .x = r.x + r.w / 4,
+                                            .y = r.y + r.h / 4,
+                                            .largeur = 20,
+                                            .hauteur = 20,
+                                            .disparition = 5,
+                                            .nombre = 50});
         }
         p.enDefense = true;
       } else {

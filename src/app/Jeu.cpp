@@ -219,8 +219,14 @@ bool Jeu::animerFin() {
     break;
   case 8: {
     const SDL_Rect r = p->rectangle();
-    monde->particules.creerParticules(TypeParticule::FUMEE, r.x + r.w / 2, r.y + r.h / 2, 60, 60,
-                                      1, 15, -1, 65);
+    monde->particules.creerParticules(Gerbe{.type = TypeParticule::FUMEE,
+                                            .x = r.x + r.w / 2,
+                                            .y = r.y + r.h / 2,
+                                            .largeur = 60,
+                                            .hauteur = 60,
+                                            .marque = 1,
+                                            .disparition = 15,
+                                            .nombre = 65});
     son->jouerSon(SonJeu::MORT);
     p->setOrientation(Orientation::BAS);
     etapeFin = 9;

@@ -27,19 +27,35 @@ void versOrientation(int orientation, int s, int* vx, int* vy) {
 void tirer(Projectiles* projectiles, int type, int x, int y, int vx, int vy, int degats,
            int camp) {
   if (projectiles != nullptr)
-    projectiles->ajouterProjectileSimple(type, x, y, vx, vy, 100, 0, degats, 0, camp);
+    projectiles->ajouterProjectileSimple(
+        Tir{.type = type, .x = x, .y = y, .vx = vx, .vy = vy, .degats = degats, .camp = camp});
 }
 
 void tirerPerforant(Projectiles* projectiles, int type, int x, int y, int vx, int vy, int degats,
                     int camp) {
   if (projectiles != nullptr)
-    projectiles->ajouterProjectile(type, x, y, vx, vy, 100, 0, degats, 0, true, camp);
+    projectiles->ajouterProjectile(Tir{.type = type,
+                                       .x = x,
+                                       .y = y,
+                                       .vx = vx,
+                                       .vy = vy,
+                                       .degats = degats,
+                                       .camp = camp,
+                                       .perforant = true});
 }
 
 void eclabousser(Particules* particules, int type, int x, int y, int taille, int marque,
                  float disparition, int reserve, int nombre) {
   if (particules != nullptr)
-    particules->creerParticules(type, x, y, taille, taille, marque, disparition, reserve, nombre);
+    particules->creerParticules(Gerbe{.type = type,
+                                      .x = x,
+                                      .y = y,
+                                      .largeur = taille,
+                                      .hauteur = taille,
+                                      .marque = marque,
+                                      .disparition = disparition,
+                                      .reserve = reserve,
+                                      .nombre = nombre});
 }
 
 } // namespace

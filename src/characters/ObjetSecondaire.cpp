@@ -71,8 +71,14 @@ void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules) {
     if (p != nullptr && particules != nullptr) {
       const int pieds = p->y + p->hauteur - 4;
       const int nuage = TypeParticule::NUAGE;
-      particules->creerParticule(nuage, p->x + (p->largeur - 3) - 9, pieds, -80, -15, 0, 8, -1);
-      particules->creerParticule(nuage, p->x + 2, pieds, 80, -15, 0, 8, -1);
+      particules->creerParticule(Lancer{.type = nuage,
+                                        .x = p->x + (p->largeur - 3) - 9,
+                                        .y = pieds,
+                                        .vx = -80,
+                                        .vy = -15,
+                                        .disparition = 8});
+      particules->creerParticule(
+          Lancer{.type = nuage, .x = p->x + 2, .y = pieds, .vx = 80, .vy = -15, .disparition = 8});
     }
   }
 

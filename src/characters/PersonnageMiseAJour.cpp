@@ -68,9 +68,12 @@ void Personnage::mettreAJour(Monde& monde) {
     if (course && enMouvement) {
       energie -= 3;
       if (particules != nullptr)
-        particules->creerParticule(TypeParticule::FUMEE, x + largeur / 2, y + hauteur / 2,
-                                   static_cast<int>(-0.5f * vitesseX),
-                                   static_cast<int>(-0.5f * vitesseY), 0, 5, -1);
+        particules->creerParticule(Lancer{.type = TypeParticule::FUMEE,
+                                          .x = x + largeur / 2,
+                                          .y = y + hauteur / 2,
+                                          .vx = static_cast<int>(-0.5f * vitesseX),
+                                          .vy = static_cast<int>(-0.5f * vitesseY),
+                                          .disparition = 5});
       jouerSon(son, SonJeu::PAS_COURSE);
     } else if (enDefense) {
       energie -= arme.typeArme == TypeArme::BATON_MAGE ? 4 : 1;

@@ -203,8 +203,14 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
     touche = true;
     if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte)) {
       if (particules != nullptr)
-        particules->creerParticules(TypeParticule::FUMEE, q.x + q.largeur / 2,
-                                    q.y + q.hauteur / 2, 60, 60, 1, 15, -1, 50);
+        particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
+                                          .x = q.x + q.largeur / 2,
+                                          .y = q.y + q.hauteur / 2,
+                                          .largeur = 60,
+                                          .hauteur = 60,
+                                          .marque = 1,
+                                          .disparition = 15,
+                                          .nombre = 50});
       jouerSon(son, SonJeu::MORT);
     } else {
       q.setBlesse(true);

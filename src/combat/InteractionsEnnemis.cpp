@@ -17,8 +17,15 @@ namespace {
 void particulesCentre(Particules* particules, const Objet& o, int type, int l, int h, int marque,
                       float disparition, int reserve, int nombre) {
   if (particules)
-    particules->creerParticules(type, o.x + o.largeur / 2, o.y + o.hauteur / 2, l, h, marque,
-                                disparition, reserve, nombre);
+    particules->creerParticules(Gerbe{.type = type,
+                                      .x = o.x + o.largeur / 2,
+                                      .y = o.y + o.hauteur / 2,
+                                      .largeur = l,
+                                      .hauteur = h,
+                                      .marque = marque,
+                                      .disparition = disparition,
+                                      .reserve = reserve,
+                                      .nombre = nombre});
 }
 
 bool joueurValide(const Personnage* p) { return p && p->numeroJoueur >= 0 && p->numeroJoueur < 4; }
@@ -249,8 +256,14 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
         touche = true;
         p->setPointsDeVie(p->pointsDeVie - degats, butins, carte);
         if (particules)
-          particules->creerParticules(TypeParticule::ETINCELLE_VERTE, p->x + p->largeur / 4,
-                                      p->y + p->hauteur / 4, 60, 60, 1, 15, -1, 50);
+          particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_VERTE,
+                                            .x = p->x + p->largeur / 4,
+                                            .y = p->y + p->hauteur / 4,
+                                            .largeur = 60,
+                                            .hauteur = 60,
+                                            .marque = 1,
+                                            .disparition = 15,
+                                            .nombre = 50});
         jouerSon(son, SonJeu::SOIN);
         const SDL_Rect r = p->rectangle();
         monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1);

@@ -12,9 +12,9 @@
 
 Projectiles::Projectiles() { std::printf("Chargement des projectiles... OK\n"); }
 
-void Projectiles::ajouterProjectile(int type, int x, int y, int vx, int vy, int drapeau,
-                                    int valeur, int degats, int marque, bool perforant,
-                                    int camp) {
+void Projectiles::ajouterProjectile(const Tir &tir) {
+  const int x = tir.x, y = tir.y, vx = tir.vx, vy = tir.vy;
+  const bool perforant = tir.perforant;
   Projectile p;
   p.initialiserObjet(x, y, 32, 32);
   p.vitesseX = static_cast<float>(vx);
@@ -35,19 +35,19 @@ void Projectiles::ajouterProjectile(int type, int x, int y, int vx, int vy, int 
   p.imageProjectile = 0;
   p.debutTrainee = tempsJeu();
   p.opacite = 255;
-  p.typeProjectile = type;
-  p.degats = degats;
-  p.camp = camp;
+  p.typeProjectile = tir.type;
+  p.degats = tir.degats;
+  p.camp = tir.camp;
   p.perforant = perforant;
-  p.drapeau = drapeau;
-  p.valeur = valeur;
-  p.marque = marque;
+  p.drapeau = tir.drapeau;
+  p.valeur = tir.valeur;
+  p.marque = tir.marque;
   liste.push_back(p);
 }
 
-void Projectiles::ajouterProjectileSimple(int type, int x, int y, int vx, int vy, int drapeau,
-                                          int valeur, int degats, int marque, int camp) {
-  ajouterProjectile(type, x, y, vx, vy, drapeau, valeur, degats, marque, false, camp);
+void Projectiles::ajouterProjectileSimple(Tir tir) {
+  tir.perforant = false;
+  ajouterProjectile(tir);
 }
 
 // The trail a projectile leaves behind it, by kind, from the box (x, y).
@@ -57,15 +57,31 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
   const int n = p.perforant ? 10 : 2;
   switch (p.typeProjectile) {
   case 0:
-    particules->creerParticules(TypeParticule::GOUTTE, x + static_cast<int>(0.4 * p.largeur),
-                                y + static_cast<int>(0.4 * p.hauteur), 50, 50, 0, 10, -1, n);
+    particules->creerParticules(Gerbe{.type = TypeParticule::GOUTTE,
+                                      .x = x + static_cast<int>(0.4 * p.largeur),
+                                      .y = y + static_cast<int>(0.4 * p.hauteur),
+                                      .largeur = 50,
+                                      .hauteur = 50,
+                                      .disparition = 10,
+                                      .nombre = n});
     break;
   case 6:
-    particules->creerParticules(TypeParticule::ETINCELLE_MAUVE, x + p.largeur / 4,
-                                y + p.hauteur / 4, 50, 50, 0, 10, -1, n);
+    particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_MAUVE,
+                                      .x = x + p.largeur / 4,
+                                      .y = y + p.hauteur / 4,
+                                      .largeur = 50,
+                                      .hauteur = 50,
+                                      .disparition = 10,
+                                      .nombre = n});
     break;
   case 7:
-    particules->creerParticules(TypeParticule::ETINCELLE_VERTE, x, y, 60, 60, 0, 20, -1, n);
+    particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_VERTE,
+                                      .x = x,
+                                      .y = y,
+                                      .largeur = 60,
+                                      .hauteur = 60,
+                                      .disparition = 20,
+                                      .nombre = n});
     break;
   default:
     break;
@@ -114,7 +130,13 @@ bool Projectiles::detruireProjectile(int i, Particules* particules) {
     return false;
   const Projectile& p = liste[static_cast<size_t>(i)];
   if (particules)
-    particules->creerParticules(TypeParticule::FUMEE, p.x, p.y, 5, 4, 0, 5, -1, 5);
+    particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
+                                      .x = p.x,
+                                      .y = p.y,
+                                      .largeur = 5,
+                                      .hauteur = 4,
+                                      .disparition = 5,
+                                      .nombre = 5});
   liste.erase(liste.begin() + i);
   return true;
 }

@@ -29,14 +29,24 @@ public:
   std::vector<int> joueursTouches; // numbers of the players already hit
 };
 
+// A shot as it is fired.
+struct Tir {
+  int type = 0;                              // folder of data/projectile/
+  int x = 0, y = 0;                          // where it leaves
+  int vx = 0, vy = 0;                        // px/s
+  int degats = 0;                            // negative heals
+  int camp = 0;                              // who fired it
+  bool perforant = false;                    // flies through what it hits, in a larger box
+  int drapeau = 100, valeur = 0, marque = 0; // kept, unused
+};
+
 class Projectiles {
 public:
   Projectiles();
 
-  void ajouterProjectile(int type, int x, int y, int vx, int vy, int drapeau, int valeur,
-                         int degats, int marque, bool perforant, int camp);
-  void ajouterProjectileSimple(int type, int x, int y, int vx, int vy, int drapeau, int valeur,
-                               int degats, int marque, int camp);
+  void ajouterProjectile(const Tir &tir);
+  // The same, never piercing.
+  void ajouterProjectileSimple(Tir tir);
   void mettreAJourProjectiles(Monde& monde);
   bool detruireProjectile(int i, Particules* particules);
   void viderProjectiles() { liste.clear(); }

@@ -58,8 +58,8 @@ public:
                        int angle, int alpha, bool tailleAuto, SDL_RendererFlip retournement);
   void ecrire(const std::string& texte, SDL_Rect destination, int longueurMax, SDL_Color couleur,
               TTF_Font* police, int alpha);
-  void ecrireNombre(int valeur, int x, int y, int w, int h, int longueurMax, SDL_Color couleur,
-                    TTF_Font* police, int alpha);
+  void ecrireNombre(int valeur, SDL_Rect destination, int longueurMax, SDL_Color couleur,
+                    TTF_Font *police, int alpha);
   void ecrireCentre(const std::string& texte, int y, int w, int h, int longueurMax,
                     SDL_Color couleur, TTF_Font* police, int alpha);
   // Lines ecrire would draw for this text (the wrapping rule alone).

@@ -164,9 +164,9 @@ void Affichage::garderTextes(bool oui) {
     cacheTextes.vider();
 }
 
-void Affichage::ecrireNombre(int valeur, int x, int y, int w, int h, int longueurMax,
-                             SDL_Color couleur, TTF_Font* police, int alpha) {
-  ecrire(std::to_string(valeur), SDL_Rect{x, y, w, h}, longueurMax, couleur, police, alpha);
+void Affichage::ecrireNombre(int valeur, SDL_Rect destination, int longueurMax, SDL_Color couleur,
+                             TTF_Font *police, int alpha) {
+  ecrire(std::to_string(valeur), destination, longueurMax, couleur, police, alpha);
 }
 
 void Affichage::ecrireCentre(const std::string& texte, int y, int w, int h, int longueurMax,

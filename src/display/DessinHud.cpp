@@ -69,7 +69,7 @@ void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueu
 
       SDL_Rect piece{PIECES[n].x, PIECES[n].y, 0, 0};
       dessinerTexture(images->getImageButin(1, 0), &piece, nullptr, 0, 255, true, SDL_FLIP_NONE);
-      ecrireNombre(p.argent, PIECES[n].x + 12, PIECES[n].y + 1, 0, 0, 256,
+      ecrireNombre(p.argent, SDL_Rect{PIECES[n].x + 12, PIECES[n].y + 1, 0, 0}, 256,
                    couleurs[COULEUR_BLANCHE], policePetite, 255);
     }
   }
@@ -81,6 +81,6 @@ void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueu
     niveau->getDecalage(&dx, &dy);
   for (const NombreFlottant& nf : nombres->getListe())
     if (nf.type >= 0 && nf.type <= 2)
-      ecrireNombre(nf.valeur, nf.x - dx, nf.y + dy, nf.w, nf.h, 256,
+      ecrireNombre(nf.valeur, SDL_Rect{nf.x - dx, nf.y + dy, nf.w, nf.h}, 256,
                    couleurs[COULEUR_ROUGE + nf.type], policePetite, nf.alpha);
 }

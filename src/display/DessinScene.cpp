@@ -232,7 +232,7 @@ void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* imag
     dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 130, true, SDL_FLIP_NONE);
     dessinerPersonnage(*p, images);
   } else {
-    ecrireNombre(p->secondesAvantResurrection(), r.x + 5, r.y - 5, 0, 0, 256,
+    ecrireNombre(p->secondesAvantResurrection(), SDL_Rect{r.x + 5, r.y - 5, 0, 0}, 256,
                  couleurs[COULEUR_OMBRE], policePetite, 255);
     SDL_Rect tombe{r.x, r.y, 0, 0};
     dessinerTexture(images->getImageHud(18), &tombe, nullptr, 0, 255, true, SDL_FLIP_NONE);
@@ -392,7 +392,8 @@ void Affichage::dessinerButin(int i, const Butins* butins, Images* images,
       int x = r.x;
       if (b.prix < 100)
         x += w / 3;
-      ecrireNombre(b.prix, x, r.y + 24, w, h, 256, couleurs[COULEUR_BLANCHE], policeMini, 255);
+      ecrireNombre(b.prix, SDL_Rect{x, r.y + 24, w, h}, 256, couleurs[COULEUR_BLANCHE], policeMini,
+                   255);
     }
   }
 }

@@ -33,29 +33,28 @@ Particule nouvelleParticule(int type, int x, int y, float vx, float vy, int marq
 
 Particules::Particules() { std::printf("Chargement des particules... OK\n"); }
 
-void Particules::creerParticules(int type, int x, int y, int, int, int marque, float disparition,
-                                 int reserve, int nombre) {
-  for (int i = 0; i < nombre; i++) {
+void Particules::creerParticules(const Gerbe &g) {
+  for (int i = 0; i < g.nombre; i++) {
     float vx = static_cast<float>(rand() % 200);
     float vy = static_cast<float>(rand() % 200);
     if (rand() % 100 > 50)
       vx = -vx;
     if (rand() % 100 > 50)
       vy = -vy;
-    liste.push_back(nouvelleParticule(type, x, y, vx, vy, marque, disparition, reserve, 0));
+    liste.push_back(
+        nouvelleParticule(g.type, g.x, g.y, vx, vy, g.marque, g.disparition, g.reserve, 0));
   }
 }
 
-void Particules::creerParticule(int type, int x, int y, int vx, int vy, int marque,
-                                float disparition, int reserve) {
-  liste.push_back(nouvelleParticule(type, x, y, static_cast<float>(vx), static_cast<float>(vy),
-                                    marque, disparition, reserve, 0));
+void Particules::creerParticule(const Lancer &l) {
+  liste.push_back(nouvelleParticule(l.type, l.x, l.y, static_cast<float>(l.vx),
+                                    static_cast<float>(l.vy), l.marque, l.disparition, l.reserve,
+                                    0));
 }
 
-void Particules::creerParticuleMode(int type, int x, int y, int vx, int vy, int marque,
-                                    float disparition, int mode) {
-  liste.push_back(nouvelleParticule(type, x, y, static_cast<float>(vx), static_cast<float>(vy),
-                                    marque, disparition, -1, mode));
+void Particules::creerParticuleMode(const Lancer &l) {
+  liste.push_back(nouvelleParticule(l.type, l.x, l.y, static_cast<float>(l.vx),
+                                    static_cast<float>(l.vy), l.marque, l.disparition, -1, l.mode));
 }
 
 void Particules::mettreAJourParticules() {

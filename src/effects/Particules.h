@@ -35,16 +35,38 @@ struct Particule {
 };
 
 // The particles of the world (or of a menu): puffs, sparks, trails, leaves.
+// A burst: `nombre` particles from (x, y), each off in a direction and at a
+// speed of chance (up to 200 px/s on each axis).
+struct Gerbe {
+  int type = 0; // picture data/particle/N.bmp
+  int x = 0, y = 0;
+  int largeur = 0, hauteur = 0; // the area the burst is for (kept, unused)
+  int marque = 0;
+  float disparition = 0; // opacity lost per frame
+  int reserve = -1;
+  int nombre = 1;
+};
+
+// One particle thrown at a given speed.
+struct Lancer {
+  int type = 0;
+  int x = 0, y = 0;
+  int vx = 0, vy = 0; // px/s
+  int marque = 0;
+  float disparition = 0; // opacity lost per frame
+  int reserve = -1;
+  int mode = 0; // 1 = straight motion, no friction, no spin
+};
+
 class Particules {
 public:
   Particules();
 
-  void creerParticules(int type, int x, int y, int largeur, int hauteur, int marque,
-                       float disparition, int reserve, int nombre);
-  void creerParticule(int type, int x, int y, int vx, int vy, int marque, float disparition,
-                      int reserve);
-  void creerParticuleMode(int type, int x, int y, int vx, int vy, int marque, float disparition,
-                          int mode);
+  void creerParticules(const Gerbe &gerbe);
+  // A particle of mode 0 (slowing down, spinning); the mode is not read.
+  void creerParticule(const Lancer &lancer);
+  // A particle of the mode asked for; the reserve is not read (-1).
+  void creerParticuleMode(const Lancer &lancer);
   void mettreAJourParticules();
   void viderParticules() { liste.clear(); }
 

@@ -64,8 +64,13 @@ void EcranTitre::mettreAJour() {
   if (feuille) {
     const int premier = std::rand();
     const int second = std::rand();
-    particules->creerParticuleMode(TypeParticule::FEUILLE, 690, second % 200 - 200, -50,
-                                   premier % 30 + 50, 0, 0, 1);
+    particules->creerParticuleMode(Lancer{.type = TypeParticule::FEUILLE,
+                                          .x = 690,
+                                          .y = second % 200 - 200,
+                                          .vx = -50,
+                                          .vy = premier % 30 + 50,
+                                          .disparition = 0,
+                                          .mode = 1});
   }
   if (s.affichage->avancerFondu() && choix != 4)
     fini = true;

@@ -253,8 +253,13 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
   if (e.minuteurTir.compte == 1 && sens) {
     e.minuteurTir.relancer();
     if (projectiles)
-      projectiles->ajouterProjectileSimple(type, e.x + 5, e.y + e.hauteur / 2, vx, vy, 100, 0, 1,
-                                           0, e.camp);
+      projectiles->ajouterProjectileSimple(Tir{.type = type,
+                                               .x = e.x + 5,
+                                               .y = e.y + e.hauteur / 2,
+                                               .vx = vx,
+                                               .vy = vy,
+                                               .degats = 1,
+                                               .camp = e.camp});
     if (avecSon)
       jouerSon(son, SonJeu::TIR);
   }
@@ -310,8 +315,14 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       e.xPrecis = static_cast<float>(lx);
       e.yPrecis = static_cast<float>(ly);
       if (particules)
-        particules->creerParticules(TypeParticule::FUMEE, lx + e.largeur / 4, ly + e.hauteur / 4,
-                                    60, 60, 1, 15, -1, 105);
+        particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
+                                          .x = lx + e.largeur / 4,
+                                          .y = ly + e.hauteur / 4,
+                                          .largeur = 60,
+                                          .hauteur = 60,
+                                          .marque = 1,
+                                          .disparition = 15,
+                                          .nombre = 105});
       e.minuteurAction.relancer();
     }
     break;
@@ -324,8 +335,13 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
     if (e.minuteurAction.compte == 1) {
       e.vitesseSaut = -150;
       if (particules)
-        particules->creerParticules(TypeParticule::BOUFFEE_BLEUE, e.x, e.y, 100, 100, 0, 10, -1,
-                                    50);
+        particules->creerParticules(Gerbe{.type = TypeParticule::BOUFFEE_BLEUE,
+                                          .x = e.x,
+                                          .y = e.y,
+                                          .largeur = 100,
+                                          .hauteur = 100,
+                                          .disparition = 10,
+                                          .nombre = 50});
       jouerSon(son, SonJeu::SAUT);
       e.minuteurAction.relancer();
     }
@@ -351,9 +367,13 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                          {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
       if (projectiles)
         for (const auto& v : vitesses)
-          projectiles->ajouterProjectileSimple(e.typeTir, e.x + e.largeur / 2,
-                                               e.y + e.hauteur / 2, v[0], v[1], 100, 0, 1, 0,
-                                               e.camp);
+          projectiles->ajouterProjectileSimple(Tir{.type = e.typeTir,
+                                                   .x = e.x + e.largeur / 2,
+                                                   .y = e.y + e.hauteur / 2,
+                                                   .vx = v[0],
+                                                   .vy = v[1],
+                                                   .degats = 1,
+                                                   .camp = e.camp});
       e.minuteurTir.relancer();
     }
     break;
@@ -367,8 +387,13 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
         if (std::rand() % 100 > 50)
           vy = -vy;
         if (projectiles)
-          projectiles->ajouterProjectileSimple(6, e.x + e.largeur / 2, e.y + e.hauteur / 2, vx,
-                                               vy, 100, 0, 1, 0, e.camp);
+          projectiles->ajouterProjectileSimple(Tir{.type = 6,
+                                                   .x = e.x + e.largeur / 2,
+                                                   .y = e.y + e.hauteur / 2,
+                                                   .vx = vx,
+                                                   .vy = vy,
+                                                   .degats = 1,
+                                                   .camp = e.camp});
       }
       e.minuteurTir.relancer();
     }
@@ -476,8 +501,22 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
 
   const int px = e.x + e.largeur / 4, py = e.y + e.hauteur / 4;
   if (particules) {
-    particules->creerParticules(TypeParticule::FUMEE, px, py, 60, 60, 1, 15, -1, 15);
-    particules->creerParticules(TypeParticule::ETINCELLE, px, py, 60, 60, 1, 5, -1, 50);
+    particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
+                                      .x = px,
+                                      .y = py,
+                                      .largeur = 60,
+                                      .hauteur = 60,
+                                      .marque = 1,
+                                      .disparition = 15,
+                                      .nombre = 15});
+    particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE,
+                                      .x = px,
+                                      .y = py,
+                                      .largeur = 60,
+                                      .hauteur = 60,
+                                      .marque = 1,
+                                      .disparition = 5,
+                                      .nombre = 50});
   }
   jouerSon(son, SonJeu::COUP);
 

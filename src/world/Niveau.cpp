@@ -256,8 +256,9 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   for (int s = 0; s < NB_CARTES; ++s)
     for (int c = 0; c < COLONNES_CARTE; ++c)
       for (int l = 0; l < LIGNES_CARTE; ++l)
-        initialiserCase(caseCarte(s, c, l), 0, s, c * TAILLE_CASE, l * TAILLE_CASE, TAILLE_CASE,
-                        TAILLE_CASE, nullptr, nullptr, false);
+        initialiserCase(caseCarte(s, c, l), 0, s,
+                        SDL_Rect{c * TAILLE_CASE, l * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE},
+                        nullptr, nullptr, false);
   decalageX = 0;
   decalageY = 0;
   transition = false;
@@ -321,14 +322,14 @@ bool Niveau::lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis*
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return true;
   initialiserCase(caseCarte(getIndiceCarte(), colonne, ligne), code, getIndiceCarte(),
-                  colonne * TAILLE_CASE, ligne * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE, butins,
-                  ennemis, true);
+                  SDL_Rect{colonne * TAILLE_CASE, ligne * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE},
+                  butins, ennemis, true);
   return true;
 }
 
-void Niveau::initialiserCase(Case& c, int code, int indiceCarte, int x, int y,
-                             [[maybe_unused]] int largeur, [[maybe_unused]] int hauteur,
-                             Butins* butins, Ennemis* ennemis, bool depuisFichier) {
+void Niveau::initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place, Butins *butins,
+                             Ennemis *ennemis, bool depuisFichier) {
+  const int x = place.x, y = place.y;
   int colision = SOL;
   int nbImages = 1;
   float periode = 50;
@@ -487,7 +488,14 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
 
   if (c.colision == CASSABLE) {
     if (particules)
-      particules->creerParticules(TypeParticule::FEUILLE, x, y, 100, 100, 1, 10, -1, 5);
+      particules->creerParticules(Gerbe{.type = TypeParticule::FEUILLE,
+                                        .x = x,
+                                        .y = y,
+                                        .largeur = 100,
+                                        .hauteur = 100,
+                                        .marque = 1,
+                                        .disparition = 10,
+                                        .nombre = 5});
     jouerSon(son, rand() % 100 > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
     if (rand() % 100 < 20 && butins)
       butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0);
@@ -496,7 +504,14 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
     c.colision = SOL;
   } else if (c.colision == CASSABLE_BUTIN) {
     if (particules)
-      particules->creerParticules(TypeParticule::FEUILLE, x, y, 100, 100, 1, 10, -1, 5);
+      particules->creerParticules(Gerbe{.type = TypeParticule::FEUILLE,
+                                        .x = x,
+                                        .y = y,
+                                        .largeur = 100,
+                                        .hauteur = 100,
+                                        .marque = 1,
+                                        .disparition = 10,
+                                        .nombre = 5});
     if (butins)
       butins->disperserButins(BUTIN_PIECE, s, x + 16, y + 16, 200, 200, 100);
     c.code = 0;

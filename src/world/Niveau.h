@@ -65,8 +65,10 @@ public:
   void lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins);
   void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis);
   bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis);
-  void initialiserCase(Case& c, int code, int indiceCarte, int x, int y, int largeur, int hauteur,
-                       Butins* butins, Ennemis* ennemis, bool depuisFichier);
+  // The cell `code` at `place` (pixels) of screen `indiceCarte`; read from
+  // the file, it also places what stands on it (loot, the merchant).
+  void initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place, Butins *butins,
+                       Ennemis *ennemis, bool depuisFichier);
 
   // Queries on the current screen.
   int getCode(int colonne, int ligne) const;

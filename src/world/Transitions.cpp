@@ -13,8 +13,14 @@ namespace {
 
 void bouffee(Particules* particules, int type, const Objet& o) {
   if (particules)
-    particules->creerParticules(type, o.x + o.largeur / 2, o.y + o.hauteur / 2, 100, 100, 1, 15,
-                                -1, 20);
+    particules->creerParticules(Gerbe{.type = type,
+                                      .x = o.x + o.largeur / 2,
+                                      .y = o.y + o.hauteur / 2,
+                                      .largeur = 100,
+                                      .hauteur = 100,
+                                      .marque = 1,
+                                      .disparition = 15,
+                                      .nombre = 20});
 }
 
 } // namespace

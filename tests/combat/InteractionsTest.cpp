@@ -63,7 +63,8 @@ TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
   for (int x : {100, 120, 140, 160})
     ennemis.ajouterEnnemi(0, 0, x, 100); // 1 hit point each
   ennemis.ajouterEnnemi(0, 0, 400, 300); // out of reach
-  projectiles.ajouterProjectile(0, 90, 90, 300, 0, 100, 0, 1, 0, true, 0);
+  projectiles.ajouterProjectile(Tir{
+      .type = 0, .x = 90, .y = 90, .vx = 300, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
 
   EXPECT_TRUE(contreEnnemis(&joueurs[0]));
   ASSERT_EQ(ennemis.getNombre(), 1);
@@ -76,7 +77,8 @@ TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
 TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
   ennemis.ajouterEnnemi(1, 0, 400, 300); // A, 20 hit points, far away
   ennemis.ajouterEnnemi(1, 0, 100, 100); // B, in the shot
-  projectiles.ajouterProjectile(0, 90, 90, 0, 0, 100, 0, 1, 0, true, 0);
+  projectiles.ajouterProjectile(Tir{
+      .type = 0, .x = 90, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
 
   contreEnnemis(&joueurs[0]);
   EXPECT_EQ(ennemis.get(1).pointsDeVie, 19);
@@ -93,7 +95,8 @@ TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
 TEST_F(Melee, PlainShotStopsAtTheFirstEnemyWithAPuff) {
   ennemis.ajouterEnnemi(1, 0, 100, 100);
   ennemis.ajouterEnnemi(1, 0, 105, 100);
-  projectiles.ajouterProjectileSimple(5, 100, 100, 500, 0, 100, 0, 2, 0, 0);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 5, .x = 100, .y = 100, .vx = 500, .vy = 0, .degats = 2, .camp = 0});
   contreEnnemis(&joueurs[0]);
   EXPECT_EQ(ennemis.get(0).pointsDeVie, 18);
   EXPECT_EQ(ennemis.get(1).pointsDeVie, 20);
@@ -113,7 +116,8 @@ TEST_F(Melee, TheBlowFollowsTheShotsVelocity) {
     ennemis.vider();
     ennemis.ajouterEnnemi(1, 0, 100, 100);
     projectiles.viderProjectiles();
-    projectiles.ajouterProjectileSimple(3, 100, 100, c.vx, c.vy, 100, 0, 1, 0, 0);
+    projectiles.ajouterProjectileSimple(
+        Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 1, .camp = 0});
     contreEnnemis(&joueurs[0]);
     EXPECT_EQ(ennemis.get(0).reculX, c.reculX) << c.vx << "," << c.vy;
     EXPECT_EQ(ennemis.get(0).reculY, c.reculY) << c.vx << "," << c.vy;
@@ -131,7 +135,8 @@ TEST_F(Melee, ShotsSpareFriendsTheMerchantOtherScreensAndHealingOrbs) {
     ennemis.vider();
     ennemis.ajouterEnnemi(c.type, c.carte, 100, 100);
     projectiles.viderProjectiles();
-    projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, c.degats, 0, c.campTir);
+    projectiles.ajouterProjectileSimple(Tir{
+        .type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = c.degats, .camp = c.campTir});
     const int avant = ennemis.get(0).pointsDeVie;
     EXPECT_EQ(contreEnnemis(&joueurs[0]), c.touche) << c.type << " " << c.campTir;
     EXPECT_EQ(ennemis.get(0).pointsDeVie, c.touche ? avant - c.degats : avant);
@@ -159,7 +164,14 @@ TEST_F(Melee, CellsStopBreakOrLetShotsThrough) {
   for (const Cas& c : cas) {
     niveau.setCase(3, 3, c.code, c.colision);
     projectiles.viderProjectiles();
-    projectiles.ajouterProjectile(3, c.x, 100, 0, 0, 100, 0, 1, 0, c.perforant, 0);
+    projectiles.ajouterProjectile(Tir{.type = 3,
+                                      .x = c.x,
+                                      .y = 100,
+                                      .vx = 0,
+                                      .vy = 0,
+                                      .degats = 1,
+                                      .camp = 0,
+                                      .perforant = c.perforant});
     projectilesContreCases(monde);
     EXPECT_EQ(projectiles.getNombre(), c.reste ? 1 : 0) << c.code << " " << c.perforant;
     EXPECT_EQ(niveau.getCode(3, 3), c.codeApres) << c.code;
@@ -171,8 +183,16 @@ TEST_F(Melee, APiercingShotBreaksEveryBushItCrossesAndStopsAtTheWall) {
   niveau.setCase(3, 3, 43, CASSABLE);
   niveau.setCase(4, 3, 43, CASSABLE);
   niveau.setCase(4, 4, 34, MUR);
-  projectiles.ajouterProjectile(0, 100, 100, 300, 0, 100, 0, 1, 0, true, 0);
-  projectiles.ajouterProjectileSimple(3, 400, 400, 0, 0, 100, 0, 1, 0, 0); // in the open
+  projectiles.ajouterProjectile(Tir{.type = 0,
+                                    .x = 100,
+                                    .y = 100,
+                                    .vx = 300,
+                                    .vy = 0,
+                                    .degats = 1,
+                                    .camp = 0,
+                                    .perforant = true});
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 400, .y = 400, .vx = 0, .vy = 0, .degats = 1, .camp = 0}); // in the open
   projectilesContreCases(monde);
   EXPECT_EQ(niveau.getCode(3, 3), 44);
   EXPECT_EQ(niveau.getCode(4, 3), 44);
@@ -194,7 +214,8 @@ TEST_F(Melee, EnemyShotHurtsPushesAndIsGone) {
   int pv = p.pointsDeVie;
   for (const Cas& c : cas) {
     p.blesse = false;
-    projectiles.ajouterProjectileSimple(3, 100, 100, c.vx, c.vy, 100, 0, 2, 0, 1);
+    projectiles.ajouterProjectileSimple(
+        Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 2, .camp = 1});
     EXPECT_TRUE(contreJoueur(p));
     pv -= 2;
     EXPECT_EQ(p.pointsDeVie, pv);
@@ -212,7 +233,8 @@ TEST_F(Melee, ShotsMissJumpersFriendsAndAreBlockedByTheShield) {
   const int pv = p.pointsDeVie;
 
   p.hauteurSaut = 4; // in the air
-  projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, 2, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 2, .camp = 1});
   EXPECT_FALSE(contreJoueur(p));
   p.hauteurSaut = 0;
 
@@ -233,7 +255,8 @@ TEST_F(Melee, ShotsMissJumpersFriendsAndAreBlockedByTheShield) {
 TEST_F(Melee, PiercingShotHurtsAPlayerOnceAndALethalOneKills) {
   Personnage& p = joueurs[0];
   p.setPosition(100, 84);
-  projectiles.ajouterProjectile(6, 90, 60, 300, 0, 100, 0, 3, 0, true, 1);
+  projectiles.ajouterProjectile(Tir{
+      .type = 6, .x = 90, .y = 60, .vx = 300, .vy = 0, .degats = 3, .camp = 1, .perforant = true});
   for (int passe = 0; passe < 3; ++passe) {
     p.blesse = false;
     contreJoueur(p);
@@ -243,7 +266,8 @@ TEST_F(Melee, PiercingShotHurtsAPlayerOnceAndALethalOneKills) {
   EXPECT_TRUE(projectiles.dejaToucheJoueur(0, 0));
 
   p.pointsDeVie = 2;
-  projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, 3, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 3, .camp = 1});
   particules.viderParticules();
   contreJoueur(p);
   EXPECT_FALSE(p.vivant);
@@ -269,7 +293,8 @@ TEST_F(Melee, HealingOrbsHealOnlyWoundedFriends) {
     particules.viderParticules();
     nombres.vider();
     son->viderSonsJoues();
-    projectiles.ajouterProjectileSimple(7, 110, 100, 75, 0, 100, 0, c.degats, 0, c.camp);
+    projectiles.ajouterProjectileSimple(
+        Tir{.type = 7, .x = 110, .y = 100, .vx = 75, .vy = 0, .degats = c.degats, .camp = c.camp});
     contreJoueur(p);
     EXPECT_EQ(p.pointsDeVie, c.apres) << c.pointsDeVie;
     EXPECT_EQ(projectiles.getNombre(), c.detruit ? 0 : 1);
@@ -415,10 +440,22 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
     horloge.avancer(16);
     Temps::reglerPasDeTemps(0.016f);
     if (trame % 40 == 0) // a piercing bolt to the right, then plain ones all around
-      projectiles.ajouterProjectile(0, mage.x + 32, mage.y - 20, 300, 0, 100, 0, 2, 0, true, 0);
+      projectiles.ajouterProjectile(Tir{.type = 0,
+                                        .x = mage.x + 32,
+                                        .y = mage.y - 20,
+                                        .vx = 300,
+                                        .vy = 0,
+                                        .degats = 2,
+                                        .camp = 0,
+                                        .perforant = true});
     if (trame % 25 == 0)
-      projectiles.ajouterProjectileSimple(5, joueurs[1].x, joueurs[1].y, 200 * (trame % 3 - 1),
-                                          -300, 100, 0, 2, 0, 0);
+      projectiles.ajouterProjectileSimple(Tir{.type = 5,
+                                              .x = joueurs[1].x,
+                                              .y = joueurs[1].y,
+                                              .vx = 200 * (trame % 3 - 1),
+                                              .vy = -300,
+                                              .degats = 2,
+                                              .camp = 0});
     if (trame % 30 == 0) {
       joueurs[1].enAttaque = !joueurs[1].enAttaque;
       joueurs[1].phaseAttaque = joueurs[1].enAttaque ? 1 : -1;

@@ -72,7 +72,14 @@ TEST_F(Vol, SpawnSetsBoxAngleAndState) {
   };
   for (const Cas& c : cas) {
     projectiles.viderProjectiles();
-    projectiles.ajouterProjectile(0, c.x, c.y, c.vx, c.vy, 100, 0, 2, 0, c.perforant, 1);
+    projectiles.ajouterProjectile(Tir{.type = 0,
+                                      .x = c.x,
+                                      .y = c.y,
+                                      .vx = c.vx,
+                                      .vy = c.vy,
+                                      .degats = 2,
+                                      .camp = 1,
+                                      .perforant = c.perforant});
     ASSERT_EQ(projectiles.getNombre(), 1);
     const Projectile& p = projectiles.get(0);
     EXPECT_EQ(p.angle, c.angle) << c.vx << "," << c.vy;
@@ -90,13 +97,15 @@ TEST_F(Vol, SpawnSetsBoxAngleAndState) {
     EXPECT_EQ(p.camp, 1);
     EXPECT_EQ(projectiles.getDegats(0), 2);
   }
-  projectiles.ajouterProjectileSimple(5, 10, 20, 1, 1, 100, 0, 3, 0, 0);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 5, .x = 10, .y = 20, .vx = 1, .vy = 1, .degats = 3, .camp = 0});
   EXPECT_FALSE(projectiles.get(1).perforant);
   EXPECT_EQ(projectiles.getRect(1).w, 20);
 }
 
 TEST_F(Vol, FliesFromItsPrecisePositionAndTruncates) {
-  projectiles.ajouterProjectileSimple(3, 100, 100, 30, -45, 100, 0, 1, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 30, .vy = -45, .degats = 1, .camp = 1});
   voler(100); // +3, -4.5
   EXPECT_FLOAT_EQ(projectiles.get(0).xPrecis, 103.0f);
   EXPECT_FLOAT_EQ(projectiles.get(0).yPrecis, 95.5f);
@@ -115,7 +124,14 @@ TEST_F(Vol, FramesAlternateEvery150msWithTwoTrailBurstsPer300ms) {
   for (const Cas& c : cas) {
     projectiles.viderProjectiles();
     particules.viderParticules();
-    projectiles.ajouterProjectile(c.type, 200, 200, 0, 0, 100, 0, 1, 0, c.perforant, 0);
+    projectiles.ajouterProjectile(Tir{.type = c.type,
+                                      .x = 200,
+                                      .y = 200,
+                                      .vx = 0,
+                                      .vy = 0,
+                                      .degats = 1,
+                                      .camp = 0,
+                                      .perforant = c.perforant});
     voler(150); // not yet past 150 ms
     EXPECT_EQ(projectiles.get(0).imageProjectile, 0);
     voler(1);
@@ -132,7 +148,8 @@ TEST_F(Vol, FramesAlternateEvery150msWithTwoTrailBurstsPer300ms) {
 
 TEST_F(Vol, TrailStartsWhereTheBoxStoodLastFrame) {
   // Kind 0 puts its trail at (x + 0.4 w, y + 0.4 h) of the previous box.
-  projectiles.ajouterProjectileSimple(0, 100, 100, 1000, 0, 100, 0, 1, 0, 0);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 0, .x = 100, .y = 100, .vx = 1000, .vy = 0, .degats = 1, .camp = 0});
   voler(151); // moves to 251 in this frame; the trail is left at 100
   ASSERT_EQ(particules.getNombre(), 2);
   EXPECT_EQ(particules.get(0).xPrecis, 108.0f);
@@ -150,8 +167,16 @@ TEST_F(Vol, LeavingTheCanvasRemovesSilentlyAndTheNextStillFlies) {
              {-81, 100, true, false}};
   for (const Cas& c : cas) {
     projectiles.viderProjectiles();
-    projectiles.ajouterProjectile(3, c.x, c.y, 0, 0, 100, 0, 1, 0, c.perforant, 1);
-    projectiles.ajouterProjectileSimple(3, 300, 300, 100, 0, 100, 0, 1, 0, 1);
+    projectiles.ajouterProjectile(Tir{.type = 3,
+                                      .x = c.x,
+                                      .y = c.y,
+                                      .vx = 0,
+                                      .vy = 0,
+                                      .degats = 1,
+                                      .camp = 1,
+                                      .perforant = c.perforant});
+    projectiles.ajouterProjectileSimple(
+        Tir{.type = 3, .x = 300, .y = 300, .vx = 100, .vy = 0, .degats = 1, .camp = 1});
     voler(10);
     EXPECT_EQ(projectiles.getNombre(), c.reste ? 2 : 1) << c.x << "," << c.y;
     // The one behind moved in the same frame, whatever happened before it.
@@ -160,7 +185,8 @@ TEST_F(Vol, LeavingTheCanvasRemovesSilentlyAndTheNextStillFlies) {
   EXPECT_EQ(particules.getNombre(), 0);
 
   projectiles.viderProjectiles();
-  projectiles.ajouterProjectileSimple(3, 10, 100, -300, 0, 100, 0, 1, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 10, .y = 100, .vx = -300, .vy = 0, .degats = 1, .camp = 1});
   voler(100); // x = -20: still on the edge
   EXPECT_EQ(projectiles.getNombre(), 1);
   voler(10); // x = -23
@@ -169,8 +195,10 @@ TEST_F(Vol, LeavingTheCanvasRemovesSilentlyAndTheNextStillFlies) {
 }
 
 TEST_F(Vol, DestroyingLeavesAPuffAndIgnoresBadIndices) {
-  projectiles.ajouterProjectileSimple(3, 50, 60, 0, 0, 100, 0, 1, 0, 1);
-  projectiles.ajouterProjectileSimple(4, 70, 80, 0, 0, 100, 0, 1, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 4, .x = 70, .y = 80, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
   EXPECT_FALSE(projectiles.detruireProjectile(2, &particules));
   EXPECT_FALSE(projectiles.detruireProjectile(-1, &particules));
   EXPECT_EQ(projectiles.getNombre(), 2);
@@ -189,7 +217,8 @@ TEST_F(Vol, DestroyingLeavesAPuffAndIgnoresBadIndices) {
 }
 
 TEST_F(Vol, DamageQueryReportsAnIndexOutOfRange) {
-  projectiles.ajouterProjectileSimple(3, 50, 60, 0, 0, 100, 0, 7, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 7, .camp = 1});
   {
     support::CaptureSortie sortie;
     EXPECT_EQ(projectiles.getDegats(1), 0);
@@ -203,8 +232,10 @@ TEST_F(Vol, DamageQueryReportsAnIndexOutOfRange) {
 }
 
 TEST_F(Vol, HitRecordsAreKeptPerProjectile) {
-  projectiles.ajouterProjectile(0, 0, 0, 0, 0, 100, 0, 1, 0, true, 0);
-  projectiles.ajouterProjectile(0, 0, 0, 0, 0, 100, 0, 1, 0, true, 0);
+  projectiles.ajouterProjectile(
+      Tir{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
+  projectiles.ajouterProjectile(
+      Tir{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
   projectiles.marquerToucheEnnemi(0, 17);
   projectiles.marquerToucheEnnemi(0, 17);
   projectiles.marquerToucheJoueur(1, 2);
@@ -224,7 +255,8 @@ TEST_F(Vol, AWallStopsAShotBeforeItReachesThePlayerBehind) {
   Personnage& p = joueurs[0];
   p.setPosition(96, 80); // hit box (99, 96, 29, 16)
   niveau.setCase(3, 3, 34, MUR);
-  projectiles.ajouterProjectileSimple(3, 100, 90, 0, 0, 100, 0, 1, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 100, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
   const int avant = p.pointsDeVie;
   Temps::reglerPasDeTemps(0.001f);
   projectiles.mettreAJourProjectiles(monde);
@@ -233,7 +265,8 @@ TEST_F(Vol, AWallStopsAShotBeforeItReachesThePlayerBehind) {
 
   // Without the wall the same shot hurts.
   niveau.setCase(3, 3, 0, SOL);
-  projectiles.ajouterProjectileSimple(3, 100, 90, 0, 0, 100, 0, 1, 0, 1);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 100, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
   projectiles.mettreAJourProjectiles(monde);
   EXPECT_EQ(projectiles.getNombre(), 0);
   EXPECT_EQ(p.pointsDeVie, avant - 1);

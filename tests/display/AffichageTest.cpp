@@ -103,7 +103,7 @@ TEST(Affichage, SansPoliceLeTexteNeDessineRien) {
     EXPECT_EQ(a.getPoliceNormale(), nullptr);
     a.ecrire("rien", SDL_Rect{0, 0, 0, 0}, 256, a.getCouleur(COULEUR_BLANCHE), nullptr, 255);
     a.ecrireCentre("rien", 200, 0, 0, 256, a.getCouleur(COULEUR_BLANCHE), a.getPoliceMini(), 100);
-    a.ecrireNombre(-12, 0, 0, 0, 0, 256, a.getCouleur(COULEUR_BLANCHE), nullptr, 255);
+    a.ecrireNombre(-12, SDL_Rect{0, 0, 0, 0}, 256, a.getCouleur(COULEUR_BLANCHE), nullptr, 255);
     int w = 5, h = 5;
     a.mesurerTexte("rien", a.getPoliceNormale(), &w, &h);
     EXPECT_EQ(w, 0);

@@ -171,7 +171,7 @@ TEST_F(TexteGarde, LeCacheResteBorneEtGardeLesLignesServies) {
   // A line shown every frame among a stream of numbers that never come back.
   for (int k = 0; k < 3 * static_cast<int>(CacheTextes::NB_LIGNES_MAX); ++k) {
     a().ecrire("Pièces", SDL_Rect{4, 4, 0, 0}, 256, blanc, petite, 255);
-    a().ecrireNombre(k, 40, 40, 0, 0, 256, blanc, petite, 255);
+    a().ecrireNombre(k, SDL_Rect{40, 40, 0, 0}, 256, blanc, petite, 255);
     ASSERT_LE(cache.nombre(), CacheTextes::NB_LIGNES_MAX);
   }
   EXPECT_EQ(cache.nombre(), CacheTextes::NB_LIGNES_MAX);

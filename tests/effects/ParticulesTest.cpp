@@ -31,7 +31,15 @@ TEST_F(ParticulesTest, LaConstructionLAnnonce) {
 
 TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
   srand(1234);
-  particules->creerParticules(4, 120, 80, 50, 60, 7, 1.5f, 3, 20);
+  particules->creerParticules(Gerbe{.type = 4,
+                                    .x = 120,
+                                    .y = 80,
+                                    .largeur = 50,
+                                    .hauteur = 60,
+                                    .marque = 7,
+                                    .disparition = 1.5f,
+                                    .reserve = 3,
+                                    .nombre = 20});
   ASSERT_EQ(particules->getNombre(), 20);
   std::set<std::pair<float, float>> vitesses;
   bool vxNegative = false, vxPositive = false;
@@ -59,8 +67,22 @@ TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
   EXPECT_GT(vitesses.size(), 15u);
   EXPECT_TRUE(vxNegative && vxPositive);
 
-  particules->creerParticules(4, 0, 0, 50, 60, 0, 1, 0, 0);
-  particules->creerParticules(4, 0, 0, 50, 60, 0, 1, 0, -5);
+  particules->creerParticules(Gerbe{.type = 4,
+                                    .x = 0,
+                                    .y = 0,
+                                    .largeur = 50,
+                                    .hauteur = 60,
+                                    .disparition = 1,
+                                    .reserve = 0,
+                                    .nombre = 0});
+  particules->creerParticules(Gerbe{.type = 4,
+                                    .x = 0,
+                                    .y = 0,
+                                    .largeur = 50,
+                                    .hauteur = 60,
+                                    .disparition = 1,
+                                    .reserve = 0,
+                                    .nombre = -5});
   EXPECT_EQ(particules->getNombre(), 20);
 }
 
@@ -72,7 +94,14 @@ TEST_F(ParticulesTest, LesTiragesSuiventLOrdreVitessesPuisSignesPuisAngle) {
     const bool negX = rand() % 100 > 50, negY = rand() % 100 > 50;
     const int angle = rand() % 90, rotation = rand() % 30 + 30;
     srand(graine);
-    particules->creerParticules(0, 5, 5, 50, 50, 0, 1, 0, 1);
+    particules->creerParticules(Gerbe{.type = 0,
+                                      .x = 5,
+                                      .y = 5,
+                                      .largeur = 50,
+                                      .hauteur = 50,
+                                      .disparition = 1,
+                                      .reserve = 0,
+                                      .nombre = 1});
     const Particule& p = particules->get(0);
     EXPECT_EQ(p.vitesseX, static_cast<float>(negX ? -vx : vx)) << graine;
     EXPECT_EQ(p.vitesseY, static_cast<float>(negY ? -vy : vy)) << graine;
@@ -83,7 +112,8 @@ TEST_F(ParticulesTest, LesTiragesSuiventLOrdreVitessesPuisSignesPuisAngle) {
 
 TEST_F(ParticulesTest, AuReposSonEffacementDoubleEtElleDisparaitVite) {
   srand(99);
-  particules->creerParticule(2, 10, 10, 0, 0, 0, 15, 0);
+  particules->creerParticule(
+      Lancer{.type = 2, .x = 10, .y = 10, .vx = 0, .vy = 0, .disparition = 15, .reserve = 0});
   particules->mettreAJourParticules();
   ASSERT_EQ(particules->getNombre(), 1);
   // Both velocities were 0: each axis brakes past its limit and doubles the fade.
@@ -100,7 +130,8 @@ TEST_F(ParticulesTest, AuReposSonEffacementDoubleEtElleDisparaitVite) {
 
 TEST_F(ParticulesTest, LeFreinageRalentitDeDeuxASixParAxe) {
   srand(5);
-  particules->creerParticule(0, 0, 0, 150, -150, 0, 0.01f, 0);
+  particules->creerParticule(
+      Lancer{.type = 0, .x = 0, .y = 0, .vx = 150, .vy = -150, .disparition = 0.01f, .reserve = 0});
   particules->mettreAJourParticules();
   const Particule& p = particules->get(0);
   EXPECT_GE(p.vitesseX, 144.0f);
@@ -113,7 +144,8 @@ TEST_F(ParticulesTest, LeFreinageRalentitDeDeuxASixParAxe) {
 }
 
 TEST_F(ParticulesTest, EnMode1ElleFileDroitSansTournerNiSEffacer) {
-  particules->creerParticuleMode(1, 100, 100, 50, -25, 0, 0, 1);
+  particules->creerParticuleMode(
+      Lancer{.type = 1, .x = 100, .y = 100, .vx = 50, .vy = -25, .disparition = 0, .mode = 1});
   const Particule depart = particules->get(0);
   EXPECT_EQ(depart.rotation, 0.0f);
   EXPECT_EQ(depart.reserve, -1);
@@ -132,9 +164,22 @@ TEST_F(ParticulesTest, EnMode1ElleFileDroitSansTournerNiSEffacer) {
 }
 
 TEST_F(ParticulesTest, UneDisparitionNeSauteSurPasLaSuivante) {
-  particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 300, 1); // gone on the first step
-  particules->creerParticuleMode(0, 0, 0, 100, 0, 0, 0, 1);
-  particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 253, 1); // 255 - 253 = 2: gone too
+  particules->creerParticuleMode(Lancer{.type = 0,
+                                        .x = 0,
+                                        .y = 0,
+                                        .vx = 0,
+                                        .vy = 0,
+                                        .disparition = 300,
+                                        .mode = 1}); // gone on the first step
+  particules->creerParticuleMode(
+      Lancer{.type = 0, .x = 0, .y = 0, .vx = 100, .vy = 0, .disparition = 0, .mode = 1});
+  particules->creerParticuleMode(Lancer{.type = 0,
+                                        .x = 0,
+                                        .y = 0,
+                                        .vx = 0,
+                                        .vy = 0,
+                                        .disparition = 253,
+                                        .mode = 1}); // 255 - 253 = 2: gone too
   Temps::reglerPasDeTemps(0.1f);
   particules->mettreAJourParticules();
   ASSERT_EQ(particules->getNombre(), 1);
@@ -149,11 +194,29 @@ TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
   srand(11);
   for (int k = 0; k < NOMBRE; ++k) {
     if (k % 3 == 0)
-      particules->creerParticuleMode(k, 0, 0, 10, 0, 0, 300, 1); // gone at once
+      particules->creerParticuleMode(Lancer{.type = k,
+                                            .x = 0,
+                                            .y = 0,
+                                            .vx = 10,
+                                            .vy = 0,
+                                            .disparition = 300,
+                                            .mode = 1}); // gone at once
     else if (k % 3 == 1)
-      particules->creerParticule(k, 0, 0, 150, -150, 0, 0.01f, 0); // brakes: two draws
+      particules->creerParticule(Lancer{.type = k,
+                                        .x = 0,
+                                        .y = 0,
+                                        .vx = 150,
+                                        .vy = -150,
+                                        .disparition = 0.01f,
+                                        .reserve = 0}); // brakes: two draws
     else
-      particules->creerParticuleMode(k, 0, 0, 10, 0, 0, 0.5f, 1); // straight, no draw
+      particules->creerParticuleMode(Lancer{.type = k,
+                                            .x = 0,
+                                            .y = 0,
+                                            .vx = 10,
+                                            .vy = 0,
+                                            .disparition = 0.5f,
+                                            .mode = 1}); // straight, no draw
   }
   Temps::reglerPasDeTemps(0.1f);
   srand(99);
@@ -181,8 +244,16 @@ TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
 }
 
 TEST_F(ParticulesTest, ViderRetireTout) {
-  particules->creerParticules(0, 0, 0, 50, 50, 0, 0, 0, 105);
-  particules->creerParticuleMode(0, 0, 0, 0, 0, 0, 0, 1);
+  particules->creerParticules(Gerbe{.type = 0,
+                                    .x = 0,
+                                    .y = 0,
+                                    .largeur = 50,
+                                    .hauteur = 50,
+                                    .disparition = 0,
+                                    .reserve = 0,
+                                    .nombre = 105});
+  particules->creerParticuleMode(
+      Lancer{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .disparition = 0, .mode = 1});
   particules->viderParticules();
   EXPECT_EQ(particules->getNombre(), 0);
   EXPECT_EQ(particules->getRect(0).w, 0); // out of range: an empty rectangle

@@ -104,12 +104,26 @@ TEST_F(Defilement, ArrivalClearsTheOldScreenAndPuffsTheNewEnemiesIn) {
   ennemis.ajouterEnnemi(1, 1, 100, 50);  // on the screen to the right
   ennemis.ajouterEnnemi(7, 1, 300, 200); // the merchant, 64 x 75
   ennemis.ajouterEnnemi(1, 0, 200, 200); // left behind
-  projectiles.ajouterProjectileSimple(3, 100, 100, 300, 0, 100, 0, 1, 0, 1);
-  projectiles.ajouterProjectile(0, 200, 100, 300, 0, 100, 0, 1, 0, true, 0);
+  projectiles.ajouterProjectileSimple(
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 1, .camp = 1});
+  projectiles.ajouterProjectile(Tir{.type = 0,
+                                    .x = 200,
+                                    .y = 100,
+                                    .vx = 300,
+                                    .vy = 0,
+                                    .degats = 1,
+                                    .camp = 0,
+                                    .perforant = true});
   placer(606, 200, 110, 0);
   for (int t = 0; t < 63; ++t) {
     trame();
-    particules.creerParticules(5, 10, 10, 50, 50, 0, 10, -1, 2); // fresh trails
+    particules.creerParticules(Gerbe{.type = 5,
+                                     .x = 10,
+                                     .y = 10,
+                                     .largeur = 50,
+                                     .hauteur = 50,
+                                     .disparition = 10,
+                                     .nombre = 2}); // fresh trails
   }
   EXPECT_EQ(projectiles.getNombre(), 2);
   trame();
