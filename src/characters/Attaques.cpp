@@ -24,38 +24,20 @@ void versOrientation(int orientation, int s, int* vx, int* vy) {
   }
 }
 
-void tirer(Projectiles* projectiles, int type, int x, int y, int vx, int vy, int degats,
-           int camp) {
+void tirer(Projectiles *projectiles, const Tir &tir) {
   if (projectiles != nullptr)
-    projectiles->ajouterProjectileSimple(
-        Tir{.type = type, .x = x, .y = y, .vx = vx, .vy = vy, .degats = degats, .camp = camp});
+    projectiles->ajouterProjectileSimple(tir);
 }
 
-void tirerPerforant(Projectiles* projectiles, int type, int x, int y, int vx, int vy, int degats,
-                    int camp) {
+void tirerPerforant(Projectiles *projectiles, Tir tir) {
+  tir.perforant = true;
   if (projectiles != nullptr)
-    projectiles->ajouterProjectile(Tir{.type = type,
-                                       .x = x,
-                                       .y = y,
-                                       .vx = vx,
-                                       .vy = vy,
-                                       .degats = degats,
-                                       .camp = camp,
-                                       .perforant = true});
+    projectiles->ajouterProjectile(tir);
 }
 
-void eclabousser(Particules* particules, int type, int x, int y, int taille, int marque,
-                 float disparition, int reserve, int nombre) {
+void eclabousser(Particules *particules, const Gerbe &gerbe) {
   if (particules != nullptr)
-    particules->creerParticules(Gerbe{.type = type,
-                                      .x = x,
-                                      .y = y,
-                                      .largeur = taille,
-                                      .hauteur = taille,
-                                      .marque = marque,
-                                      .disparition = disparition,
-                                      .reserve = reserve,
-                                      .nombre = nombre});
+    particules->creerParticules(gerbe);
 }
 
 } // namespace
@@ -93,31 +75,51 @@ void Personnage::attaque(Monde& monde) {
   switch (arme.typeArme) {
   case TypeArme::EPEE:
     if (energie > 80)
-      tirer(projectiles, 1, ox, oy, vx, vy, d, camp);
+      tirer(projectiles,
+            Tir{.type = 1, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
     break;
   case TypeArme::BATON_MAGE:
-    tirer(projectiles, 0, ox, oy, vx, vy, d, camp);
+    tirer(projectiles,
+          Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
     if (energie > 80) {
       if (vertical) {
-        tirer(projectiles, 0, ox, oy, -60, vy, d, camp);
-        tirer(projectiles, 0, ox, oy, 60, vy, d, camp);
+        tirer(projectiles,
+              Tir{.type = 0, .x = ox, .y = oy, .vx = -60, .vy = vy, .degats = d, .camp = camp});
+        tirer(projectiles,
+              Tir{.type = 0, .x = ox, .y = oy, .vx = 60, .vy = vy, .degats = d, .camp = camp});
       } else {
-        tirer(projectiles, 0, ox, oy, vx, -60, d, camp);
-        tirer(projectiles, 0, ox, oy, vx, 60, d, camp);
+        tirer(projectiles,
+              Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = -60, .degats = d, .camp = camp});
+        tirer(projectiles,
+              Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = 60, .degats = d, .camp = camp});
       }
     }
-    eclabousser(particules, TypeParticule::ETINCELLE_BLEUE, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15,
-                -1, 35);
+    eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_BLEUE,
+                                  .x = r.x + r.w / 4,
+                                  .y = r.y + r.h / 4,
+                                  .largeur = 60,
+                                  .hauteur = 60,
+                                  .marque = 1,
+                                  .disparition = 15,
+                                  .nombre = 35});
     break;
   case TypeArme::BATON_CONJURATEUR: {
-    tirer(projectiles, 6, ox, oy, vx, vy, d, camp);
+    tirer(projectiles,
+          Tir{.type = 6, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
     if (energie > 80) {
       int hx = 0, hy = 0;
       versOrientation(orientation, 75, &hx, &hy);
-      tirer(projectiles, 7, ox, oy, hx, hy, -d, camp);
+      tirer(projectiles,
+            Tir{.type = 7, .x = ox, .y = oy, .vx = hx, .vy = hy, .degats = -d, .camp = camp});
     }
-    eclabousser(particules, TypeParticule::ETINCELLE_MAUVE, r.x + r.w / 4, r.y + r.h / 4, 60, 1, 15,
-                -1, 35);
+    eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_MAUVE,
+                                  .x = r.x + r.w / 4,
+                                  .y = r.y + r.h / 4,
+                                  .largeur = 60,
+                                  .hauteur = 60,
+                                  .marque = 1,
+                                  .disparition = 15,
+                                  .nombre = 35});
     break;
   }
   default: // the blades work by melee alone
@@ -142,7 +144,14 @@ void Personnage::attaqueSimple(Monde& monde) {
   switch (arme.typeArme) {
   case TypeArme::EPEE: {
     jouerSon(son, SonJeu::CHARGE);
-    eclabousser(particules, TypeParticule::FUMEE, r.x + r.w / 2, r.y + r.h / 2, 60, 1, 15, -1, 65);
+    eclabousser(particules, Gerbe{.type = TypeParticule::FUMEE,
+                                  .x = r.x + r.w / 2,
+                                  .y = r.y + r.h / 2,
+                                  .largeur = 60,
+                                  .hauteur = 60,
+                                  .marque = 1,
+                                  .disparition = 15,
+                                  .nombre = 65});
     // Three waves in a fan.
     struct Vitesse {
       int vx, vy;
@@ -158,7 +167,8 @@ void Personnage::attaqueSimple(Monde& monde) {
     const int ox = r.x + 5;
     const int oy = o == Orientation::HAUT ? r.y : r.y + r.h / 2;
     for (const Vitesse& v : eventails[o])
-      tirer(projectiles, 2, ox, oy, v.vx, v.vy, d, camp);
+      tirer(projectiles,
+            Tir{.type = 2, .x = ox, .y = oy, .vx = v.vx, .vy = v.vy, .degats = d, .camp = camp});
     break;
   }
   case TypeArme::BATON_MAGE: {
@@ -171,9 +181,17 @@ void Personnage::attaqueSimple(Monde& monde) {
     case Orientation::DROITE: ox = r.x + r.w; oy = r.y - 20; break;
     default: break;
     }
-    tirerPerforant(projectiles, 0, ox, oy, vx, vy, 3 * d, camp);
-    eclabousser(particules, TypeParticule::ETINCELLE_BLEUE, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 1,
-                3, 80);
+    tirerPerforant(
+        projectiles,
+        Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = 3 * d, .camp = camp});
+    eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_BLEUE,
+                                  .x = r.x + r.w / 2,
+                                  .y = r.y + r.h / 2,
+                                  .largeur = 100,
+                                  .hauteur = 100,
+                                  .disparition = 1,
+                                  .reserve = 3,
+                                  .nombre = 80});
     break;
   }
   case TypeArme::LAME: {
@@ -186,9 +204,16 @@ void Personnage::attaqueSimple(Monde& monde) {
       case Orientation::DROITE: ox = r.x + r.w / 2; oy = r.y + 10 * i + 5; break;
       default: break;
       }
-      tirer(projectiles, 5, ox, oy, vx, vy, d, camp);
+      tirer(projectiles,
+            Tir{.type = 5, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
     }
-    eclabousser(particules, TypeParticule::FUMEE, r.x + r.w / 2, r.y + r.h / 2, 100, 0, 5, -1, 50);
+    eclabousser(particules, Gerbe{.type = TypeParticule::FUMEE,
+                                  .x = r.x + r.w / 2,
+                                  .y = r.y + r.h / 2,
+                                  .largeur = 100,
+                                  .hauteur = 100,
+                                  .disparition = 5,
+                                  .nombre = 50});
     break;
   }
   case TypeArme::BATON_CONJURATEUR: {
@@ -201,9 +226,16 @@ void Personnage::attaqueSimple(Monde& monde) {
     case Orientation::DROITE: ox = r.x + r.w; oy = r.y; break;
     default: break;
     }
-    tirerPerforant(projectiles, 6, ox, oy, vx, vy, 4 * d, camp);
-    eclabousser(particules, TypeParticule::ETINCELLE_MAUVE, r.x + r.w / 4, r.y + r.h / 4, 100, 0, 1,
-                -1, 80);
+    tirerPerforant(
+        projectiles,
+        Tir{.type = 6, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = 4 * d, .camp = camp});
+    eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_MAUVE,
+                                  .x = r.x + r.w / 4,
+                                  .y = r.y + r.h / 4,
+                                  .largeur = 100,
+                                  .hauteur = 100,
+                                  .disparition = 1,
+                                  .nombre = 80});
     break;
   }
   default:

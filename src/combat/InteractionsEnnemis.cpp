@@ -14,18 +14,11 @@
 
 namespace {
 
-void particulesCentre(Particules* particules, const Objet& o, int type, int l, int h, int marque,
-                      float disparition, int reserve, int nombre) {
+void particulesCentre(Particules *particules, const Objet &o, Gerbe gerbe) {
+  gerbe.x = o.x + o.largeur / 2;
+  gerbe.y = o.y + o.hauteur / 2;
   if (particules)
-    particules->creerParticules(Gerbe{.type = type,
-                                      .x = o.x + o.largeur / 2,
-                                      .y = o.y + o.hauteur / 2,
-                                      .largeur = l,
-                                      .hauteur = h,
-                                      .marque = marque,
-                                      .disparition = disparition,
-                                      .reserve = reserve,
-                                      .nombre = nombre});
+    particules->creerParticules(gerbe);
 }
 
 bool joueurValide(const Personnage* p) { return p && p->numeroJoueur >= 0 && p->numeroJoueur < 4; }
@@ -90,7 +83,13 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
 
     if (p->encaisser(son)) {
       if (p->setPointsDeVie(p->pointsDeVie - 1, butins, carte)) {
-        particulesCentre(particules, *p, TypeParticule::FUMEE, 60, 60, 1, 15, -1, 50);
+        particulesCentre(particules, *p,
+                         Gerbe{.type = TypeParticule::FUMEE,
+                               .largeur = 60,
+                               .hauteur = 60,
+                               .marque = 1,
+                               .disparition = 15,
+                               .nombre = 50});
         jouerSon(son, SonJeu::MORT);
       } else {
         jouerSon(son, SonJeu::BLESSE);
@@ -180,7 +179,12 @@ bool projectilesContreEnnemis(Monde& monde, Personnage* joueur) {
         sens = vitesseY < 0 ? Orientation::HAUT : Orientation::BAS;
 
       if (perforant)
-        particulesCentre(particules, e, TypeParticule::FUMEE, 100, 100, 0, 1, -1, 80);
+        particulesCentre(particules, e,
+                         Gerbe{.type = TypeParticule::FUMEE,
+                               .largeur = 100,
+                               .hauteur = 100,
+                               .disparition = 1,
+                               .nombre = 80});
 
       const int identifiant = e.identifiant; // e is gone if the hit kills it
       const bool mort = ennemis->toucherEnnemi(Coup{j, degats, carte, sens, joueur}, monde);
@@ -236,7 +240,13 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
 
       if (p->encaisser(son)) {
         if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte)) {
-          particulesCentre(particules, *p, TypeParticule::FUMEE, 60, 60, 1, 15, -1, 50);
+          particulesCentre(particules, *p,
+                           Gerbe{.type = TypeParticule::FUMEE,
+                                 .largeur = 60,
+                                 .hauteur = 60,
+                                 .marque = 1,
+                                 .disparition = 15,
+                                 .nombre = 50});
           jouerSon(son, SonJeu::MORT);
         } else {
           jouerSon(son, SonJeu::BLESSE);

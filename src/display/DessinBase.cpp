@@ -20,9 +20,20 @@ SDL_Color Affichage::getCouleur(int slot) const {
 
 namespace {
 
-bool copier(SDL_Renderer* renderer, FileImages* file, SDL_Texture* texture,
-            const SDL_Rect* source, SDL_Rect* destination, const SDL_Point* centre, int angle,
-            int alpha, SDL_RendererFlip retournement) {
+// How a picture is laid on the canvas: turned about `centre` by `angle`
+// degrees, at opacity `alpha`, flipped or not.
+struct Pose {
+  const SDL_Point *centre = nullptr;
+  int angle = 0;
+  int alpha = 255;
+  SDL_RendererFlip retournement = SDL_FLIP_NONE;
+};
+
+bool copier(SDL_Renderer *renderer, FileImages *file, SDL_Texture *texture, const SDL_Rect *source,
+            SDL_Rect *destination, const Pose &pose) {
+  const SDL_Point *centre = pose.centre;
+  const int angle = pose.angle, alpha = pose.alpha;
+  const SDL_RendererFlip retournement = pose.retournement;
   if (alpha != 255)
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(alpha & 0xFF));
   if (angle != 0 || retournement != SDL_FLIP_NONE)
@@ -46,8 +57,8 @@ bool Affichage::dessinerTexture(SDL_Texture* texture, SDL_Rect* destination,
     return false;
   if (tailleAuto && destination)
     SDL_QueryTexture(texture, nullptr, nullptr, &destination->w, &destination->h);
-  return copier(renderer, fileImages.get(), texture, nullptr, destination, centre, angle, alpha,
-                retournement);
+  return copier(renderer, fileImages.get(), texture, nullptr, destination,
+                Pose{centre, angle, alpha, retournement});
 }
 
 bool Affichage::dessinerTexture(const Image* image, SDL_Rect* destination,
@@ -59,8 +70,8 @@ bool Affichage::dessinerTexture(const Image* image, SDL_Rect* destination,
     destination->w = image->source.w;
     destination->h = image->source.h;
   }
-  return copier(renderer, fileImages.get(), image->texture, &image->source, destination, centre,
-                angle, alpha, retournement);
+  return copier(renderer, fileImages.get(), image->texture, &image->source, destination,
+                Pose{centre, angle, alpha, retournement});
 }
 
 std::vector<std::string> Affichage::couperLignes(const std::string& texte, int longueurMax) {

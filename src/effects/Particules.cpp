@@ -9,23 +9,22 @@ namespace {
 // Brake of one frame: 2 to 6 px/s, drawn afresh for every use.
 float freinage() { return static_cast<float>(rand() % 5 + 2); }
 
-Particule nouvelleParticule(int type, int x, int y, float vx, float vy, int marque,
-                            float disparition, int reserve, int mode) {
+Particule nouvelleParticule(const Lancer &l) {
   Particule p;
-  p.typeParticule = type;
-  p.x = x;
-  p.y = y;
-  p.xPrecis = static_cast<float>(x);
-  p.yPrecis = static_cast<float>(y);
-  p.vitesseX = vx;
-  p.vitesseY = vy;
-  p.marque = static_cast<Uint8>(marque);
-  p.modeParticule = mode;
+  p.typeParticule = l.type;
+  p.x = l.x;
+  p.y = l.y;
+  p.xPrecis = static_cast<float>(l.x);
+  p.yPrecis = static_cast<float>(l.y);
+  p.vitesseX = static_cast<float>(l.vx);
+  p.vitesseY = static_cast<float>(l.vy);
+  p.marque = static_cast<Uint8>(l.marque);
+  p.modeParticule = l.mode;
   p.opacite = 255;
-  p.disparition = disparition;
-  p.reserve = reserve;
+  p.disparition = l.disparition;
+  p.reserve = l.reserve;
   p.angle = static_cast<float>(rand() % 90);
-  p.rotation = mode == 1 ? 0.0f : static_cast<float>(rand() % 30 + 30);
+  p.rotation = l.mode == 1 ? 0.0f : static_cast<float>(rand() % 30 + 30);
   return p;
 }
 
@@ -35,26 +34,33 @@ Particules::Particules() { std::printf("Chargement des particules... OK\n"); }
 
 void Particules::creerParticules(const Gerbe &g) {
   for (int i = 0; i < g.nombre; i++) {
-    float vx = static_cast<float>(rand() % 200);
-    float vy = static_cast<float>(rand() % 200);
+    int vx = rand() % 200;
+    int vy = rand() % 200;
     if (rand() % 100 > 50)
       vx = -vx;
     if (rand() % 100 > 50)
       vy = -vy;
-    liste.push_back(
-        nouvelleParticule(g.type, g.x, g.y, vx, vy, g.marque, g.disparition, g.reserve, 0));
+    liste.push_back(nouvelleParticule(Lancer{.type = g.type,
+                                             .x = g.x,
+                                             .y = g.y,
+                                             .vx = vx,
+                                             .vy = vy,
+                                             .marque = g.marque,
+                                             .disparition = g.disparition,
+                                             .reserve = g.reserve}));
   }
 }
 
 void Particules::creerParticule(const Lancer &l) {
-  liste.push_back(nouvelleParticule(l.type, l.x, l.y, static_cast<float>(l.vx),
-                                    static_cast<float>(l.vy), l.marque, l.disparition, l.reserve,
-                                    0));
+  Lancer sansMode = l;
+  sansMode.mode = 0;
+  liste.push_back(nouvelleParticule(sansMode));
 }
 
 void Particules::creerParticuleMode(const Lancer &l) {
-  liste.push_back(nouvelleParticule(l.type, l.x, l.y, static_cast<float>(l.vx),
-                                    static_cast<float>(l.vy), l.marque, l.disparition, -1, l.mode));
+  Lancer sansReserve = l;
+  sansReserve.reserve = -1;
+  liste.push_back(nouvelleParticule(sansReserve));
 }
 
 void Particules::mettreAJourParticules() {
