@@ -13,24 +13,43 @@
 
 namespace {
 
-// The choice of the players, then the play: 0 window closed, 1 "QUITTER",
-// 2 every player went down.
-int choisirEtJouer(const Services& s, Monde& monde) {
-  {
-    EcranNombreJoueurs nombre(s, &monde);
-    if (executerEcran(nombre, s) == 0)
-      return 0;
+// Who plays and with which class: SELECTION_CHOISIE, SELECTION_FERMEE, or
+// SELECTION_RETOUR when the count screen was left for the title. PAUSE on
+// a class screen goes back to the count screen.
+int choisirJoueurs(const Services& s, Monde& monde) {
+  for (;;) {
+    {
+      EcranNombreJoueurs nombre(s, &monde);
+      const int r = executerEcran(nombre, s);
+      if (r != SELECTION_CHOISIE)
+        return r;
+    }
+    monde.suivi.nombreJoueurs = 0;
+    for (const Personnage& p : monde.joueurs)
+      if (p.enJeu)
+        ++monde.suivi.nombreJoueurs;
+    int r = SELECTION_CHOISIE;
+    for (int i = 0; i < monde.suivi.nombreJoueurs && r == SELECTION_CHOISIE; ++i) {
+      Personnage& p = monde.joueurs[static_cast<size_t>(i)];
+      p.choisirClasse(0);
+      EcranChoixClasse choix(s, &monde, &p);
+      r = executerEcran(choix, s);
+    }
+    if (r != SELECTION_RETOUR)
+      return r;
   }
-  monde.suivi.nombreJoueurs = 0;
-  for (const Personnage& p : monde.joueurs)
-    if (p.enJeu)
-      ++monde.suivi.nombreJoueurs;
-  for (int i = 0; i < monde.suivi.nombreJoueurs; ++i) {
-    Personnage& p = monde.joueurs[static_cast<size_t>(i)];
-    p.choisirClasse(0);
-    EcranChoixClasse choix(s, &monde, &p);
-    if (executerEcran(choix, s) == 0)
-      return 0;
+}
+
+// The choice of the players, then the play: 0 window closed, 1 "QUITTER"
+// or back to the title, 2 every player went down.
+int choisirEtJouer(const Services& s, Monde& monde) {
+  switch (choisirJoueurs(s, monde)) {
+  case SELECTION_FERMEE:
+    return 0;
+  case SELECTION_RETOUR:
+    return 1;
+  default:
+    break;
   }
   Jeu jeu(s, &monde);
   return executerEcran(jeu, s);

@@ -75,15 +75,24 @@ bool choisirDossier(const std::string& demande, const std::string& dossierExecut
   // Started from elsewhere (a desktop entry, another folder): the data
   // installed beside the game.
   const std::string jeu = dossierDuJeu(dossierExecutable);
+  std::string voisin;
   if (!jeu.empty()) {
-    const fs::path voisin = fs::path(jeu) / RACINE;
+    voisin = (fs::path(jeu) / RACINE).string();
     if (estDossier(voisin)) {
-      reglerDossier(voisin.string());
+      reglerDossier(voisin);
       std::printf("Données lues dans %s\n", dossierCourant.c_str());
       std::fflush(stdout);
+      return true;
     }
   }
-  return true;
+  // Nowhere: a window with no picture, font or sound would open, and the
+  // level and settings files would be written here. Say where we looked.
+  std::printf("Données du jeu introuvables : ni %s/ dans le dossier courant%s%s ; lancez le jeu "
+              "depuis le dossier qui contient data/ (./play le fait) ou indiquez-le avec "
+              "--donnees DOSSIER\n",
+              RACINE.c_str(), voisin.empty() ? "" : ", ni ", voisin.c_str());
+  std::fflush(stdout);
+  return false;
 }
 
 const std::string& cheminReglages() {

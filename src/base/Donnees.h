@@ -24,7 +24,7 @@ void reglerDossier(const std::string& dossier);
 // data/ in the current folder, else the data/ folder beside the executable
 // (`dossierExecutable`, "" for SDL's own idea of it). Prints a French line
 // when the folder is not the usual one; false, with a French line, when the
-// --donnees folder does not exist.
+// --donnees folder does not exist or when no data folder is found at all.
 bool choisirDossier(const std::string& demande, const std::string& dossierExecutable = "");
 
 // The settings file: "systeme" in the data folder when that folder can be

@@ -74,11 +74,14 @@ Evenements::Evenements() {
   sourisY = 0;
   for (int s = 0; s < NB_LIAISONS; s++) {
     actions[s] = false;
-    touches[s] = SDL_SCANCODE_RETURN;
+    touches[s] = -1; // players 3 and 4 start with no key: a pad, or the options screen
     liaisonsPad[s] = LiaisonPad{};
   }
   // Player 1 on the left of the keyboard, player 2 on the arrows and keypad.
-  const int joueur1[NB_ACTIONS] = {26, 4, 7, 22, 44, 20, 22, 41};
+  // No key serves two actions: SECONDAIRE on E, not on S (BAS), so that
+  // walking down never uses the item and the duel gesture of the pause
+  // screen does not move its cursor.
+  const int joueur1[NB_ACTIONS] = {26, 4, 7, 22, 44, 20, 8, 41};
   // PAUSE on keypad + : scancode 4 would be player 1's GAUCHE, and walking
   // left would pause every game of two or more players.
   const int joueur2[NB_ACTIONS] = {82, 80, 79, 81, 98, 88, 34, 87};
@@ -211,6 +214,7 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
 
   const int seuil = sensibleAxes ? SEUIL_JEU : SEUIL_MENU;
   for (int s = 0; s < NB_LIAISONS; s++) {
+    const bool avant = actions[s];
     const LiaisonPad& l = liaisonsPad[s];
     if (l.bouton != -1) {
       if ((type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP) &&
@@ -236,6 +240,10 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
     if (touches[s] != -1 && (type == SDL_KEYDOWN || type == SDL_KEYUP) &&
         evenement.key.keysym.scancode == touches[s])
       actions[s] = type == SDL_KEYDOWN;
+    // A press counts for the frame it came in, even when its release comes
+    // in the same frame (a quick tap, or a slow frame).
+    if (actions[s] && !avant)
+      appuis[s] = true;
   }
   return true;
 }
@@ -268,36 +276,36 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
   }
   if (courant < 0) {
     liste[0].setSelectionne(true);
-    if (actions[HAUT]) {
-      actions[HAUT] = false;
+    if (getAction(HAUT)) {
+      setAction(HAUT, false);
       return true;
     }
     courant = 0;
   }
 
   Bouton& actuel = liste[static_cast<size_t>(courant)];
-  if (actions[HAUT]) {
-    actions[HAUT] = false;
+  if (getAction(HAUT)) {
+    setAction(HAUT, false);
     if (courant > 0) {
       actuel.setSelectionne(false);
       liste[static_cast<size_t>(courant - 1)].setSelectionne(true);
       jouerSon(son, SonJeu::MENU);
     }
-  } else if (actions[BAS]) {
-    actions[BAS] = false;
+  } else if (getAction(BAS)) {
+    setAction(BAS, false);
     if (courant < nombre - 1) {
       actuel.setSelectionne(false);
       liste[static_cast<size_t>(courant + 1)].setSelectionne(true);
       jouerSon(son, SonJeu::MENU);
     }
-  } else if (actions[GAUCHE]) {
-    actions[GAUCHE] = false;
-  } else if (actions[DROITE]) {
-    actions[DROITE] = false;
-  } else if (actions[SECONDAIRE]) {
-    actions[SECONDAIRE] = false;
-  } else if (actions[ATTAQUE]) {
-    actions[ATTAQUE] = false;
+  } else if (getAction(GAUCHE)) {
+    setAction(GAUCHE, false);
+  } else if (getAction(DROITE)) {
+    setAction(DROITE, false);
+  } else if (getAction(SECONDAIRE)) {
+    setAction(SECONDAIRE, false);
+  } else if (getAction(ATTAQUE)) {
+    setAction(ATTAQUE, false);
     actuel.setActive(true);
     jouerSon(son, SonJeu::MENU);
   }
@@ -414,11 +422,16 @@ int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* num
   }
 }
 
-bool Evenements::getAction(int slot) const { return slotValide(slot) && actions[slot]; }
+bool Evenements::getAction(int slot) const {
+  return slotValide(slot) && (actions[slot] || appuis[slot]);
+}
 
 void Evenements::setAction(int slot, bool valeur) {
-  if (slotValide(slot))
-    actions[slot] = valeur;
+  if (!slotValide(slot))
+    return;
+  actions[slot] = valeur;
+  if (!valeur)
+    appuis[slot] = false; // consumed: the press is spent
 }
 
 int Evenements::getTouche(int slot) const { return slotValide(slot) ? touches[slot] : -1; }
@@ -501,6 +514,9 @@ void Evenements::debutLecture() {
   // lasts for the whole frame it arrived in.
   if (clic && trameClic != Temps::debutImage())
     clic = false;
+  // The quick presses of the last drain were seen by what read it.
+  for (bool& a : appuis)
+    a = false;
 }
 
 bool Evenements::prendreCapture() {

@@ -43,7 +43,13 @@ public:
   Evenements(const Evenements&) = delete;
   Evenements& operator=(const Evenements&) = delete;
 
+  // Start of a drain of the queue, before its events go to traiterEvenement:
+  // a click of an earlier frame and the quick presses of the last drain are
+  // spent. gererMenu and gererEntreesJeu begin with it.
+  void debutLecture();
   // Applies `evenement` (already polled) to the state; false on window close.
+  // A press counts until the next drain even when its release comes in the
+  // same drain.
   bool traiterEvenement(bool sensibleAxes);
   SDL_Event& getEvenement() { return evenement; }
 
@@ -89,8 +95,6 @@ private:
   void ouvrirManette(int indiceDevice);
   void fermerManette(SDL_JoystickID instance);
   void appliquerToucheReservee(const SDL_KeyboardEvent& touche);
-  // Start of a drain of the queue: a click of an earlier frame is spent.
-  void debutLecture();
   // Pads seen during the run, by instance id and GUID: a pad plugged back in
   // takes the place of the one of the same GUID that left.
   void padArrive(int indiceDevice);
@@ -114,6 +118,7 @@ private:
   bool sousSystemes = false;          // pad subsystems started by us
   bool captureDemandee = false;       // F12 pressed, not yet served
   float trameClic = 0;                // debutImage of the frame the click arrived in
+  bool appuis[NB_LIAISONS] = {};      // pressed during the last drain, released or not
   struct PadConnu {
     SDL_JoystickID instance = -1;
     SDL_JoystickGUID guid{};

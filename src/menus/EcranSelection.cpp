@@ -11,6 +11,18 @@
 #include "menus/Ecrans.h"
 #include "world/Monde.h"
 
+bool demandeRetour(Evenements* evenements) {
+  bool demande = false;
+  for (int j = 0; j < 4; ++j) {
+    const int slot = j * ACTIONS_PAR_JOUEUR + PAUSE;
+    if (evenements->getAction(slot)) {
+      evenements->setAction(slot, false);
+      demande = true;
+    }
+  }
+  return demande;
+}
+
 EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
     : s(services), monde(m) {
   // Out of play and back on their feet: after "Recommencer" the characters
@@ -34,6 +46,8 @@ void EcranNombreJoueurs::mettreAJour() {
     }
   }
   ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true);
+  if (ouvert && !choisi && demandeRetour(s.evenements))
+    retour = true;
   monde->animer(false, s.evenements->estEnPause());
   s.affichage->avancerFondu();
 }
@@ -62,6 +76,8 @@ void EcranChoixClasse::mettreAJour() {
       choisi = true;
     }
   }
+  if (ouvert && !choisi && demandeRetour(s.evenements))
+    retour = true;
   monde->animer(false, s.evenements->estEnPause());
 }
 

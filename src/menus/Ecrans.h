@@ -37,14 +37,24 @@ private:
   bool fini = false;
 };
 
-// How many play. Result: 1 chosen (the first players are in play), 0 window closed.
+// What a selection screen ends with.
+enum ResultatSelection { SELECTION_FERMEE = 0, SELECTION_CHOISIE = 1, SELECTION_RETOUR = 2 };
+
+// True once when a player presses PAUSE: the way back of the selection
+// screens (the press is spent).
+bool demandeRetour(Evenements* evenements);
+
+// How many play. Result: SELECTION_CHOISIE (the first players are in play),
+// SELECTION_FERMEE (window closed), SELECTION_RETOUR (PAUSE: back to the title).
 class EcranNombreJoueurs : public Ecran {
 public:
   EcranNombreJoueurs(const Services& services, Monde* monde);
   void mettreAJour() override;
   void dessiner() const override;
-  bool termine() const override { return choisi || !ouvert; }
-  int resultat() const override { return ouvert ? 1 : 0; }
+  bool termine() const override { return choisi || !ouvert || retour; }
+  int resultat() const override {
+    return !ouvert ? SELECTION_FERMEE : retour ? SELECTION_RETOUR : SELECTION_CHOISIE;
+  }
 
 private:
   Services s;
@@ -52,16 +62,19 @@ private:
   std::vector<Bouton> boutons;
   bool choisi = false;
   bool ouvert = true;
+  bool retour = false;
 };
 
-// One player's class. Result: 1 chosen, 0 window closed.
+// One player's class. Result: as above (PAUSE goes back to the count screen).
 class EcranChoixClasse : public Ecran {
 public:
   EcranChoixClasse(const Services& services, Monde* monde, Personnage* joueur);
   void mettreAJour() override;
   void dessiner() const override;
-  bool termine() const override { return choisi || !ouvert; }
-  int resultat() const override { return ouvert ? 1 : 0; }
+  bool termine() const override { return choisi || !ouvert || retour; }
+  int resultat() const override {
+    return !ouvert ? SELECTION_FERMEE : retour ? SELECTION_RETOUR : SELECTION_CHOISIE;
+  }
 
 private:
   Services s;
@@ -71,6 +84,7 @@ private:
   std::string titre;
   bool choisi = false;
   bool ouvert = true;
+  bool retour = false;
 };
 
 // After a lost game. Result: 0 window closed, 1 "Recommencer", 2 "Retour".

@@ -112,6 +112,18 @@ TEST_F(CommandesJeu, PauseBasculeUneFoisParAppui) {
   EXPECT_FALSE(son()->getPauseDemandee());
 }
 
+// A 10 ms tap of Escape, down and up before the frame reads them, pauses.
+TEST_F(CommandesJeu, UnAppuiBrefMetEnPause) {
+  joueur(0).choisirClasse(GUERRIER);
+  pousserTouche(SDL_SCANCODE_ESCAPE, true);
+  pousserTouche(SDL_SCANCODE_ESCAPE, false);
+  ASSERT_TRUE(trame());
+  EXPECT_TRUE(ev()->estEnPause());
+  horloge.avancer(16);
+  ASSERT_TRUE(trame());
+  EXPECT_TRUE(ev()->estEnPause()); // one tap, one toggle
+}
+
 TEST_F(CommandesJeu, PauseTenueDurantUneTransitionBasculeApres) {
   joueur(0).choisirClasse(GUERRIER);
   niveau.setTransition(true);

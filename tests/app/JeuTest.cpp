@@ -58,7 +58,7 @@ namespace {
 using scenario::Scenario;
 
 constexpr SDL_Scancode ESPACE = SDL_SCANCODE_SPACE; // player 1's ATTAQUE
-constexpr SDL_Scancode VERS_LE_BAS = SDL_SCANCODE_S; // player 1's BAS (and SECONDAIRE)
+constexpr SDL_Scancode VERS_LE_BAS = SDL_SCANCODE_S; // player 1's BAS
 constexpr SDL_Scancode ECHAP = SDL_SCANCODE_ESCAPE;   // player 1's PAUSE
 constexpr SDL_Scancode DROITE_J1 = SDL_SCANCODE_D;
 
@@ -153,6 +153,21 @@ TEST_F(JeuTest, TroisJoueursAuClavierPuisLeursClassesALaSouris) {
   EXPECT_FALSE(joueur(3).enJeu);
   EXPECT_EQ(musique, 0);
   EXPECT_TRUE(fichierSysteme());
+}
+
+// PAUSE is the way back: from a class screen to the count screen, from the
+// count screen to the title (the game's result then shows the title again).
+TEST_F(JeuTest, EchapRevientDUnEcranDeChoixAuPrecedent) {
+  script->appui(0, VERS_LE_BAS);
+  script->appui(2, ESPACE);                   // 2 J
+  script->appui(4, SDL_SCANCODE_ESCAPE);      // player 1's class screen: back
+  script->appui(6, ESPACE);                   // the count screen again: 1 J
+  script->appui(8, SDL_SCANCODE_ESCAPE);      // class screen: back
+  script->appui(10, SDL_SCANCODE_ESCAPE);     // count screen: back to the title
+  EXPECT_EQ(jouer(), 1);
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_FALSE(fichierSysteme()); // no game began
+  EXPECT_FALSE(joueur(0).enJeu);  // back on the count screen, nobody is in play
 }
 
 struct CasMemeTrame {

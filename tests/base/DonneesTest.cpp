@@ -100,10 +100,15 @@ TEST_F(DonneesTest, ChoixDuDossierDeDonnees) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(cheminDonnees("data/level/0"), jeu + "/data/level/0");
 
-  // Neither: data/ as always (the loading lines then say what is missing).
-  EXPECT_EQ(choisir("", (dossier.chemin() / "autre").string(), &ok), "");
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(Donnees::dossier(), "data");
+  // Neither: the game stops before its window, says where it looked and
+  // writes nothing.
+  const std::string autre = (dossier.chemin() / "autre").string();
+  EXPECT_EQ(choisir("", autre, &ok),
+            "Données du jeu introuvables : ni data/ dans le dossier courant, ni " + autre +
+                "/data ; lancez le jeu depuis le dossier qui contient data/ (./play le fait) "
+                "ou indiquez-le avec --donnees DOSSIER\n");
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(fs::exists("data"));
 }
 
 TEST_F(DonneesTest, LesReglagesVontAvecLesDonneesOuDansLesPreferences) {

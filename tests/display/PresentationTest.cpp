@@ -35,6 +35,7 @@ protected:
     SDL_PushEvent(&e);
   }
   void lire() {
+    evenements->debutLecture();
     while (SDL_PollEvent(&evenements->getEvenement()))
       evenements->traiterEvenement(true);
   }
@@ -101,7 +102,8 @@ TEST_F(Presentation, F11EtAltEntreeBasculentLePleinEcranSansToucherAuxLiaisons) 
   touche(SDL_SCANCODE_F11, true);
   lire();
   EXPECT_FALSE(pleinEcran());
-  // Enter alone is still the key of players 3 and 4.
+  // Enter alone is still a key a player can have.
+  evenements->lierTouche(24 + HAUT, SDL_SCANCODE_RETURN);
   touche(SDL_SCANCODE_RETURN, true);
   lire();
   EXPECT_TRUE(evenements->getAction(24 + HAUT));

@@ -3,6 +3,7 @@
 // status 2; a run recorded, then replayed, prints the same lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +64,23 @@ TEST_F(LigneDeCommande, UnEnregistrementDouteuxArreteLeJeuAvantLaFenetre) {
     EXPECT_EQ(r.sortie, c.ligne + "\n");
   }
   EXPECT_FALSE(fs::exists(chemin("a.zrec")));
+}
+
+// Started where no data tree is to be found: one line saying where the game
+// looked and what to do, status 1, no window, nothing written.
+TEST_F(LigneDeCommande, SansDonneesLeJeuLeDitEtNEcritRien) {
+  support::RepertoireTemporaire vide;
+  fs::remove(vide.chemin() / "data");
+  programme::Lancement l;
+  l.dossier = vide.chemin();
+  const programme::Resultat r = programme::lancer(l);
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie.rfind("Données du jeu introuvables : ni data/ dans le dossier courant, ni ", 0),
+            0u)
+      << r.sortie;
+  EXPECT_NE(r.sortie.find("--donnees DOSSIER\n"), std::string::npos) << r.sortie;
+  EXPECT_EQ(std::count(r.sortie.begin(), r.sortie.end(), '\n'), 1) << r.sortie;
+  EXPECT_TRUE(fs::is_empty(vide.chemin()));
 }
 
 TEST_F(LigneDeCommande, UnePartieEnregistreePuisRejoueeDitLaMemeChose) {

@@ -54,6 +54,7 @@ protected:
   }
   // Processes every pending event the way play does; false on window close.
   bool pomper(bool sensible = true) {
+    ev->debutLecture();
     bool continuer = true;
     while (SDL_PollEvent(&ev->getEvenement()))
       continuer = ev->traiterEvenement(sensible) && continuer;

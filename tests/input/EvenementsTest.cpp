@@ -25,11 +25,11 @@ using essai::EvenementsTest;
 TEST_F(EvenementsTest, ConstructionEtLiaisonsParDefaut) {
   EXPECT_EQ(construction,
             "Chargement des evenements ... \nIl y a 0 joystick(s) connecte(s)\nOK\n");
-  const int joueur1[8] = {26, 4, 7, 22, 44, 20, 22, 41};
+  const int joueur1[8] = {26, 4, 7, 22, 44, 20, 8, 41};
   const int joueur2[8] = {82, 80, 79, 81, 98, 88, 34, 87};
   for (int s = 0; s < NB_LIAISONS; s++) {
     const int a = s % ACTIONS_PAR_JOUEUR;
-    int attendu = 40;
+    int attendu = -1; // players 3 and 4, and the unused slots: no key
     if (s < 12 && a < 8)
       attendu = joueur1[a];
     else if (s >= 12 && s < 24 && a < 8)
@@ -45,17 +45,28 @@ TEST_F(EvenementsTest, ConstructionEtLiaisonsParDefaut) {
   EXPECT_EQ(ev->getEtapeSequence(), 0);
 }
 
+// One key, one action of one player: a key on two slots would move and use
+// an item at once, or act for two players.
+TEST_F(EvenementsTest, AucuneToucheParDefautNeSertDeuxFois) {
+  for (int s = 0; s < NB_LIAISONS; s++) {
+    if (ev->getTouche(s) == -1)
+      continue;
+    for (int t = s + 1; t < NB_LIAISONS; t++)
+      EXPECT_NE(ev->getTouche(s), ev->getTouche(t)) << "slots " << s << " et " << t;
+  }
+}
+
 TEST_F(EvenementsTest, LesTouchesPosentEtLeventLesDrapeaux) {
   struct Cas {
     SDL_Scancode touche;
     std::vector<int> slots;
   } cas[] = {
-      {SDL_SCANCODE_S, {3, 6}}, // BAS and SECONDAIRE of player 1
-      {SDL_SCANCODE_A, {1}},    // player 1's GAUCHE only: never player 2's PAUSE
+      {SDL_SCANCODE_S, {BAS}},      // player 1's BAS alone
+      {SDL_SCANCODE_E, {SECONDAIRE}}, // and the item on a key of its own
+      {SDL_SCANCODE_A, {1}},        // player 1's GAUCHE only: never player 2's PAUSE
       {SDL_SCANCODE_KP_PLUS, {12 + PAUSE}},
       {SDL_SCANCODE_UP, {12 + HAUT}},
-      {SDL_SCANCODE_RETURN, {24, 25, 26, 27, 28, 29, 30, 31, 36, 37, 38, 39, 40, 41, 42, 43,
-                             8, 9, 10, 11, 20, 21, 22, 23, 32, 33, 34, 35, 44, 45, 46, 47}},
+      {SDL_SCANCODE_RETURN, {}},    // players 3 and 4 have no key yet
   };
   for (const Cas& c : cas) {
     touche(c.touche, true);
@@ -71,6 +82,25 @@ TEST_F(EvenementsTest, LesTouchesPosentEtLeventLesDrapeaux) {
     for (int s = 0; s < NB_LIAISONS; s++)
       EXPECT_FALSE(ev->getAction(s)) << "scancode " << c.touche << " slot " << s;
   }
+}
+
+// A press and its release in the same drain (a quick tap, a slow frame) are
+// seen as a press for that drain, and spent at the next one.
+TEST_F(EvenementsTest, UnAppuiRelacheDansLaMemeTrameCompte) {
+  touche(SDL_SCANCODE_ESCAPE, true);
+  touche(SDL_SCANCODE_ESCAPE, false);
+  ASSERT_TRUE(pomper());
+  EXPECT_TRUE(ev->getAction(PAUSE));
+  EXPECT_FALSE(ev->getAction(HAUT));
+  ASSERT_TRUE(pomper());
+  EXPECT_FALSE(ev->getAction(PAUSE));
+
+  // Consumed in its drain, it is gone at once.
+  touche(SDL_SCANCODE_SPACE, true);
+  touche(SDL_SCANCODE_SPACE, false);
+  ASSERT_TRUE(pomper());
+  ev->setAction(ATTAQUE, false);
+  EXPECT_FALSE(ev->getAction(ATTAQUE));
 }
 
 TEST_F(EvenementsTest, UneToucheRepeteeNEstPasUnNouvelAppui) {
@@ -341,12 +371,17 @@ TEST_F(MenuTest, BasSansSelectionChoisitLaDeuxiemeEntree) {
   EXPECT_EQ(selection(), 1);
   EXPECT_FALSE(boutons[0].getSelectionne());
   EXPECT_FALSE(ev->getAction(BAS));
-  EXPECT_TRUE(ev->getAction(SECONDAIRE)); // the same key; acts on the next frame
   EXPECT_EQ(son->sonsJoues(), std::vector<int>{20});
-  EXPECT_TRUE(menu());
-  EXPECT_FALSE(ev->getAction(SECONDAIRE));
+  EXPECT_TRUE(menu()); // still held: no second move
   EXPECT_EQ(selection(), 1);
   EXPECT_EQ(son->sonsJoues().size(), 1u);
+
+  // A tap whose release comes in the same frame moves the cursor too.
+  touche(SDL_SCANCODE_S, false);
+  touche(SDL_SCANCODE_S, true);
+  touche(SDL_SCANCODE_S, false);
+  EXPECT_TRUE(menu());
+  EXPECT_EQ(selection(), 2);
 }
 
 TEST_F(MenuTest, RegleDesEntrees) {

@@ -174,6 +174,7 @@ TEST_F(PadsTest, LesAxesSuiventLeSeuilDuJeuOuDesMenus) {
   };
   for (const Cas& c : cas) {
     SDL_JoystickSetVirtualAxis(p.joystick, 0, c.valeur);
+    ev->debutLecture();
     while (SDL_PollEvent(&ev->getEvenement()))
       ev->traiterEvenement(c.sensible);
     EXPECT_EQ(ev->getAction(GAUCHE), c.gauche) << c.valeur << " sensible " << c.sensible;
