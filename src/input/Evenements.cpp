@@ -248,8 +248,22 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
   return true;
 }
 
+bool Evenements::aDesCommandes(int joueur) const {
+  for (int a = 0; a < NB_ACTIONS; ++a) {
+    const int slot = joueur * ACTIONS_PAR_JOUEUR + a;
+    if (getTouche(slot) != -1)
+      return true;
+    for (int champ = 0; champ < 5; ++champ)
+      if (getLiaisonPad(slot, champ) != -1)
+        return true;
+  }
+  return false;
+}
+
 bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
-                           bool sansSequence) {
+                           bool sansSequence, int joueur) {
+  if (joueur < 0 || joueur >= 4)
+    joueur = 0;
   debutLecture();
   while (Magnetoscope::lireEvenement(&evenement)) {
     for (int k = 0; k < 3; k++)
@@ -265,6 +279,7 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
   if (affichage && affichage->estEnFondu() && affichage->getSensFondu() == 1)
     return true;
 
+  const int base = joueur * ACTIONS_PAR_JOUEUR;
   std::vector<Bouton>& liste = *boutons;
   const int nombre = static_cast<int>(liste.size());
   int courant = -1;
@@ -276,36 +291,36 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
   }
   if (courant < 0) {
     liste[0].setSelectionne(true);
-    if (getAction(HAUT)) {
-      setAction(HAUT, false);
+    if (getAction(base + HAUT)) {
+      setAction(base + HAUT, false);
       return true;
     }
     courant = 0;
   }
 
   Bouton& actuel = liste[static_cast<size_t>(courant)];
-  if (getAction(HAUT)) {
-    setAction(HAUT, false);
+  if (getAction(base + HAUT)) {
+    setAction(base + HAUT, false);
     if (courant > 0) {
       actuel.setSelectionne(false);
       liste[static_cast<size_t>(courant - 1)].setSelectionne(true);
       jouerSon(son, SonJeu::MENU);
     }
-  } else if (getAction(BAS)) {
-    setAction(BAS, false);
+  } else if (getAction(base + BAS)) {
+    setAction(base + BAS, false);
     if (courant < nombre - 1) {
       actuel.setSelectionne(false);
       liste[static_cast<size_t>(courant + 1)].setSelectionne(true);
       jouerSon(son, SonJeu::MENU);
     }
-  } else if (getAction(GAUCHE)) {
-    setAction(GAUCHE, false);
-  } else if (getAction(DROITE)) {
-    setAction(DROITE, false);
-  } else if (getAction(SECONDAIRE)) {
-    setAction(SECONDAIRE, false);
-  } else if (getAction(ATTAQUE)) {
-    setAction(ATTAQUE, false);
+  } else if (getAction(base + GAUCHE)) {
+    setAction(base + GAUCHE, false);
+  } else if (getAction(base + DROITE)) {
+    setAction(base + DROITE, false);
+  } else if (getAction(base + SECONDAIRE)) {
+    setAction(base + SECONDAIRE, false);
+  } else if (getAction(base + ATTAQUE)) {
+    setAction(base + ATTAQUE, false);
     actuel.setActive(true);
     jouerSon(son, SonJeu::MENU);
   }

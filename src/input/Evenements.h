@@ -54,7 +54,11 @@ public:
   SDL_Event& getEvenement() { return evenement; }
 
   // One menu frame of input; false when the window asked to close.
-  bool gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, bool sansSequence);
+  // The menu answers `joueur`'s actions (0 to 3: player 1 to 4).
+  bool gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, bool sansSequence,
+                 int joueur = 0);
+  // Whether player `joueur` has any key or pad bound.
+  bool aDesCommandes(int joueur) const;
 
   // Waits for the next key or pad input; 0 when captured, -1 on quit (touche = 9).
   int capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe, int* idPad,

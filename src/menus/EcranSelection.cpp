@@ -67,9 +67,13 @@ EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnag
 
 void EcranChoixClasse::mettreAJour() {
   monde->particules.mettreAJourParticules();
-  // Twice, so that a move and a choice pressed together both count.
-  ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true) &&
-           s.evenements->gererMenu(s.affichage, s.son, &boutons, true);
+  // Each player chooses with their own controls; one who has none yet
+  // (players 3 and 4 before their pad or keys) with player 1's. Twice, so
+  // that a move and a choice pressed together both count.
+  const int n = joueur->numeroJoueur;
+  const int qui = n >= 0 && n < 4 && s.evenements->aDesCommandes(n) ? n : 0;
+  ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true, qui) &&
+           s.evenements->gererMenu(s.affichage, s.son, &boutons, true, qui);
   for (int k = 0; k < 4; ++k) {
     if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
       joueur->choisirClasse(k);

@@ -170,6 +170,31 @@ TEST_F(JeuTest, EchapRevientDUnEcranDeChoixAuPrecedent) {
   EXPECT_FALSE(joueur(0).enJeu);  // back on the count screen, nobody is in play
 }
 
+// Each player picks their class with their own keys: player 1's keys do
+// nothing on player 2's screen; a player with no key at all (player 3 at
+// first) uses player 1's.
+TEST_F(JeuTest, ChacunChoisitSaClasseAvecSesTouches) {
+  for (int k = 0; k < 2; ++k)
+    script->appui(2 * k, VERS_LE_BAS);
+  script->appui(4, ESPACE);              // 3 J
+  script->appui(6, VERS_LE_BAS);         // player 1: Mage
+  script->appui(8, ESPACE);
+  script->appui(10, ESPACE);             // player 1's key on player 2's screen: nothing
+  script->appui(12, SDL_SCANCODE_DOWN);  // player 2's own keys: Voleur
+  script->appui(14, SDL_SCANCODE_DOWN);
+  script->appui(16, SDL_SCANCODE_KP_0);
+  for (int k = 0; k < 3; ++k)
+    script->appui(18 + 2 * k, VERS_LE_BAS); // player 3, on player 1's keys: Conjurateur
+  script->appui(24, ESPACE);
+  script->fermer(28);
+  EXPECT_EQ(jouer(), 0);
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(joueur(0).classe, MAGE);
+  EXPECT_EQ(joueur(1).classe, VOLEUR);
+  EXPECT_EQ(joueur(2).classe, CONJURATEUR);
+  EXPECT_TRUE(fichierSysteme()); // the game began
+}
+
 struct CasMemeTrame {
   const char* nom;
   std::function<int(Scenario&)> script; // returns the first frame of play
