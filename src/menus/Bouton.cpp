@@ -42,10 +42,6 @@ std::string couperCase(const std::string& t) {
 Bouton::Bouton(int, int x_, int y_, int largeur_, int hauteur_, const std::string& t, int type_)
     : x(x_), y(y_), largeur(largeur_), hauteur(hauteur_), texte(t), type(type_) {
   setTexte(t);
-}
-
-void Bouton::setTexte(const std::string& t) {
-  texte = type == BOUTON_CASE ? couperCase(t) : t;
   const int n = nombreCaracteres(texte);
   switch (type) {
   case BOUTON_SIMPLE:
@@ -57,7 +53,9 @@ void Bouton::setTexte(const std::string& t) {
     hauteur = 10;
     break;
   case BOUTON_CASE:
-    largeur = 8 * n;
+    // The width of the longest caption a cell shows (8 characters and a
+    // dot), whatever it shows now: the mouse reaches the whole cell.
+    largeur = 8 * 9;
     hauteur = 8;
     break;
   case BOUTON_PANNEAU:
@@ -67,6 +65,11 @@ void Bouton::setTexte(const std::string& t) {
   default:
     break;
   }
+}
+
+void Bouton::setTexte(const std::string& t) {
+  // A new caption leaves the entry where and as large as it was built.
+  texte = type == BOUTON_CASE ? couperCase(t) : t;
 }
 
 bool Bouton::estActive(Affichage* affichage, Evenements* evenements, bool permission) {

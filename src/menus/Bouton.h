@@ -19,6 +19,8 @@ public:
   bool estActive(Affichage* affichage, Evenements* evenements, bool permission);
   void centrer();
   void centrerGroupe(const std::vector<Bouton>& liste);
+  // A new caption (cut to 8 characters and a dot on a binding cell); the
+  // entry keeps the size it was built with.
   void setTexte(const std::string& t);
 
   bool getSurvole() const { return survole; }

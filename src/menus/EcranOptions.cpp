@@ -64,6 +64,8 @@ std::string libelleLiaison(Evenements* evenements, int slot) {
     return "AXE-" + std::string(sensAxe == -25000 ? "HAUT" : sensAxe == 25000 ? "BAS" : "") + pad;
   if (chapeau != -1)
     return "HAT-" + nomDirectionChapeau(chapeau);
+  if (touche == -1 && numeroAxe == -1 && evenements->getLiaisonPad(slot, 4) == -1)
+    return "Aucune"; // nothing bound yet (players 3 and 4 at first)
   return "Inconnu";
 }
 

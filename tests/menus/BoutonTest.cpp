@@ -24,7 +24,8 @@ TEST(Bouton, LaTailleVientDuTypeEtPasDuConstructeur) {
       {BOUTON_SIMPLE, "QUITTER", "QUITTER", 84, 12},
       {BOUTON_SIMPLE, "Recommencer", "Recommencer", 132, 12},
       {BOUTON_BASCULE, "Musique", "Musique", 30, 10},
-      {BOUTON_CASE, "ABCDEFGH", "ABCDEFGH", 64, 8},           // 8 characters stay whole
+      {BOUTON_CASE, "W", "W", 72, 8},                         // a cell is as wide as its longest caption
+      {BOUTON_CASE, "ABCDEFGH", "ABCDEFGH", 72, 8},           // 8 characters stay whole
       {BOUTON_CASE, "ABCDEFGHIJKL", "ABCDEFGH.", 72, 8},      // 12 are cut to 8 and a dot
       {BOUTON_CASE, "BOUTON-3 P0", "BOUTON-3.", 72, 8},       // the pad number is lost
       {BOUTON_CASE, "\xC3\x89" "chap\xC3\x89" "cha", "\xC3\x89" "chap\xC3\x89" "ch.", 72, 8},
@@ -42,15 +43,20 @@ TEST(Bouton, LaTailleVientDuTypeEtPasDuConstructeur) {
   }
 }
 
-TEST(Bouton, SetTexteCoupeLesCasesEtRecalculeLaLargeur) {
-  Bouton c(0, 173, 240, 0, 0, "W", BOUTON_CASE);
-  EXPECT_EQ(c.largeur, 8);
+// A cell rebound to a one-letter key keeps the whole of its mouse area.
+TEST(Bouton, SetTexteCoupeLesCasesEtGardeLaTaille) {
+  Bouton c(0, 173, 240, 0, 0, "Left Shift", BOUTON_CASE);
+  const SDL_Rect avant = c.getRect();
+  c.setTexte("W");
+  EXPECT_EQ(c.getTexte(), "W");
+  EXPECT_EQ(c.getRect().w, avant.w);
+  EXPECT_EQ(c.getRect().h, avant.h);
   c.setTexte("Left Shift");
   EXPECT_EQ(c.getTexte(), "Left Shi.");
-  EXPECT_EQ(c.largeur, 72);
   Bouton s(0, 0, 0, 0, 0, "JOUER", BOUTON_SIMPLE);
   s.setTexte("Left Shift"); // only binding cells are cut
   EXPECT_EQ(s.getTexte(), "Left Shift");
+  EXPECT_EQ(s.largeur, 60);
 }
 
 TEST(Bouton, CentrerEtCentrerGroupe) {

@@ -77,7 +77,7 @@ TEST_F(Options, LibellesDesLiaisons) {
       {-1, -1, -1, 8, -1, 0, "HAT-GAUCHE"},
       {-1, -1, -1, 2, -1, 0, "HAT-DROITE"},
       {-1, -1, -1, 4, -1, 0, "HAT-BAS"},
-      {-1, -1, -1, -1, -1, -1, "Inconnu"},
+      {-1, -1, -1, -1, -1, -1, "Aucune"},   // nothing bound
       {0, -1, -1, -1, -1, -1, "Inconnu"}, // a key SDL has no name for
   };
   int slot = 0;
