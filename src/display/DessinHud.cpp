@@ -2,6 +2,7 @@
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "effects/NombresFlottants.h"
+#include "world/Butins.h"
 #include "world/Niveau.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int Y_COEURS[NB_PANNEAUX] = {10, 10, 460, 460};
 constexpr int Y_BARRE[NB_PANNEAUX] = {25, 25, 443, 443};
 constexpr SDL_Point MARQUEUR[NB_PANNEAUX] = {{0, 2}, {608, 2}, {0, 432}, {608, 432}};
 constexpr SDL_Point PIECES[NB_PANNEAUX] = {{4, 47}, {595, 48}, {4, 416}, {595, 416}};
+// The keys' line: below the coins at the top of the screen, above them at the bottom.
+constexpr int DECALAGE_CLES[NB_PANNEAUX] = {14, 14, -14, -14};
 
 bool aDroite(int n) { return n == 1 || n == 3; }
 
@@ -71,6 +74,14 @@ void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueu
       dessinerTexture(images->getImageButin(1, 0), &piece, nullptr, 0, 255, true, SDL_FLIP_NONE);
       ecrireNombre(p.argent, SDL_Rect{PIECES[n].x + 12, PIECES[n].y + 1, 0, 0}, 256,
                    couleurs[COULEUR_BLANCHE], policePetite, 255);
+
+      // The keys carried, on the line next to the coins (further in from
+      // the edge of the screen).
+      SDL_Rect cle{PIECES[n].x, PIECES[n].y + DECALAGE_CLES[n], 0, 0};
+      dessinerTexture(images->getImageButin(BUTIN_CLE, 0), &cle, nullptr, 0, 255, true,
+                      SDL_FLIP_NONE);
+      ecrireNombre(p.cles, SDL_Rect{PIECES[n].x + 12, PIECES[n].y + DECALAGE_CLES[n] + 1, 0, 0},
+                   256, couleurs[COULEUR_BLANCHE], policePetite, 255);
     }
   }
 

@@ -77,6 +77,26 @@ TEST_F(Hud, CoeursDansLesCoins) {
   EXPECT_EQ(toile.pixel(609, 433), MARQUEUR);
 }
 
+// The keys a player carries stand under the coins (above them at the
+// bottom of the screen), beside their picture.
+TEST_F(Hud, LesClesSontComptees) {
+  auto zone = [this](int x0, int y0, int x1, int y1) {
+    std::vector<Uint32> v;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        v.push_back(toile.pixel(x, y));
+    return v;
+  };
+  placer({16, 16, 16, 16});
+  dessiner();
+  const auto aucune = zone(16, 61, 32, 76), aucuneBas = zone(16, 403, 32, 418);
+  for (Personnage& p : joueurs)
+    p.cles = 2;
+  dessiner();
+  EXPECT_NE(zone(16, 61, 32, 76), aucune) << "player 1's number of keys";
+  EXPECT_NE(zone(16, 403, 32, 418), aucuneBas) << "player 3's, above the coins";
+}
+
 TEST_F(Hud, BarreDEnergiePleineDes80) {
   placer({16, 16});
   joueurs[0].energie = 80;
