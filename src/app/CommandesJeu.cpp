@@ -69,7 +69,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
     }
   }
 
-  // 3. The pause menu, with player 1's actions.
+  // 3. The pause menu, with player 1's actions or any pad.
   const bool versLeNoir =
       affichage != nullptr && affichage->estEnFondu() && affichage->getSensFondu() == 1;
   if (!sansMenu && !versLeNoir) {
@@ -86,23 +86,23 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
       liste[0].setSelectionne(true);
     }
     const size_t c = static_cast<size_t>(choix);
-    if (getAction(HAUT)) {
+    if (appuiMenu(HAUT)) {
       if (choix > 0) {
         liste[c].setSelectionne(false);
         liste[c - 1].setSelectionne(true);
       }
-      setAction(HAUT, false);
+      consommerMenu(HAUT);
       jouerSon(son, SonJeu::MENU);
-    } else if (getAction(BAS)) {
+    } else if (appuiMenu(BAS)) {
       if (c + 1 < liste.size()) {
         liste[c].setSelectionne(false);
         liste[c + 1].setSelectionne(true);
       }
-      setAction(BAS, false);
+      consommerMenu(BAS);
       jouerSon(son, SonJeu::MENU);
-    } else if (getAction(ATTAQUE)) {
+    } else if (appuiMenu(ATTAQUE)) {
       liste[c].setActive(true);
-      setAction(ATTAQUE, false);
+      consommerMenu(ATTAQUE);
       jouerSon(son, SonJeu::MENU);
     }
   }

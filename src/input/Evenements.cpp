@@ -17,12 +17,6 @@ constexpr int SEUIL_MENU = 32700;
 constexpr int SEUIL_CAPTURE = 7999;
 constexpr int MAX_MANETTES = 4; // device indices 0 to 4 are opened as controllers
 
-// Hidden sequence of the menus: left, right, left, right, defence (player 1's
-// A D A D Q with the default keys). Menus are used with up, down and attack
-// only, so plain use never walks into it. The watched actions, in their order
-// of precedence, are the distinct actions of the sequence.
-constexpr int SEQUENCE_CACHEE[5] = {GAUCHE, DROITE, GAUCHE, DROITE, DEFENSE};
-constexpr int ACTIONS_SURVEILLEES[3] = {GAUCHE, DROITE, DEFENSE};
 
 bool slotValide(int slot) { return slot >= 0 && slot < NB_LIAISONS; }
 
@@ -189,6 +183,49 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
   case SDL_CONTROLLERDEVICEADDED:
     ouvrirManette(evenement.cdevice.which);
     break;
+  case SDL_CONTROLLERBUTTONDOWN:
+    switch (evenement.cbutton.button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: appuisPad[HAUT] = true; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: appuisPad[BAS] = true; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: appuisPad[GAUCHE] = true; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: appuisPad[DROITE] = true; break;
+    case SDL_CONTROLLER_BUTTON_A: appuisPad[ATTAQUE] = true; break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: appuisPad[PAUSE] = true; break;
+    default: break;
+    }
+    break;
+  case SDL_JOYHATMOTION: {
+    // A cross seen as a hat moves through the menus too.
+    const int v = evenement.jhat.value;
+    if (v & SDL_HAT_UP)
+      appuisPad[HAUT] = true;
+    if (v & SDL_HAT_DOWN)
+      appuisPad[BAS] = true;
+    if (v & SDL_HAT_LEFT)
+      appuisPad[GAUCHE] = true;
+    if (v & SDL_HAT_RIGHT)
+      appuisPad[DROITE] = true;
+    break;
+  }
+  case SDL_CONTROLLERAXISMOTION: {
+    // The left stick moves through a menu once each time it leaves the middle.
+    const int axe = evenement.caxis.axis;
+    if (axe != SDL_CONTROLLER_AXIS_LEFTX && axe != SDL_CONTROLLER_AXIS_LEFTY)
+      break;
+    const int v = evenement.caxis.value;
+    const int zone = v < -SEUIL_JEU ? -1 : v > SEUIL_JEU ? 1 : 0;
+    const int pad = static_cast<int>(static_cast<unsigned>(evenement.caxis.which) % NB_PADS);
+    int& avant = zoneStick[pad][axe == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1];
+    if (zone != 0 && zone != avant) {
+      if (axe == SDL_CONTROLLER_AXIS_LEFTX)
+        appuisPad[zone < 0 ? GAUCHE : DROITE] = true;
+      else
+        appuisPad[zone < 0 ? HAUT : BAS] = true;
+    }
+    avant = zone;
+    break;
+  }
   case SDL_CONTROLLERDEVICEREMOVED:
     fermerManette(evenement.cdevice.which);
     break;
@@ -246,127 +283,6 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
       appuis[s] = true;
   }
   return true;
-}
-
-bool Evenements::aDesCommandes(int joueur) const {
-  for (int a = 0; a < NB_ACTIONS; ++a) {
-    const int slot = joueur * ACTIONS_PAR_JOUEUR + a;
-    if (getTouche(slot) != -1)
-      return true;
-    for (int champ = 0; champ < 5; ++champ)
-      if (getLiaisonPad(slot, champ) != -1)
-        return true;
-  }
-  return false;
-}
-
-bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
-                           bool sansSequence, int joueur) {
-  if (joueur < 0 || joueur >= 4)
-    joueur = 0;
-  debutLecture();
-  while (Magnetoscope::lireEvenement(&evenement)) {
-    for (int k = 0; k < 3; k++)
-      avantEvenement[k] = actions[ACTIONS_SURVEILLEES[k]];
-    if (!traiterEvenement(false))
-      return false;
-    if (!sansSequence)
-      suivreSequence(son);
-  }
-
-  if (!boutons || boutons->empty())
-    return true;
-  if (affichage && affichage->estEnFondu() && affichage->getSensFondu() == 1)
-    return true;
-
-  const int base = joueur * ACTIONS_PAR_JOUEUR;
-  std::vector<Bouton>& liste = *boutons;
-  const int nombre = static_cast<int>(liste.size());
-  int courant = -1;
-  for (int i = 0; i < nombre; i++) {
-    if (liste[static_cast<size_t>(i)].getSelectionne()) {
-      courant = i;
-      break;
-    }
-  }
-  if (courant < 0) {
-    liste[0].setSelectionne(true);
-    if (getAction(base + HAUT)) {
-      setAction(base + HAUT, false);
-      return true;
-    }
-    courant = 0;
-  }
-
-  Bouton& actuel = liste[static_cast<size_t>(courant)];
-  if (getAction(base + HAUT)) {
-    setAction(base + HAUT, false);
-    if (courant > 0) {
-      actuel.setSelectionne(false);
-      liste[static_cast<size_t>(courant - 1)].setSelectionne(true);
-      jouerSon(son, SonJeu::MENU);
-    }
-  } else if (getAction(base + BAS)) {
-    setAction(base + BAS, false);
-    if (courant < nombre - 1) {
-      actuel.setSelectionne(false);
-      liste[static_cast<size_t>(courant + 1)].setSelectionne(true);
-      jouerSon(son, SonJeu::MENU);
-    }
-  } else if (getAction(base + GAUCHE)) {
-    setAction(base + GAUCHE, false);
-  } else if (getAction(base + DROITE)) {
-    setAction(base + DROITE, false);
-  } else if (getAction(base + SECONDAIRE)) {
-    setAction(base + SECONDAIRE, false);
-  } else if (getAction(base + ATTAQUE)) {
-    setAction(base + ATTAQUE, false);
-    actuel.setActive(true);
-    jouerSon(son, SonJeu::MENU);
-  }
-  return true;
-}
-
-void Evenements::suivreSequence(Son* son) {
-  // Only a press that arrived with this event counts: a key still held while
-  // other events go by (mouse motion, typed text) is not pressed again.
-  int action = -1;
-  for (int k = 0; k < 3; k++) {
-    const int a = ACTIONS_SURVEILLEES[k];
-    if (actions[a] && !avantEvenement[k]) {
-      action = a;
-      break;
-    }
-  }
-  if (action < 0)
-    return;
-
-  bool accepte = false;
-  if (action == SEQUENCE_CACHEE[0]) {
-    accepte = true;
-  } else if (etapeSequence > 0) {
-    for (int i = 1; i < 5; i++)
-      if (SEQUENCE_CACHEE[i] == action && sequence[etapeSequence - 1] == SEQUENCE_CACHEE[i - 1])
-        accepte = true;
-  }
-  if (!accepte) {
-    etapeSequence = 0;
-    return;
-  }
-  sequence[etapeSequence] = action;
-  etapeSequence++;
-  if (etapeSequence < 5)
-    return;
-
-  bool identique = true;
-  for (int i = 0; i < 5; i++)
-    if (sequence[i] != SEQUENCE_CACHEE[i])
-      identique = false;
-  if (identique) {
-    jouerSon(son, SonJeu::PORTE);
-    modeBonus = true;
-  }
-  etapeSequence = 0;
 }
 
 int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe,
@@ -439,6 +355,17 @@ int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* num
 
 bool Evenements::getAction(int slot) const {
   return slotValide(slot) && (actions[slot] || appuis[slot]);
+}
+
+bool Evenements::appuiMenu(int action) const {
+  return action >= 0 && action < NB_ACTIONS && (getAction(action) || appuisPad[action]);
+}
+
+void Evenements::consommerMenu(int action) {
+  if (action < 0 || action >= NB_ACTIONS)
+    return;
+  setAction(action, false);
+  appuisPad[action] = false;
 }
 
 void Evenements::setAction(int slot, bool valeur) {
@@ -531,6 +458,8 @@ void Evenements::debutLecture() {
     clic = false;
   // The quick presses of the last drain were seen by what read it.
   for (bool& a : appuis)
+    a = false;
+  for (bool& a : appuisPad)
     a = false;
 }
 

@@ -71,6 +71,12 @@ public:
 
   bool getAction(int slot) const;
   void setAction(int slot, bool valeur);
+  // The menus answer player 1's actions and any pad, whatever its bindings:
+  // the cross or the left stick to move, A to choose, B to go back (as
+  // PAUSE). True when `action` was asked this way since the last drain.
+  bool appuiMenu(int action) const;
+  // Spends it (player 1's action and the pads').
+  void consommerMenu(int action);
   bool getClic() const { return clic; }
   void setClic(bool v) { clic = v; }
   SDL_Rect getRectSouris() const { return SDL_Rect{sourisX, sourisY, 1, 1}; }
@@ -123,6 +129,8 @@ private:
   bool captureDemandee = false;       // F12 pressed, not yet served
   float trameClic = 0;                // debutImage of the frame the click arrived in
   bool appuis[NB_LIAISONS] = {};      // pressed during the last drain, released or not
+  bool appuisPad[NB_ACTIONS] = {};    // menu actions any pad asked for in the last drain
+  int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct PadConnu {
     SDL_JoystickID instance = -1;
     SDL_JoystickGUID guid{};

@@ -12,8 +12,11 @@
 #include "world/Monde.h"
 
 bool demandeRetour(Evenements* evenements) {
-  bool demande = false;
-  for (int j = 0; j < 4; ++j) {
+  // Player 1's PAUSE or any pad's B, then the other players' PAUSE.
+  bool demande = evenements->appuiMenu(PAUSE);
+  if (demande)
+    evenements->consommerMenu(PAUSE);
+  for (int j = 1; j < 4; ++j) {
     const int slot = j * ACTIONS_PAR_JOUEUR + PAUSE;
     if (evenements->getAction(slot)) {
       evenements->setAction(slot, false);

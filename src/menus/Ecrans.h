@@ -40,8 +40,8 @@ private:
 // What a selection screen ends with.
 enum ResultatSelection { SELECTION_FERMEE = 0, SELECTION_CHOISIE = 1, SELECTION_RETOUR = 2 };
 
-// True once when a player presses PAUSE: the way back of the selection
-// screens (the press is spent).
+// True once when a player presses PAUSE, or a pad its B: the way back of
+// the selection screens (the press is spent).
 bool demandeRetour(Evenements* evenements);
 
 // How many play. Result: SELECTION_CHOISIE (the first players are in play),

@@ -239,4 +239,33 @@ TEST_F(PadsTest, DesNumerosDeManetteHorsLimitesSontRefuses) {
   EXPECT_EQ(ev->getManette(NB_PADS), nullptr);
 }
 
+// Any pad drives the menus, bound or not: the cross moves, A chooses, B
+// goes back; each press counts once, for the drain that saw it.
+TEST_F(PadsTest, NImporteQuelPadMeneLesMenus) {
+  const Pad p = brancher();
+  ASSERT_NE(p.joystick, nullptr);
+  SDL_JoystickSetVirtualHat(p.joystick, 0, SDL_HAT_DOWN);
+  pomper();
+  EXPECT_TRUE(ev->appuiMenu(BAS));
+  EXPECT_FALSE(ev->getAction(BAS)); // no binding was touched
+  ev->consommerMenu(BAS);
+  EXPECT_FALSE(ev->appuiMenu(BAS));
+  SDL_JoystickSetVirtualHat(p.joystick, 0, SDL_HAT_CENTERED);
+  pomper();
+  bouton(p, 0, true); // A
+  EXPECT_TRUE(ev->appuiMenu(ATTAQUE));
+  bouton(p, 0, false);
+  EXPECT_FALSE(ev->appuiMenu(ATTAQUE)); // spent with the next drain
+  bouton(p, 1, true); // B
+  EXPECT_TRUE(ev->appuiMenu(PAUSE));
+  bouton(p, 1, false);
+  // The left stick, once each time it leaves the middle.
+  SDL_JoystickSetVirtualAxis(p.joystick, 1, -32000);
+  pomper();
+  EXPECT_TRUE(ev->appuiMenu(HAUT));
+  SDL_JoystickSetVirtualAxis(p.joystick, 1, -31000);
+  pomper();
+  EXPECT_FALSE(ev->appuiMenu(HAUT));
+}
+
 } // namespace
