@@ -115,6 +115,10 @@ void Affichage::dessinerBouton(const Bouton& b, Images* images) {
     }
     ecrire(b.texte, SDL_Rect{b.x + b.largeur / 2 - w / 2, b.y - h, 0, 0}, 256, blanc, policePetite,
            255);
+    if (b.selectionne && images) {
+      SDL_Rect curseur{b.x - 8, b.y + 1, 0, 0};
+      dessinerTexture(images->getImageHud(24), &curseur, nullptr, 0, 255, true, SDL_FLIP_NONE);
+    }
     break;
   case BOUTON_PANNEAU:
     if (images) {

@@ -99,6 +99,9 @@ public:
   // True once after F12 was pressed: the next frame shown is saved.
   bool prendreCapture();
   SDL_GameController* getManette(int i) const;
+  // Whether button `bouton` of the pad of instance id `idPad` is that pad's
+  // B or back button (game controllers only).
+  bool estBoutonRetour(int idPad, int bouton) const;
 
 private:
   void suivreSequence(Son* son);

@@ -7,6 +7,7 @@
 
 #include "base/Temps.h"
 #include "display/Affichage.h"
+#include "audio/Son.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
 #include "input/Systeme.h"
@@ -71,7 +72,7 @@ std::string libelleLiaison(Evenements* evenements, int slot) {
 
 EcranOptions::EcranOptions(const Services& services)
     : s(services), dernierFond(tempsJeu()),
-      invite(0, 0, 0, 0, 0, "Entrez une touche", BOUTON_PANNEAU) {
+      invite(0, 0, 0, 0, 0, "Entrez une touche\n\xC3\x89" "chap pour annuler", BOUTON_PANNEAU) {
   systeme.chargerSysteme(s.evenements, s.son);
   for (int p = 0; p < 4; ++p)
     for (int a = 0; a < NB_ACTIONS; ++a)
@@ -81,6 +82,57 @@ EcranOptions::EcranOptions(const Services& services)
   boutons.emplace_back(0, 365, 160, 0, 0, "Son", BOUTON_BASCULE);
   boutons.emplace_back(0, 365, 405, 0, 0, "Retour", BOUTON_SIMPLE);
   boutons[CASE_RETOUR].centrer();
+  selectionner(0);
+}
+
+void EcranOptions::selectionner(int entree) {
+  for (Bouton& b : boutons)
+    b.setSelectionne(false);
+  selection = entree;
+  boutons[static_cast<size_t>(selection)].setSelectionne(true);
+}
+
+void EcranOptions::deplacerSelection() {
+  Evenements* e = s.evenements;
+  int vers = selection;
+  bool demande = false;
+  for (int action : {HAUT, BAS, GAUCHE, DROITE}) {
+    if (!e->appuiMenu(action))
+      continue;
+    e->consommerMenu(action);
+    demande = true;
+    if (selection < NB_CASES) {
+      const int joueur = selection / NB_ACTIONS, ligne = selection % NB_ACTIONS;
+      if (action == HAUT)
+        vers = ligne > 0 ? selection - 1 : (joueur < 2 ? CASE_MUSIQUE : CASE_SON);
+      else if (action == BAS)
+        vers = ligne < NB_ACTIONS - 1 ? selection + 1 : CASE_RETOUR;
+      else if (action == GAUCHE && joueur > 0)
+        vers = selection - NB_ACTIONS;
+      else if (action == DROITE && joueur < 3)
+        vers = selection + NB_ACTIONS;
+      if (vers < NB_CASES)
+        colonneRetenue = vers / NB_ACTIONS;
+    } else if (selection == CASE_MUSIQUE) {
+      if (action == DROITE)
+        vers = CASE_SON;
+      else if (action == BAS)
+        vers = 0;
+    } else if (selection == CASE_SON) {
+      if (action == GAUCHE)
+        vers = CASE_MUSIQUE;
+      else if (action == BAS)
+        vers = 2 * NB_ACTIONS;
+    } else if (selection == CASE_RETOUR && action == HAUT) {
+      vers = colonneRetenue * NB_ACTIONS + NB_ACTIONS - 1;
+    }
+    break; // one move a frame
+  }
+  if (!demande)
+    return;
+  jouerSon(s.son, SonJeu::MENU);
+  if (vers != selection)
+    selectionner(vers);
 }
 
 bool EcranOptions::capturer(int c) {
@@ -92,6 +144,10 @@ bool EcranOptions::capturer(int c) {
   int bouton = -1, chapeau = -1, sensAxe = -1, numeroAxe = -1, idPad = -1, touche = -1;
   if (s.evenements->capturerEntree(&bouton, &chapeau, &sensAxe, &numeroAxe, &idPad, &touche) < 0)
     return false; // the window closed while waiting: the slot keeps its binding
+  const bool caseDePause = slot % ACTIONS_PAR_JOUEUR == PAUSE;
+  if ((touche == SDL_SCANCODE_ESCAPE && !caseDePause) ||
+      (bouton != -1 && s.evenements->estBoutonRetour(idPad, bouton)))
+    return true; // cancelled: the cell keeps what it had
   if (bouton != -1)
     s.evenements->lierPad(slot, 1, bouton, idPad);
   if (chapeau != -1)
@@ -120,6 +176,28 @@ void EcranOptions::mettreAJour() {
   std::vector<Bouton> aucunMenu;
   if (!s.evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
     res = 0;
+    fini = true;
+  }
+
+  // Without a mouse: the keys or a pad move the selection, ATTAQUE (A)
+  // presses the entry, PAUSE (B) leaves like "Retour".
+  deplacerSelection();
+  if (s.evenements->appuiMenu(ATTAQUE)) {
+    s.evenements->consommerMenu(ATTAQUE);
+    jouerSon(s.son, SonJeu::MENU);
+    if (selection < NB_CASES) {
+      if (!capturer(selection)) {
+        res = 0;
+        fini = true;
+        return;
+      }
+    } else {
+      boutons[static_cast<size_t>(selection)].setActive(true);
+    }
+  }
+  if (s.evenements->appuiMenu(PAUSE)) {
+    s.evenements->consommerMenu(PAUSE);
+    res = 1;
     fini = true;
   }
 

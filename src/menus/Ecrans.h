@@ -134,12 +134,19 @@ public:
   void quitter() override;
 
 private:
-  // A clicked cell waits for the next key or pad input; false when the
-  // window closed meanwhile.
+  // A chosen cell waits for the next key or pad input; false when the
+  // window closed meanwhile. Escape (but on a PAUSE cell, where it is what
+  // players bind) or a pad's back button cancels: the cell keeps its binding.
   bool capturer(int cellule);
+  // Player 1's directions or any pad's move the selection over the cells,
+  // the two switches and "Retour".
+  void deplacerSelection();
+  void selectionner(int entree);
 
   Services s;
   float dernierFond = 0;
+  int selection = 0;       // the entry the keys and pads act on
+  int colonneRetenue = 0;  // the column "Retour" goes back up to
   Systeme systeme;
   Bouton invite;
   std::vector<Bouton> boutons;

@@ -205,4 +205,43 @@ TEST_F(Options, FermerPendantLAttenteDUneToucheGardeLaLiaison) {
   EXPECT_EQ(ligne(fichier(), 1, "HAUT"), "HAUT: 82 - -1 - -1 - -1 - -1 - -1");
 }
 
+// Keyboard only: the screen opens on player 1's HAUT; S goes down a row, D a
+// column right, Space starts the capture and Escape leaves like "Retour".
+TEST_F(Options, AuClavierSeulOnLieUneToucheEtOnSort) {
+  script->appui(0, SDL_SCANCODE_S);      // player 1, GAUCHE
+  script->appui(2, SDL_SCANCODE_D);      // player 2, GAUCHE
+  script->appui(4, SDL_SCANCODE_SPACE);  // "Entrez une touche"
+  script->appui(6, SDL_SCANCODE_K);
+  script->appui(10, SDL_SCANCODE_ESCAPE);
+  script->limite(30);
+  EXPECT_EQ(options(), 1);
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + GAUCHE), SDL_SCANCODE_K);
+  EXPECT_EQ(ligne(fichier(), 1, "GAUCHE"), "GAUCHE: 14 - -1 - -1 - -1 - -1 - -1");
+}
+
+// Escape at the prompt cancels and keeps the cell's key, but on a PAUSE
+// cell, where Escape is what players bind; a pad's B cancels there.
+TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
+  Manette manette;
+  ASSERT_NE(manette.joystick, nullptr) << SDL_GetError();
+  script->appui(0, SDL_SCANCODE_SPACE);   // player 1's HAUT
+  script->appui(2, SDL_SCANCODE_ESCAPE);  // cancelled
+  for (int k = 0; k < 7; ++k)
+    script->appui(6 + 2 * k, SDL_SCANCODE_S); // down to player 1's PAUSE
+  script->appui(22, SDL_SCANCODE_D);      // player 2's PAUSE
+  script->appui(24, SDL_SCANCODE_SPACE);
+  script->appui(26, SDL_SCANCODE_ESCAPE); // bound: Escape is a key like another
+  script->appui(30, SDL_SCANCODE_SPACE);  // again, and the pad's B cancels
+  script->action(32, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 1, SDL_PRESSED); });
+  script->action(34, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 1, SDL_RELEASED); });
+  script->fermer(40);
+  script->limite(60);
+  EXPECT_EQ(options(), 0);
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(ev()->getTouche(HAUT), SDL_SCANCODE_W);
+  EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + PAUSE), SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(ev()->getLiaisonPad(ACTIONS_PAR_JOUEUR + PAUSE, 1), -1);
+}
+
 } // namespace
