@@ -101,10 +101,9 @@ void Affichage::dessinerBouton(const Bouton& b, Images* images) {
     ecrire(b.texte, SDL_Rect{b.x, b.y, 0, 0}, 256, blanc,
            b.survole ? policeMiniSoulignee : policeMini, 255);
     if (b.selectionne && images) {
-      const Image* t = images->getImageHud(24);
-      const int tw = t ? t->source.w : 0, th = t ? t->source.h : 0;
-      SDL_Rect curseur{b.x + 13, b.y, tw / 2, th / 2};
-      dessinerTexture(t, &curseur, nullptr, 0, 255, false, SDL_FLIP_NONE);
+      // The cell the keys or a pad act on: the menus' cursor, left of it.
+      SDL_Rect curseur{b.x - 8, b.y - 1, 0, 0};
+      dessinerTexture(images->getImageHud(24), &curseur, nullptr, 0, 255, true, SDL_FLIP_NONE);
     }
     break;
   case BOUTON_BASCULE:
