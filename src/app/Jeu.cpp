@@ -145,7 +145,7 @@ void Jeu::dessiner() const {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 150);
     SDL_RenderFillRect(renderer, &voile);
     affichage->ecrire("PAUSE", SDL_Rect{xTitrePause, 140, 0, 0}, 256, blanc, nullptr, 255);
-    affichage->ecrire("Appuyez sur SECONDAIRE et DEFENSE", SDL_Rect{75, 180, 0, 0}, 256, rouge,
+    affichage->ecrire("Appuyez sur SECONDAIRE et DÉFENSE", SDL_Rect{75, 180, 0, 0}, 256, rouge,
                       nullptr, 255);
     affichage->ecrire("pour activer le mode duel", SDL_Rect{120, 200, 0, 0}, 256, rouge, nullptr,
                       255);

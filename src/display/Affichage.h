@@ -72,6 +72,13 @@ public:
   void garderTextes(bool oui);
   const CacheTextes& getCacheTextes() const { return cacheTextes; }
 
+  // A translucent dark panel over the canvas, so that a text laid on it
+  // stands out from a busy or pale backdrop.
+  void voiler(SDL_Rect zone, Uint8 alpha);
+  // A picture of the bank at its own size with a dark outline of one pixel
+  // (the players' markers, readable on any ground).
+  void dessinerDetoure(const Image* image, SDL_Rect destination);
+
   void lancerFondu(int sens, int vitesse);
   void arreterFondu();
   bool estEnFondu() const { return fonduActif; }

@@ -187,6 +187,33 @@ void Affichage::ecrireCentre(const std::string& texte, int y, int w, int h, int 
   ecrire(texte, SDL_Rect{320 - largeur / 2, y, w, h}, longueurMax, couleur, police, alpha);
 }
 
+void Affichage::voiler(SDL_Rect zone, Uint8 alpha) {
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
+  SDL_RenderFillRect(renderer, &zone);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  if (fileImages)
+    fileImages->apresCopie();
+}
+
+void Affichage::dessinerDetoure(const Image* image, SDL_Rect destination) {
+  if (image == nullptr || image->texture == nullptr)
+    return;
+  static const SDL_Point decalages[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  SDL_SetTextureColorMod(image->texture, 0, 0, 0);
+  for (const SDL_Point& d : decalages) {
+    SDL_Rect contour{destination.x + d.x, destination.y + d.y, 0, 0};
+    dessinerTexture(image, &contour, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  }
+  SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+  dessinerTexture(image, &destination, nullptr, 0, 255, true, SDL_FLIP_NONE);
+}
+
 void Affichage::lancerFondu(int sens, int vitesse) {
   fonduActif = true;
   fonduSens = sens;

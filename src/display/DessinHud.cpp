@@ -67,8 +67,7 @@ void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueu
       }
 
       SDL_Rect marqueur{MARQUEUR[n].x, MARQUEUR[n].y, 0, 0};
-      dessinerTexture(images->getImageHud(13 + n), &marqueur, nullptr, 0, 255, true,
-                      SDL_FLIP_NONE);
+      dessinerDetoure(images->getImageHud(13 + n), marqueur);
 
       SDL_Rect piece{PIECES[n].x, PIECES[n].y, 0, 0};
       dessinerTexture(images->getImageButin(1, 0), &piece, nullptr, 0, 255, true, SDL_FLIP_NONE);

@@ -1,4 +1,7 @@
 #include "display/Affichage.h"
+
+#include <algorithm>
+
 #include "display/Images.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
@@ -6,7 +9,9 @@
 namespace {
 
 constexpr int MENU_PRINCIPAL = 0, MENU_OPTIONS = 1, MENU_NOMBRE = 2, MENU_CLASSE = 3,
-              MENU_CREDITS = 5;
+              MENU_CREDITS = 5, MENU_GAME_OVER = 6;
+// How dark the panel behind a text over a busy or pale backdrop is.
+constexpr Uint8 OMBRE_PANNEAU = 170;
 
 int largeurImage(const Image* image) {
   return image ? image->source.w : 0;
@@ -27,9 +32,13 @@ void Affichage::dessinerMenu(Images* images, const std::string& titre,
   }
 
   if (ecran != MENU_PRINCIPAL) {
-    int w = 0;
-    mesurerTexte(titre, policeNormale, &w, nullptr);
+    int w = 0, h = 0;
+    mesurerTexte(titre, policeNormale, &w, &h);
     const int y = ecran == MENU_CREDITS ? 54 : 144;
+    // A title over the doubled backdrop of the selection screens, or over
+    // the pale sky of the others, stands on a dark band.
+    if (ecran != MENU_OPTIONS && w > 0)
+      voiler(SDL_Rect{320 - w / 2 - 12, y - 4, w + 24, h + 8}, OMBRE_PANNEAU);
     ecrire(titre, SDL_Rect{320 - w / 2, y, 0, 0}, 256, blanc, policeNormale, 255);
   }
 
@@ -61,6 +70,22 @@ void Affichage::dessinerMenu(Images* images, const std::string& titre,
       dessinerTexture(t, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
     }
   }
+
+  // The entries of the credits and game-over screens, and the credits'
+  // texts, on a dark panel too.
+  if ((ecran == MENU_CREDITS || ecran == MENU_GAME_OVER) && !boutons.empty()) {
+    const SDL_Rect r = boutons[0].getRect();
+    int gauche = r.x, haut = r.y, droite = r.x + r.w, bas = r.y + r.h;
+    for (const Bouton& b : boutons) {
+      gauche = std::min(gauche, b.x);
+      haut = std::min(haut, b.y);
+      droite = std::max(droite, b.x + b.largeur);
+      bas = std::max(bas, b.y + b.hauteur);
+    }
+    voiler(SDL_Rect{gauche - 16, haut - 6, droite - gauche + 32, bas - haut + 12}, OMBRE_PANNEAU);
+  }
+  if (ecran == MENU_CREDITS)
+    voiler(SDL_Rect{30, 144, 580, 126}, OMBRE_PANNEAU);
 
   if (ecran == MENU_CREDITS) {
     ecrire(CREDITS_CREATEUR, SDL_Rect{40, 150, 0, 0}, 256, blanc, policePetite, 255);

@@ -222,7 +222,7 @@ void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* imag
     return;
   const SDL_Rect r = p->rectangle();
   SDL_Rect marque{r.x, r.y - 15, 0, 0};
-  dessinerTexture(images->getImageHud(13 + n), &marque, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  dessinerDetoure(images->getImageHud(13 + n), marque);
   if (p->camp != Camp::JOUEURS) {
     SDL_Rect duel{r.x, r.y - 15, 0, 0};
     dessinerTexture(images->getImageHud(19 + n), &duel, nullptr, 0, 255, true, SDL_FLIP_NONE);
@@ -387,6 +387,7 @@ void Affichage::dessinerButin(int i, const Butins* butins, Images* images,
       int w = 0, h = 0;
       mesurerTexte("000", policeMini, &w, &h);
       SDL_Rect etiquette{r.x, r.y + 24, w, h};
+      voiler(SDL_Rect{r.x - 2, r.y + 23, w + 4, h + 2}, 170); // the price over a pale floor
       dessinerTexture(images->getImageHud(31), &etiquette, nullptr, 0, 255, false,
                       SDL_FLIP_NONE);
       int x = r.x;

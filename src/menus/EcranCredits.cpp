@@ -10,13 +10,13 @@
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
 
-const char* const CREDITS_CREATEUR = "DEVELOPPEUR / CREATEUR / GAME DESIGNER - VORDEK";
-const char* const CREDITS_GRAPHISME = "AIDE AU GRAPHISME - le generateur d'images du jeu";
+const char* const CREDITS_CREATEUR = "DÉVELOPPEUR / CRÉATEUR / GAME DESIGNER - VORDEK";
+const char* const CREDITS_GRAPHISME = "AIDE AU GRAPHISME - le générateur d'images du jeu";
 const char* const CREDITS_REMERCIEMENTS =
-    "Merci a tous les joueurs et a tous ceux qui testeront le jeu !\n"
-    "Ce logiciel n'est qu'une demo : les prochaines versions auront plus de contenu.\n"
-    "Ce logiciel est distribue gratuitement, avec son code source.\n"
-    "Si vous l'avez paye, vous avez ete arnaque : prevenez l'auteur au plus vite !";
+    "Merci à tous les joueurs et à tous ceux qui testeront le jeu !\n"
+    "Ce logiciel n'est qu'une démo : les prochaines versions auront plus de contenu.\n"
+    "Ce logiciel est distribué gratuitement, avec son code source.\n"
+    "Si vous l'avez payé, vous avez été arnaqué : prévenez l'auteur au plus vite !";
 
 EcranCredits::EcranCredits(const Services& services, Particules* p)
     : s(services), particules(p) {
@@ -35,4 +35,4 @@ void EcranCredits::mettreAJour() {
     fini = true;
 }
 
-void EcranCredits::dessiner() const { s.affichage->dessinerMenu(s.images, "CREDITS", boutons, 5); }
+void EcranCredits::dessiner() const { s.affichage->dessinerMenu(s.images, "CRÉDITS", boutons, 5); }

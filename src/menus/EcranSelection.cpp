@@ -57,7 +57,7 @@ void EcranNombreJoueurs::mettreAJour() {
 
 void EcranNombreJoueurs::dessiner() const {
   s.affichage->dessinerScene(*monde, s.images, false);
-  s.affichage->dessinerMenu(s.images, "Selectionnez le nombre de joueurs", boutons, 2);
+  s.affichage->dessinerMenu(s.images, "Sélectionnez le nombre de joueurs", boutons, 2);
   s.affichage->dessinerFondu(s.images);
 }
 

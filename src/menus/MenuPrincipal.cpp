@@ -20,7 +20,7 @@ constexpr float PERIODE_FEUILLE = 5000;
 } // namespace
 
 std::vector<Bouton> boutonsMenuPrincipal() {
-  static const char* const textes[4] = {"JOUER", "OPTIONS", "CREDITS", "QUITTER"};
+  static const char* const textes[4] = {"JOUER", "OPTIONS", "CRÉDITS", "QUITTER"};
   return colonneDeBoutons(textes, 339);
 }
 

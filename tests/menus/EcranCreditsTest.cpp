@@ -51,7 +51,7 @@ TEST_F(Credits, LaSequenceCacheeEstReconnue) {
 }
 
 TEST(TextesCredits, RolesOrdreEtAucuneAdresse) {
-  EXPECT_STREQ(CREDITS_CREATEUR, "DEVELOPPEUR / CREATEUR / GAME DESIGNER - VORDEK");
+  EXPECT_STREQ(CREDITS_CREATEUR, "DÉVELOPPEUR / CRÉATEUR / GAME DESIGNER - VORDEK");
   const std::string graphisme = CREDITS_GRAPHISME;
   EXPECT_EQ(graphisme.rfind("AIDE AU GRAPHISME - ", 0), 0u);
   const std::string texte = CREDITS_REMERCIEMENTS;
