@@ -261,7 +261,10 @@ TEST_P(ArbreAbime, LeJeuDemarreJoueEtFinitCommeDHabitude) {
   Arbre arbre(dossier.chemin());
   for (const char* d : DOSSIERS) {
     const bool absent = std::find(c.absents.begin(), c.absents.end(), d) != c.absents.end();
-    const bool copie = std::find(c.copies.begin(), c.copies.end(), d) != c.copies.end();
+    // The game run as "nobody" reads copies: the checkout may sit in a
+    // folder only its owner can enter (root's home is one).
+    const bool copie = c.lectureSeule ||
+                       std::find(c.copies.begin(), c.copies.end(), d) != c.copies.end();
     if (copie)
       arbre.copier(d);
     else if (!absent)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "support/Support.h"
@@ -49,9 +50,46 @@ fs::path dossierRejeux() { return support::racine() / "tests" / "replays"; }
 
 bool sansPrivilegesPossible() { return geteuid() == 0 && getpwnam("nobody") != nullptr; }
 
+namespace {
+
+// A copy of the game in a folder anyone may enter, for a run as "nobody":
+// the build tree may sit in a folder only its owner can reach.
+class CopieAccessible {
+public:
+  explicit CopieAccessible(const fs::path& jeu) {
+    std::string modele = (fs::temp_directory_path() / "zalor-jeu-XXXXXX").string();
+    if (mkdtemp(modele.data()) == nullptr)
+      return;
+    dossier = modele;
+    std::error_code ec;
+    fs::permissions(dossier, fs::perms(0755), ec);
+    const fs::path copie = dossier / "zalor";
+    if (!ec && fs::copy_file(jeu, copie, ec) && !ec)
+      fs::permissions(copie, fs::perms(0755), ec);
+    if (!ec)
+      chemin = copie;
+  }
+  ~CopieAccessible() {
+    std::error_code ec;
+    if (!dossier.empty())
+      fs::remove_all(dossier, ec);
+  }
+  CopieAccessible(const CopieAccessible&) = delete;
+  CopieAccessible& operator=(const CopieAccessible&) = delete;
+
+  fs::path dossier, chemin;
+};
+
+} // namespace
+
 Resultat lancer(const Lancement& l) {
   Resultat r;
-  const std::string jeu = cheminJeu().string();
+  std::unique_ptr<CopieAccessible> copie;
+  if (l.sansPrivileges)
+    copie = std::make_unique<CopieAccessible>(cheminJeu());
+  const std::string jeu = copie ? copie->chemin.string() : cheminJeu().string();
+  if (jeu.empty())
+    return r;
 
   std::vector<std::string> env = l.environnement;
   for (const char* defaut :
