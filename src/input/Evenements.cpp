@@ -1,6 +1,8 @@
 #include "input/Evenements.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"
@@ -15,7 +17,6 @@ namespace {
 constexpr int SEUIL_JEU = 17000;
 constexpr int SEUIL_MENU = 32700;
 constexpr int SEUIL_CAPTURE = 7999;
-constexpr int MAX_MANETTES = 4; // device indices 0 to 4 are opened as controllers
 
 
 bool slotValide(int slot) { return slot >= 0 && slot < NB_LIAISONS; }
@@ -118,40 +119,7 @@ Evenements::~Evenements() {
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER);
 }
 
-void Evenements::ouvrirManette(int d) {
-  if (d < 0 || d > MAX_MANETTES) {
-    std::printf("Limite de pas atteinte\n");
-    return;
-  }
-  std::printf("Pad connectee et reconnu a l'id %d\n", d);
-  if (!SDL_IsGameController(d))
-    return;
-  SDL_GameController* manette = SDL_GameControllerOpen(d);
-  if (!manette)
-    return;
-  // A slot reused by a new pad lets go of what it held.
-  if (manettes[d])
-    SDL_GameControllerClose(manettes[d]);
-  if (joystickPropre[d] && joysticks[d])
-    SDL_JoystickClose(joysticks[d]);
-  manettes[d] = manette;
-  joysticks[d] = SDL_GameControllerGetJoystick(manette);
-  joystickPropre[d] = false;
-}
 
-void Evenements::fermerManette(SDL_JoystickID instance) {
-  for (int i = 0; i < NB_PADS; i++) {
-    if (!manettes[i])
-      continue;
-    SDL_Joystick* j = SDL_GameControllerGetJoystick(manettes[i]);
-    if (!j || SDL_JoystickInstanceID(j) != instance)
-      continue;
-    if (!joystickPropre[i] && joysticks[i] == j)
-      joysticks[i] = nullptr;
-    SDL_GameControllerClose(manettes[i]);
-    manettes[i] = nullptr;
-  }
-}
 
 bool Evenements::traiterEvenement(bool sensibleAxes) {
   // The click stays set until the next drain of the queue starts (or an
@@ -272,6 +240,17 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
           actions[s] = l.sensAxe == -25000;
         else
           actions[s] = l.sensAxe == 25000 && v > seuil;
+      } else if ((type == SDL_CONTROLLERBUTTONDOWN || type == SDL_CONTROLLERBUTTONUP) &&
+                 evenement.cbutton.which == l.idPad &&
+                 (l.numeroAxe == 0 || l.numeroAxe == 1)) {
+        // The cross of the same pad moves the way its stick does.
+        const int croix = l.numeroAxe == 1
+                              ? (l.sensAxe < 0 ? SDL_CONTROLLER_BUTTON_DPAD_UP
+                                               : SDL_CONTROLLER_BUTTON_DPAD_DOWN)
+                              : (l.sensAxe < 0 ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                                               : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        if (evenement.cbutton.button == croix)
+          actions[s] = type == SDL_CONTROLLERBUTTONDOWN;
       }
     }
     if (touches[s] != -1 && (type == SDL_KEYDOWN || type == SDL_KEYUP) &&
@@ -421,25 +400,11 @@ void Evenements::appliquerSysteme(const Systeme& systeme) {
     l.numeroAxe = systeme.liaisonsPad[s][3];
     l.idPad = idPadActuel(systeme.liaisonsPad[s][4]);
   }
+  attribuerManettes();
 }
 
-SDL_GameController* Evenements::getManette(int i) const {
-  return i >= 0 && i < NB_PADS ? manettes[i] : nullptr;
-}
 
-bool Evenements::estBoutonRetour(int idPad, int bouton) const {
-  if (idPad < 0 || bouton < 0)
-    return false;
-  SDL_GameController* manette = SDL_GameControllerFromInstanceID(idPad);
-  if (manette == nullptr)
-    return false;
-  for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}) {
-    const SDL_GameControllerButtonBind lien = SDL_GameControllerGetBindForButton(manette, b);
-    if (lien.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON && lien.value.button == bouton)
-      return true;
-  }
-  return false;
-}
+
 
 bool Evenements::estToucheReservee(const SDL_KeyboardEvent& touche) {
   const SDL_Scancode sc = touche.keysym.scancode;
@@ -483,45 +448,5 @@ bool Evenements::prendreCapture() {
   return demandee;
 }
 
-void Evenements::padArrive(int indiceDevice) {
-  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(indiceDevice);
-  if (instance < 0)
-    return;
-  for (const PadConnu& p : padsConnus)
-    if (p.instance == instance)
-      return; // already counted (pads present at start-up are announced again)
-  const SDL_JoystickGUID guid = SDL_JoystickGetDeviceGUID(indiceDevice);
-  for (PadConnu& p : padsConnus) {
-    if (p.present || SDL_memcmp(&p.guid, &guid, sizeof guid) != 0)
-      continue;
-    // The same pad back: its bindings follow it to its new id.
-    const SDL_JoystickID ancien = p.instance;
-    for (LiaisonPad& l : liaisonsPad)
-      if (l.idPad == ancien)
-        l.idPad = instance;
-    for (auto& r : remplacements)
-      if (r.second == ancien)
-        r.second = instance;
-    if (remplacements.size() < 256)
-      remplacements.emplace_back(ancien, instance);
-    p.instance = instance;
-    p.present = true;
-    return;
-  }
-  // Ids are never reused during a run: the list only grows with new pads.
-  if (padsConnus.size() < 64)
-    padsConnus.push_back(PadConnu{instance, guid, true});
-}
 
-void Evenements::padParti(SDL_JoystickID instance) {
-  for (PadConnu& p : padsConnus)
-    if (p.instance == instance)
-      p.present = false;
-}
 
-int Evenements::idPadActuel(int idPad) const {
-  for (const auto& r : remplacements)
-    if (r.first == idPad)
-      return r.second;
-  return idPad;
-}

@@ -89,6 +89,12 @@ public:
   void lierPad(int slot, int champ, int valeur, int pad);
   int getLiaisonPad(int slot, int champ) const;
   void appliquerSysteme(const Systeme& systeme);
+  // A pad that no binding names goes to the first of players 1 to 4 with no
+  // pad yet, beside that player's keys: the left stick (and the cross) to
+  // move, A attack, B defence, X item, Start pause. Said on a line, and kept
+  // in the settings file. Run when the settings are applied and when a pad
+  // arrives.
+  void attribuerManettes();
 
   int getEtapeSequence() const { return etapeSequence; }
 
@@ -132,6 +138,7 @@ private:
   bool captureDemandee = false;       // F12 pressed, not yet served
   float trameClic = 0;                // debutImage of the frame the click arrived in
   bool appuis[NB_LIAISONS] = {};      // pressed during the last drain, released or not
+  bool attribuerALArrivee = false;    // pads arriving get a player (once the settings are read)
   bool appuisPad[NB_ACTIONS] = {};    // menu actions any pad asked for in the last drain
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct PadConnu {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Donnees.h"
 #include "input/Evenements.h"
 #include "input/EvenementsEssai.h"
 #include "input/Systeme.h"
@@ -266,6 +267,68 @@ TEST_F(PadsTest, NImporteQuelPadMeneLesMenus) {
   SDL_JoystickSetVirtualAxis(p.joystick, 1, -31000);
   pomper();
   EXPECT_FALSE(ev->appuiMenu(HAUT));
+}
+
+// A pad no binding names goes to the first player without a pad, beside
+// that player's keys, with the usual layout; said and written down. A second
+// pad goes to the next player; a pad already named stays where it is.
+TEST_F(PadsTest, UnPadInconnuVaAuPremierJoueurSansPad) {
+  support::RepertoireTemporaire dossier; // the settings file is written there
+  Donnees::reglerDossier("data");
+  const Pad p = brancher();
+  ASSERT_NE(p.joystick, nullptr);
+  ev->lierPad(2 * ACTIONS_PAR_JOUEUR + ATTAQUE, 1, 3, 999); // player 3 has a pad (unplugged)
+  support::CaptureSortie capture;
+  ev->attribuerManettes();
+  EXPECT_EQ(capture.fin(), "Manette attribuée au joueur 1\n");
+  const struct {
+    int slot, champ, valeur;
+  } attendus[] = {
+      {HAUT, 3, 1},      {HAUT, 0, -25000},  {BAS, 0, 25000},     {GAUCHE, 3, 0},
+      {DROITE, 0, 25000}, {ATTAQUE, 1, 0},   {DEFENSE, 1, 1},     {SECONDAIRE, 1, 2},
+  };
+  for (const auto& a : attendus) {
+    EXPECT_EQ(ev->getLiaisonPad(a.slot, a.champ), a.valeur) << a.slot << " " << a.champ;
+    EXPECT_EQ(ev->getLiaisonPad(a.slot, 4), p.id);
+  }
+  EXPECT_EQ(ev->getTouche(ATTAQUE), SDL_SCANCODE_SPACE); // the keys stay
+  // The stick moves the player, and so does the cross of the same pad.
+  SDL_JoystickSetVirtualAxis(p.joystick, 0, 30000);
+  pomper();
+  EXPECT_TRUE(ev->getAction(DROITE));
+  SDL_JoystickSetVirtualAxis(p.joystick, 0, 0);
+  pomper();
+  SDL_Event croix{};
+  croix.type = SDL_CONTROLLERBUTTONDOWN;
+  croix.cbutton.which = p.id;
+  croix.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
+  pousser(croix);
+  pomper();
+  EXPECT_TRUE(ev->getAction(HAUT));
+  croix.type = SDL_CONTROLLERBUTTONUP;
+  pousser(croix);
+  pomper();
+  EXPECT_FALSE(ev->getAction(HAUT));
+  const std::string fichier = dossier.lire("data/systeme");
+  EXPECT_NE(fichier.find("ATTAQUE: 44 - -1 - 0 - -1 - -1 - " + std::to_string(p.id) + "\n"),
+            std::string::npos)
+      << fichier;
+
+  // Named now: nothing more. A pad plugged in from now on gets its player at
+  // once: player 2 (player 3 has one).
+  support::CaptureSortie rien;
+  ev->attribuerManettes();
+  EXPECT_EQ(rien.fin(), "");
+  const int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+  ASSERT_GE(second, 0) << SDL_GetError();
+  support::CaptureSortie arrivee;
+  pomper();
+  EXPECT_EQ(arrivee.fin(), "Pad connectee et reconnu a l'id " + std::to_string(second) +
+                               "\nManette attribuée au joueur 2\n");
+  const int idSecond = SDL_JoystickGetDeviceInstanceID(second);
+  EXPECT_EQ(ev->getLiaisonPad(ACTIONS_PAR_JOUEUR + ATTAQUE, 4), idSecond);
+  EXPECT_EQ(ev->getLiaisonPad(2 * ACTIONS_PAR_JOUEUR + ATTAQUE, 4), 999);
+  EXPECT_EQ(ev->getLiaisonPad(ATTAQUE, 4), p.id);
 }
 
 } // namespace
