@@ -114,6 +114,8 @@ public:
                          const Niveau* niveau);
   void dessinerParticules(const Particules* particules, Images* images);
   void dessinerEffets(const Effets& effets, Images* images, const Niveau* niveau);
+  // The name, price and use of the item a player stands on in the shop.
+  void dessinerArticleEnVente(const Monde& monde);
 
   // --- Head-up display (DessinHud.cpp) ---------------------------------
   void dessinerHud(Images* images, const std::vector<Personnage>* joueurs, const Niveau* niveau,

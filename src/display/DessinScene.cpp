@@ -173,6 +173,33 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
     dessinerParticule(i, particules, images, niveau);
 
   dessinerHud(images, joueurs, niveau, &monde.nombres);
+  if (joueurs)
+    dessinerArticleEnVente(monde);
+}
+
+void Affichage::dessinerArticleEnVente(const Monde& monde) {
+  // The item a player stands on in the shop: its name and what it does.
+  const int carte = monde.niveau.getIndiceCarte();
+  for (const Personnage& p : monde.joueurs) {
+    if (!p.enJeu || !p.vivant)
+      continue;
+    const SDL_Rect corps = p.getRect();
+    for (int i = 0; i < monde.butins.getNombre(); ++i) {
+      const Butin& b = monde.butins.get(i);
+      SDL_Rect article = b.getRect(), commun{};
+      if (b.aVendre != 1 || b.indiceCarte != carte ||
+          !SDL_IntersectRect(&corps, &article, &commun))
+        continue;
+      const ObjetSecondaire o = creerObjetSecondaire(b.typeButin);
+      if (o.nom.empty())
+        continue;
+      const std::string texte = o.nom + " (" + std::to_string(b.prix) + " pièces) : " +
+                                o.description;
+      voiler(SDL_Rect{20, 356, 600, 40}, 190); // above the panels of players 3 and 4
+      ecrire(texte, SDL_Rect{30, 362, 0, 0}, 80, couleurs[COULEUR_BLANCHE], policeMini, 255);
+      return;
+    }
+  }
 }
 
 void Affichage::dessinerElements(const Niveau* niveau, Images* images,

@@ -3,6 +3,8 @@
 // reads the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "base/Temps.h"
@@ -53,6 +55,30 @@ protected:
   std::vector<Personnage>& joueurs = monde.joueurs;
   Ennemis& ennemis = monde.ennemis;
 };
+
+// In the shop, the item a player stands on is told on a panel: its name,
+// its price and what it does; nothing is told while nobody stands there.
+TEST_F(Scene, LArticleSousUnJoueurEstDecrit) {
+  monde.butins.ajouterButin(3, niveau.getIndiceCarte(), 300, 200, 0, 0, 1);
+  monde.butins.setPrix(0, 70);
+  Personnage& p = ajouterJoueur(40, 40);
+  auto panneau = [this] {
+    std::vector<Uint32> v;
+    for (int y = 360; y < 392; y += 2)
+      for (int x = 24; x < 616; x += 2)
+        v.push_back(toile.pixel(x, y));
+    return v;
+  };
+  toile.effacer();
+  dessiner();
+  const auto sansPanneau = panneau();
+  p.setPosition(300, 195);
+  toile.effacer();
+  dessiner();
+  const auto avecPanneau = panneau();
+  EXPECT_NE(avecPanneau, sansPanneau);
+  EXPECT_TRUE(std::count(avecPanneau.begin(), avecPanneau.end(), 0xFFFFFFu) > 0) << "the text";
+}
 
 TEST_F(Scene, LesPiedsDecidentQuiCouvreLeMur) {
   niveau.setCase(5, 5, 1, MUR); // covers (160, 160) to (191, 191)
