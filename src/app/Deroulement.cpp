@@ -115,6 +115,10 @@ int menuPrincipal(const Services& s) {
     return ecranOptions(s);
   case 3:
     return ecranCredits(s, &particules);
+  case 4: {
+    EcranCommandes commandes(s, nullptr);
+    return executerEcran(commandes, s);
+  }
   default:
     return 0;
   }

@@ -44,6 +44,7 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
   minuteur.debut = tempsJeu();
   boutonsPause.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
+  boutonsPause.emplace_back(0, 308, 290, 0, 0, "COMMANDES", BOUTON_SIMPLE);
   for (Bouton& b : boutonsPause)
     b.centrer();
 
@@ -55,6 +56,20 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
 }
 
 void Jeu::mettreAJour() {
+  if (commandes) {
+    commandes->mettreAJour();
+    if (commandes->termine()) {
+      if (commandes->resultat() == 0) {
+        codeRetour = 0;
+        fini = true;
+      }
+      commandes.reset();
+    }
+    // Still paused: the paused time goes on counting, the music on fading.
+    s.son->mettreAJourSon();
+    Temps::compterPause();
+    return;
+  }
   Evenements* evenements = s.evenements;
   SuiviJoueurs& suivi = monde->suivi;
   bool quitterPartie = false;
@@ -73,6 +88,8 @@ void Jeu::mettreAJour() {
       s.affichage->lancerFondu(1, 10);
       codeRetour = 1;
     }
+    if (boutonsPause[2].estActive(s.affichage, evenements, true))
+      commandes = std::make_unique<EcranCommandes>(s, &monde->joueurs);
   } else if (suivi.finDePartie) {
     if (!evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
       codeRetour = 0;
@@ -123,6 +140,10 @@ void Jeu::mettreAJour() {
 }
 
 void Jeu::dessiner() const {
+  if (commandes) {
+    commandes->dessiner();
+    return;
+  }
   Affichage* affichage = s.affichage;
   affichage->dessinerScene(*monde, s.images, true);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "menus/Bouton.h"
@@ -40,6 +41,9 @@ public:
 private:
   Services s;
   Monde* monde;
+  // The "COMMANDES" page opened from the pause: it takes the frame while the
+  // game stays paused.
+  std::unique_ptr<Ecran> commandes;
   std::vector<Bouton> boutonsPause;
   std::vector<Bouton> aucunMenu;
   int codeRetour = 2;

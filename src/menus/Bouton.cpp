@@ -107,9 +107,9 @@ bool Bouton::estActive(Affichage* affichage, Evenements* evenements, bool permis
 
 void Bouton::centrer() { x = 320 - largeur / 2; }
 
-std::vector<Bouton> colonneDeBoutons(const char* const textes[4], int y) {
+std::vector<Bouton> colonneDeBoutons(const char* const textes[], int y, int nombre) {
   std::vector<Bouton> boutons;
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < nombre; ++k)
     boutons.emplace_back(0, 281, y + 20 * k, 104, 28, textes[k], BOUTON_SIMPLE);
   const std::vector<Bouton> groupe = boutons;
   for (Bouton& b : boutons)

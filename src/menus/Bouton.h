@@ -46,7 +46,7 @@ public:
   int type = BOUTON_SIMPLE;
 };
 
-// Four simple entries, 20 px apart from `y` down, centred as one group (the
-// columns of the title and selection screens).
-std::vector<Bouton> colonneDeBoutons(const char* const textes[4], int y);
+// Simple entries (four unless told), 20 px apart from `y` down, centred as
+// one group (the columns of the title and selection screens).
+std::vector<Bouton> colonneDeBoutons(const char* const textes[], int y, int nombre = 4);
 

@@ -18,7 +18,7 @@ class Monde;
 std::vector<Bouton> boutonsMenuPrincipal();
 
 // The title. Result: 0 window closed or "QUITTER", 1 "JOUER" (once the
-// screen is black), 2 "OPTIONS", 3 "CREDITS".
+// screen is black), 2 "OPTIONS", 3 "CRÉDITS", 4 "COMMANDES".
 class EcranTitre : public Ecran {
 public:
   // The title's leaves and the four characters a game will take.
@@ -33,7 +33,8 @@ private:
   Particules* particules;
   std::vector<Bouton> boutons;
   float derniereFeuille = 0;
-  int choix = 4;
+  static constexpr int RIEN_CHOISI = -1;
+  int choix = RIEN_CHOISI;
   bool fini = false;
 };
 
@@ -153,6 +154,25 @@ private:
   int res = 4;
   bool fini = false;
   int phase = 0;
+};
+
+// What each player's keys or pad buttons do, and how the game is played.
+// `joueurs`: the characters in play (the pause screen), or null for every
+// player with a key or a pad (the title). Result: 1 "Retour", 0 window closed.
+class EcranCommandes : public Ecran {
+public:
+  EcranCommandes(const Services& services, const std::vector<Personnage>* joueurs);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  int resultat() const override { return res; }
+
+private:
+  Services s;
+  std::vector<int> montres; // the players whose controls are shown
+  std::vector<Bouton> boutons;
+  int res = 1;
+  bool fini = false;
 };
 
 // Label of a binding cell of the options screen, from the current binding of a slot.

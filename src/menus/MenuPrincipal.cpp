@@ -20,8 +20,8 @@ constexpr float PERIODE_FEUILLE = 5000;
 } // namespace
 
 std::vector<Bouton> boutonsMenuPrincipal() {
-  static const char* const textes[4] = {"JOUER", "OPTIONS", "CRÉDITS", "QUITTER"};
-  return colonneDeBoutons(textes, 339);
+  static const char* const textes[5] = {"JOUER", "OPTIONS", "CRÉDITS", "COMMANDES", "QUITTER"};
+  return colonneDeBoutons(textes, 339, 5);
 }
 
 EcranTitre::EcranTitre(const Services& services, Particules* p)
@@ -30,13 +30,10 @@ EcranTitre::EcranTitre(const Services& services, Particules* p)
   systeme.chargerSysteme(s.evenements, s.son);
 }
 
-int EcranTitre::resultat() const {
-  // JOUER, OPTIONS, CREDITS, QUITTER; 4 while nothing is chosen.
-  return choix;
-}
+int EcranTitre::resultat() const { return choix; }
 
 void EcranTitre::mettreAJour() {
-  static const int codes[4] = {1, 2, 3, 0};
+  static const int codes[5] = {1, 2, 3, 4, 0};
   particules->mettreAJourParticules();
 
   bool feuille = false;
@@ -45,7 +42,7 @@ void EcranTitre::mettreAJour() {
     feuille = true;
   }
 
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 5; ++k) {
     if (!boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true))
       continue;
     choix = codes[k];
@@ -72,7 +69,7 @@ void EcranTitre::mettreAJour() {
                                           .disparition = 0,
                                           .mode = 1});
   }
-  if (s.affichage->avancerFondu() && choix != 4)
+  if (s.affichage->avancerFondu() && choix != RIEN_CHOISI)
     fini = true;
 }
 

@@ -12,10 +12,12 @@ namespace {
 using essai::ESPACE;
 using essai::VERS_LE_BAS;
 
-// Points inside "JOUER", "OPTIONS", "CREDITS", "QUITTER" (x 278, y 339 + 20 k).
+// Points inside "JOUER", "OPTIONS", "CRÉDITS", "COMMANDES", "QUITTER" (x 266,
+// y 339 + 20 k).
 int yEntree(int k) { return 344 + 20 * k; }
 constexpr int X_ENTREE = 282;
-constexpr int X_RETOUR = 290, Y_RETOUR_CREDITS = 405, Y_RETOUR_OPTIONS = 410;
+constexpr int X_RETOUR = 290, Y_RETOUR_CREDITS = 405, Y_RETOUR_OPTIONS = 410,
+              Y_RETOUR_COMMANDES = 453;
 
 class MenuPrincipal : public essai::Ecran {
 protected:
@@ -31,7 +33,8 @@ TEST_F(MenuPrincipal, ChaqueEntreeRendSonCode) {
     int attendu;
   };
   const Cas cas[] = {
-      {"QUITTER", 3, -1, 0, 0},
+      {"QUITTER", 4, -1, 0, 0},
+      {"COMMANDES", 3, 3, Y_RETOUR_COMMANDES, 1},
       {"CREDITS", 2, 3, Y_RETOUR_CREDITS, 1},
       {"OPTIONS", 1, 3, Y_RETOUR_OPTIONS, 1},
   };
@@ -53,11 +56,11 @@ TEST_F(MenuPrincipal, ChaqueEntreeRendSonCode) {
 }
 
 TEST_F(MenuPrincipal, AuClavierQuitterEtFermerLaFenetre) {
-  for (int t = 0; t < 6; t += 2)
+  for (int t = 0; t < 8; t += 2)
     script->appui(t, VERS_LE_BAS);
-  script->appui(6, ESPACE);
+  script->appui(8, ESPACE);
   EXPECT_EQ(menu(), 0);
-  EXPECT_EQ(script->trame(), 7);
+  EXPECT_EQ(script->trame(), 9);
 
   script = std::make_unique<scenario::Scenario>();
   script->fermer(4);
@@ -67,7 +70,7 @@ TEST_F(MenuPrincipal, AuClavierQuitterEtFermerLaFenetre) {
 
 TEST_F(MenuPrincipal, JouerAttendLaFinDuFonduEtRienNeSeChoisitPendant) {
   script->clic(0, X_ENTREE, yEntree(0));
-  script->clic(5, X_ENTREE, yEntree(3)); // "QUITTER" during the fade: ignored
+  script->clic(5, X_ENTREE, yEntree(4)); // "QUITTER" during the fade: ignored
   int debutPartie = -1;
   script->chaqueTrame([&](int t) {
     // The player-count screen opens with its own fade from black.
