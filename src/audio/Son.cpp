@@ -47,6 +47,15 @@ Son::Son() {
     } else {
       audioOuvert = true;
       Mix_AllocateChannels(256);
+      // The format asked for stays (Mix_OpenAudio lets only the rate and the
+      // number of channels change): 16-bit samples, as the limiter reads.
+      int frequence = 0, canaux = 0;
+      Uint16 format = 0;
+      if (Mix_QuerySpec(&frequence, &format, &canaux) && format == AUDIO_S16SYS) {
+        limiteur = Limiteur(canaux);
+        Mix_SetPostMix(Limiteur::rappel, &limiteur);
+        limiteurBranche = true;
+      }
     }
   }
 
@@ -56,6 +65,8 @@ Son::Son() {
     Mix_Chunk* c = audioOuvert ? Mix_LoadWAV(cheminDonnees(chemin).c_str()) : nullptr;
     if (!c)
       signalerEchec(chemin);
+    else
+      Mix_VolumeChunk(c, VOLUME_EFFET);
     sons.push_back(c);
   }
   for (int i = 0; i < NB_MUSIQUES; i++) {
@@ -70,6 +81,8 @@ Son::Son() {
 }
 
 Son::~Son() {
+  if (limiteurBranche)
+    Mix_SetPostMix(nullptr, nullptr);
   if (audioOuvert) {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
@@ -221,5 +234,5 @@ void Son::appliquerVolume(float v) {
     v = 1;
   volumeApplique = v;
   if (audioOuvert)
-    Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(v * VOLUME_MUSIQUE_MAX)));
 }

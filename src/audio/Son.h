@@ -3,8 +3,17 @@
 
 #include <vector>
 
+#include "audio/Limiteur.h"
+
 constexpr int NB_SONS = 25;
 constexpr int NB_MUSIQUES = 2;
+
+// Mixer volumes (0 to MIX_MAX_VOLUME), before the post-mix gain: the music at
+// full volume keeps its level as it was before the limiter (its peaks near
+// -3 dBFS); each effect (also near -3 dBFS in its file) sits about 3 dB
+// under the music's peaks, near -6 dBFS.
+constexpr int VOLUME_MUSIQUE_MAX = MIX_MAX_VOLUME / GAIN_SORTIE;
+constexpr int VOLUME_EFFET = 46;
 
 // The sound effects, numbered in the order tools/gen/sons.py builds them.
 enum class SonJeu {
@@ -76,6 +85,8 @@ public:
 private:
   void appliquerVolume(float v);
 
+  Limiteur limiteur;
+  bool limiteurBranche = false;
   std::vector<Mix_Music*> musiques;
   std::vector<Mix_Chunk*> sons;
   bool audioDemarre = false; // SDL's audio subsystem started by us

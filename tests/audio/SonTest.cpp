@@ -190,7 +190,7 @@ TEST_F(SonTest, LaMusiqueSEteintEnDixPasPuisSeMetEnPause) {
   }
   son.mettreAJourSon();
   EXPECT_EQ(son.getVolumeApplique(), 1.0f);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_VolumeMusic(-1), VOLUME_MUSIQUE_MAX);
 }
 
 TEST_F(SonTest, PauseImmediateEtMusiqueCoupeeQuiContinueDeTourner) {
