@@ -27,6 +27,8 @@ void signalerEchec(const char* chemin) {
 
 Son::Son() {
   std::printf("Chargement de l'audio ...\n");
+  for (auto& v : voix)
+    v.fill(-1);
   musiqueJouee = -1;
   pauseDemandee = false;
   volumeCanal = 1.0f;
@@ -118,8 +120,29 @@ bool Son::jouerSon(int n) {
     std::printf("\nSound %d is empty\n", n);
     return false;
   }
-  if (Mix_PlayChannel(-1, c, 0) < 0)
+  // Two voices of one effect at most: a third request restarts the older
+  // voice on its own channel. The latest hit, coin or step is always heard
+  // when it happens, and the tail it cuts is the quietest of the three.
+  auto& canaux = voix[static_cast<size_t>(n)];
+  int vivantes = 0;
+  for (int canal : canaux)
+    if (canal >= 0 && Mix_Playing(canal) && Mix_GetChunk(canal) == c)
+      canaux[static_cast<size_t>(vivantes++)] = canal;
+  for (int k = vivantes; k < VOIX_PAR_SON; k++)
+    canaux[static_cast<size_t>(k)] = -1;
+  const int ancienne = vivantes == VOIX_PAR_SON ? canaux[0] : -1;
+  const int canal = Mix_PlayChannel(ancienne, c, 0);
+  if (canal < 0) {
     std::printf("\nSound %d erreur playing\n", n);
+    return true;
+  }
+  if (vivantes == VOIX_PAR_SON) {
+    for (int k = 0; k + 1 < VOIX_PAR_SON; k++)
+      canaux[static_cast<size_t>(k)] = canaux[static_cast<size_t>(k + 1)];
+    canaux[VOIX_PAR_SON - 1] = canal;
+  } else {
+    canaux[static_cast<size_t>(vivantes)] = canal;
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <array>
 #include <vector>
 
 #include "audio/Limiteur.h"
@@ -8,6 +9,8 @@
 constexpr int NB_SONS = 25;
 constexpr int NB_MUSIQUES = 2;
 
+// At most this many voices of one effect sound at once.
+constexpr int VOIX_PAR_SON = 2;
 // Mixer volumes (0 to MIX_MAX_VOLUME), before the post-mix gain: the music at
 // full volume keeps its level as it was before the limiter (its peaks near
 // -3 dBFS); each effect (also near -3 dBFS in its file) sits about 3 dB
@@ -85,6 +88,8 @@ public:
 private:
   void appliquerVolume(float v);
 
+  // The channels each effect sounds on, oldest first, -1 for none.
+  std::array<std::array<int, VOIX_PAR_SON>, NB_SONS> voix;
   Limiteur limiteur;
   bool limiteurBranche = false;
   std::vector<Mix_Music*> musiques;

@@ -13,10 +13,10 @@
 
 namespace {
 
-// A tenth of a second of silence as a WAV file (the mixer reads it whatever
-// the name says).
-std::string wavSilence() {
-  const uint32_t frequence = 22050, echantillons = 2205;
+// A tenth of a second (or `dixiemes` tenths) of silence as a WAV file (the
+// mixer reads it whatever the name says).
+std::string wavSilence(uint32_t dixiemes = 1) {
+  const uint32_t frequence = 22050, echantillons = 2205 * dixiemes;
   const uint32_t donnees = echantillons * 2;
   std::string s;
   auto mot = [&](uint32_t v, int octets) {
@@ -217,6 +217,23 @@ TEST_F(SonTest, PauseImmediateEtMusiqueCoupeeQuiContinueDeTourner) {
   son.setMusiqueActive(true);
   son.mettreAJourSon();
   EXPECT_EQ(son.getVolumeApplique(), 1.0f);
+}
+
+TEST_F(SonTest, UneTroisiemeDemandeDUnSonQuiJoueDeuxFoisNeLancePasDeTroisiemeVoix) {
+  ecrireSons(-1);
+  dossier.ecrire("data/music/sound/7.ogg", wavSilence(100));
+  dossier.ecrire("data/music/sound/20.ogg", wavSilence(100));
+  Son son;
+  if (!Mix_QuerySpec(nullptr, nullptr, nullptr))
+    GTEST_SKIP() << "no audio device";
+  for (int i = 0; i < 3; i++)
+    EXPECT_TRUE(son.jouerSon(7));
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_TRUE(son.jouerSon(20));
+  EXPECT_TRUE(son.jouerSon(7));
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  // Every request stays in the history, heard or not.
+  EXPECT_EQ(son.sonsJoues(), (std::vector<int>{7, 7, 7, 20, 7}));
 }
 
 TEST_F(SonTest, ErreursDeLaMusique) {
