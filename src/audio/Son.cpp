@@ -146,6 +146,14 @@ bool Son::jouerSon(int n) {
   return true;
 }
 
+void Son::reglerVolumes(int musique, int effets) {
+  volumeMusique = musique < 0 ? 0 : musique > 100 ? 100 : musique;
+  volumeSon = effets < 0 ? 0 : effets > 100 ? 100 : effets;
+  if (audioOuvert)
+    Mix_Volume(-1, static_cast<int>(std::lround(volumeSon * MIX_MAX_VOLUME / 100.0)));
+  appliquerVolume(musiqueActive ? volumeCanal : 0.0f);
+}
+
 void jouerSon(Son* son, SonJeu s) {
   if (son != nullptr)
     son->jouerSon(s);
@@ -255,6 +263,7 @@ void Son::appliquerVolume(float v) {
     v = 0;
   if (v > 1)
     v = 1;
+  v = v * static_cast<float>(volumeMusique) / 100.0f;
   volumeApplique = v;
   if (audioOuvert)
     Mix_VolumeMusic(static_cast<int>(std::lround(v * VOLUME_MUSIQUE_MAX)));

@@ -67,13 +67,19 @@ public:
   void mettreAJourSon();
   void setSonsActifs(bool b) { sonsActifs = b; }
   void setMusiqueActive(bool b) { musiqueActive = b; }
+  // The volumes of the settings file, 0 to 100 (clamped): the music's
+  // multiplies its fade, the effects' scales every channel.
+  void reglerVolumes(int musique, int effets);
 
   bool getSonsActifs() const { return sonsActifs; }
   bool getMusiqueActive() const { return musiqueActive; }
   bool getPauseDemandee() const { return pauseDemandee; }
   float getVolumeCanal() const { return volumeCanal; }
-  // Volume last given to the music channel, 0.0 to 1.0.
+  // Volume last given to the music channel, 0.0 to 1.0: the fade times the
+  // music volume of the settings.
   float getVolumeApplique() const { return volumeApplique; }
+  int getVolumeMusique() const { return volumeMusique; }
+  int getVolumeSon() const { return volumeSon; }
   bool musiqueEnPause() const;
   int musiqueCourante() const { return musiqueJouee; }
   bool estCharge(int n) const;
@@ -103,6 +109,8 @@ private:
   float volumeApplique = 1.0f;
   bool sonsActifs = true;
   bool musiqueActive = true;
+  int volumeMusique = 100;
+  int volumeSon = 100;
   std::vector<int> historique;
 };
 

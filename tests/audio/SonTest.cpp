@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -234,6 +235,34 @@ TEST_F(SonTest, UneTroisiemeDemandeDUnSonQuiJoueDeuxFoisNeLancePasDeTroisiemeVoi
   EXPECT_EQ(Mix_Playing(-1), 3);
   // Every request stays in the history, heard or not.
   EXPECT_EQ(son.sonsJoues(), (std::vector<int>{7, 7, 7, 20, 7}));
+}
+
+TEST_F(SonTest, LesVolumesDesReglagesAtteignentLeMixeur) {
+  ecrireSons(-1);
+  Son son;
+  if (!Mix_QuerySpec(nullptr, nullptr, nullptr))
+    GTEST_SKIP() << "no audio device";
+  EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+  son.reglerVolumes(37, 81);
+  EXPECT_EQ(son.getVolumeMusique(), 37);
+  EXPECT_EQ(son.getVolumeSon(), 81);
+  EXPECT_EQ(Mix_Volume(-1, -1), 104); // 81 % of MIX_MAX_VOLUME
+  ASSERT_TRUE(son.jouerMusique(0));
+  EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.37 * VOLUME_MUSIQUE_MAX));
+
+  // The fade multiplies the music volume: half way down, half of it.
+  son.demanderPauseMusique();
+  for (int i = 0; i < 5; i++)
+    son.mettreAJourSon();
+  EXPECT_NEAR(son.getVolumeApplique(), 0.185f, 1e-4f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.185 * VOLUME_MUSIQUE_MAX));
+
+  // Values out of range are clamped to 0 and 100.
+  son.reglerVolumes(-3, 2147483647);
+  EXPECT_EQ(son.getVolumeMusique(), 0);
+  EXPECT_EQ(son.getVolumeSon(), 100);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
 }
 
 TEST_F(SonTest, ErreursDeLaMusique) {
