@@ -27,6 +27,8 @@ void signalerEchec(const char* chemin) {
 
 Son::Son() {
   std::printf("Chargement de l'audio ...\n");
+  for (auto& v : voix)
+    v.fill(-1);
   musiqueJouee = -1;
   pauseDemandee = false;
   volumeCanal = 1.0f;
@@ -47,6 +49,15 @@ Son::Son() {
     } else {
       audioOuvert = true;
       Mix_AllocateChannels(256);
+      // The format asked for stays (Mix_OpenAudio lets only the rate and the
+      // number of channels change): 16-bit samples, as the limiter reads.
+      int frequence = 0, canaux = 0;
+      Uint16 format = 0;
+      if (Mix_QuerySpec(&frequence, &format, &canaux) && format == AUDIO_S16SYS) {
+        limiteur = Limiteur(canaux);
+        Mix_SetPostMix(Limiteur::rappel, &limiteur);
+        limiteurBranche = true;
+      }
     }
   }
 
@@ -56,6 +67,8 @@ Son::Son() {
     Mix_Chunk* c = audioOuvert ? Mix_LoadWAV(cheminDonnees(chemin).c_str()) : nullptr;
     if (!c)
       signalerEchec(chemin);
+    else
+      Mix_VolumeChunk(c, VOLUME_EFFET);
     sons.push_back(c);
   }
   for (int i = 0; i < NB_MUSIQUES; i++) {
@@ -70,6 +83,8 @@ Son::Son() {
 }
 
 Son::~Son() {
+  if (limiteurBranche)
+    Mix_SetPostMix(nullptr, nullptr);
   if (audioOuvert) {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
@@ -105,9 +120,38 @@ bool Son::jouerSon(int n) {
     std::printf("\nSound %d is empty\n", n);
     return false;
   }
-  if (Mix_PlayChannel(-1, c, 0) < 0)
+  // Two voices of one effect at most: a third request restarts the older
+  // voice on its own channel. The latest hit, coin or step is always heard
+  // when it happens, and the tail it cuts is the quietest of the three.
+  auto& canaux = voix[static_cast<size_t>(n)];
+  int vivantes = 0;
+  for (int canal : canaux)
+    if (canal >= 0 && Mix_Playing(canal) && Mix_GetChunk(canal) == c)
+      canaux[static_cast<size_t>(vivantes++)] = canal;
+  for (int k = vivantes; k < VOIX_PAR_SON; k++)
+    canaux[static_cast<size_t>(k)] = -1;
+  const int ancienne = vivantes == VOIX_PAR_SON ? canaux[0] : -1;
+  const int canal = Mix_PlayChannel(ancienne, c, 0);
+  if (canal < 0) {
     std::printf("\nSound %d erreur playing\n", n);
+    return true;
+  }
+  if (vivantes == VOIX_PAR_SON) {
+    for (int k = 0; k + 1 < VOIX_PAR_SON; k++)
+      canaux[static_cast<size_t>(k)] = canaux[static_cast<size_t>(k + 1)];
+    canaux[VOIX_PAR_SON - 1] = canal;
+  } else {
+    canaux[static_cast<size_t>(vivantes)] = canal;
+  }
   return true;
+}
+
+void Son::reglerVolumes(int musique, int effets) {
+  volumeMusique = musique < 0 ? 0 : musique > 100 ? 100 : musique;
+  volumeSon = effets < 0 ? 0 : effets > 100 ? 100 : effets;
+  if (audioOuvert)
+    Mix_Volume(-1, static_cast<int>(std::lround(volumeSon * MIX_MAX_VOLUME / 100.0)));
+  appliquerVolume(musiqueActive ? volumeCanal : 0.0f);
 }
 
 void jouerSon(Son* son, SonJeu s) {
@@ -219,7 +263,8 @@ void Son::appliquerVolume(float v) {
     v = 0;
   if (v > 1)
     v = 1;
+  v = v * static_cast<float>(volumeMusique) / 100.0f;
   volumeApplique = v;
   if (audioOuvert)
-    Mix_VolumeMusic(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(v * VOLUME_MUSIQUE_MAX)));
 }

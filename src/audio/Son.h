@@ -1,10 +1,22 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <array>
 #include <vector>
+
+#include "audio/Limiteur.h"
 
 constexpr int NB_SONS = 25;
 constexpr int NB_MUSIQUES = 2;
+
+// At most this many voices of one effect sound at once.
+constexpr int VOIX_PAR_SON = 2;
+// Mixer volumes (0 to MIX_MAX_VOLUME), before the post-mix gain: the music at
+// full volume keeps its level as it was before the limiter (its peaks near
+// -3 dBFS); each effect (also near -3 dBFS in its file) sits about 3 dB
+// under the music's peaks, near -6 dBFS.
+constexpr int VOLUME_MUSIQUE_MAX = MIX_MAX_VOLUME / GAIN_SORTIE;
+constexpr int VOLUME_EFFET = 46;
 
 // The sound effects, numbered in the order tools/gen/sons.py builds them.
 enum class SonJeu {
@@ -55,13 +67,19 @@ public:
   void mettreAJourSon();
   void setSonsActifs(bool b) { sonsActifs = b; }
   void setMusiqueActive(bool b) { musiqueActive = b; }
+  // The volumes of the settings file, 0 to 100 (clamped): the music's
+  // multiplies its fade, the effects' scales every channel.
+  void reglerVolumes(int musique, int effets);
 
   bool getSonsActifs() const { return sonsActifs; }
   bool getMusiqueActive() const { return musiqueActive; }
   bool getPauseDemandee() const { return pauseDemandee; }
   float getVolumeCanal() const { return volumeCanal; }
-  // Volume last given to the music channel, 0.0 to 1.0.
+  // Volume last given to the music channel, 0.0 to 1.0: the fade times the
+  // music volume of the settings.
   float getVolumeApplique() const { return volumeApplique; }
+  int getVolumeMusique() const { return volumeMusique; }
+  int getVolumeSon() const { return volumeSon; }
   bool musiqueEnPause() const;
   int musiqueCourante() const { return musiqueJouee; }
   bool estCharge(int n) const;
@@ -76,6 +94,10 @@ public:
 private:
   void appliquerVolume(float v);
 
+  // The channels each effect sounds on, oldest first, -1 for none.
+  std::array<std::array<int, VOIX_PAR_SON>, NB_SONS> voix;
+  Limiteur limiteur;
+  bool limiteurBranche = false;
   std::vector<Mix_Music*> musiques;
   std::vector<Mix_Chunk*> sons;
   bool audioDemarre = false; // SDL's audio subsystem started by us
@@ -87,6 +109,8 @@ private:
   float volumeApplique = 1.0f;
   bool sonsActifs = true;
   bool musiqueActive = true;
+  int volumeMusique = 100;
+  int volumeSon = 100;
   std::vector<int> historique;
 };
 

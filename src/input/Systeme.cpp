@@ -219,5 +219,6 @@ void Systeme::chargerSysteme(Evenements* evenements, Son* audio) {
   if (audio) {
     audio->setSonsActifs(son);
     audio->setMusiqueActive(musique);
+    audio->reglerVolumes(volumeMusique, volumeSon);
   }
 }

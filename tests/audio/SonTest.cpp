@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,10 +14,10 @@
 
 namespace {
 
-// A tenth of a second of silence as a WAV file (the mixer reads it whatever
-// the name says).
-std::string wavSilence() {
-  const uint32_t frequence = 22050, echantillons = 2205;
+// A tenth of a second (or `dixiemes` tenths) of silence as a WAV file (the
+// mixer reads it whatever the name says).
+std::string wavSilence(uint32_t dixiemes = 1) {
+  const uint32_t frequence = 22050, echantillons = 2205 * dixiemes;
   const uint32_t donnees = echantillons * 2;
   std::string s;
   auto mot = [&](uint32_t v, int octets) {
@@ -190,7 +191,7 @@ TEST_F(SonTest, LaMusiqueSEteintEnDixPasPuisSeMetEnPause) {
   }
   son.mettreAJourSon();
   EXPECT_EQ(son.getVolumeApplique(), 1.0f);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_VolumeMusic(-1), VOLUME_MUSIQUE_MAX);
 }
 
 TEST_F(SonTest, PauseImmediateEtMusiqueCoupeeQuiContinueDeTourner) {
@@ -217,6 +218,51 @@ TEST_F(SonTest, PauseImmediateEtMusiqueCoupeeQuiContinueDeTourner) {
   son.setMusiqueActive(true);
   son.mettreAJourSon();
   EXPECT_EQ(son.getVolumeApplique(), 1.0f);
+}
+
+TEST_F(SonTest, UneTroisiemeDemandeDUnSonQuiJoueDeuxFoisNeLancePasDeTroisiemeVoix) {
+  ecrireSons(-1);
+  dossier.ecrire("data/music/sound/7.ogg", wavSilence(100));
+  dossier.ecrire("data/music/sound/20.ogg", wavSilence(100));
+  Son son;
+  if (!Mix_QuerySpec(nullptr, nullptr, nullptr))
+    GTEST_SKIP() << "no audio device";
+  for (int i = 0; i < 3; i++)
+    EXPECT_TRUE(son.jouerSon(7));
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_TRUE(son.jouerSon(20));
+  EXPECT_TRUE(son.jouerSon(7));
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  // Every request stays in the history, heard or not.
+  EXPECT_EQ(son.sonsJoues(), (std::vector<int>{7, 7, 7, 20, 7}));
+}
+
+TEST_F(SonTest, LesVolumesDesReglagesAtteignentLeMixeur) {
+  ecrireSons(-1);
+  Son son;
+  if (!Mix_QuerySpec(nullptr, nullptr, nullptr))
+    GTEST_SKIP() << "no audio device";
+  EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
+  son.reglerVolumes(37, 81);
+  EXPECT_EQ(son.getVolumeMusique(), 37);
+  EXPECT_EQ(son.getVolumeSon(), 81);
+  EXPECT_EQ(Mix_Volume(-1, -1), 104); // 81 % of MIX_MAX_VOLUME
+  ASSERT_TRUE(son.jouerMusique(0));
+  EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.37 * VOLUME_MUSIQUE_MAX));
+
+  // The fade multiplies the music volume: half way down, half of it.
+  son.demanderPauseMusique();
+  for (int i = 0; i < 5; i++)
+    son.mettreAJourSon();
+  EXPECT_NEAR(son.getVolumeApplique(), 0.185f, 1e-4f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), std::lround(0.185 * VOLUME_MUSIQUE_MAX));
+
+  // Values out of range are clamped to 0 and 100.
+  son.reglerVolumes(-3, 2147483647);
+  EXPECT_EQ(son.getVolumeMusique(), 0);
+  EXPECT_EQ(son.getVolumeSon(), 100);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(Mix_Volume(-1, -1), MIX_MAX_VOLUME);
 }
 
 TEST_F(SonTest, ErreursDeLaMusique) {

@@ -159,6 +159,8 @@ TEST_F(SystemeTest, UnAllerRetourGardeToutesLesValeurs) {
   EXPECT_EQ(relu.volumeSon, 81);
   EXPECT_FALSE(son->getMusiqueActive());
   EXPECT_TRUE(son->getSonsActifs());
+  EXPECT_EQ(son->getVolumeMusique(), 37); // loading hands the volumes to the mixer
+  EXPECT_EQ(son->getVolumeSon(), 81);
   for (int c = 0; c < 5; c++) {
     EXPECT_EQ(evenements->getLiaisonPad(12 + ATTAQUE, c), pad[c]);
     EXPECT_EQ(evenements->getLiaisonPad(36 + GAUCHE, c), axe[c]);
