@@ -4,6 +4,7 @@
 
 #include "app/Boucle.h"
 #include "app/Jeu.h"
+#include "base/Difficulte.h"
 #include "characters/Personnage.h"
 #include "effects/Effets.h"
 #include "effects/Particules.h"
@@ -63,6 +64,7 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
     {
       // The world of one game; it is gone before the game-over screen runs.
       Monde monde(s.son, std::move(*joueurs), std::move(*effets));
+      monde.decouverte = Difficulte::decouverte();
       monde.charger();
       s.evenements->setEnPause(false);
       code = choisirEtJouer(s, monde);

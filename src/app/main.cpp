@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/Deroulement.h"
+#include "base/Difficulte.h"
 #include "base/Donnees.h"
 #include "base/Magnetoscope.h"
 #include "app/Options.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     return 1;
   // Said now, before the window, when the settings cannot stay beside the data.
   Donnees::cheminReglages();
+  Difficulte::charger();
 
   // A recording or a replay is opened before the window: a replay that
   // cannot be trusted stops the program here.

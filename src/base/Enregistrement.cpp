@@ -386,6 +386,15 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
   while (lecteur.ligneSuivante(&ligne)) {
     if (!decouper(ligne, &mots))
       return refuser(erreur, lecteur, "ligne mal formee");
+    if (mots[0] == "DIFFICULTE") {
+      // Only before the first frame, once.
+      long long d = 0;
+      if (mots.size() != 2 || !entier(mots[1], {0, 1}, &d) || !lu.trames.empty() ||
+          lu.decouverte)
+        return refuser(erreur, lecteur, "ligne DIFFICULTE mal placee ou hors limites");
+      lu.decouverte = d == 1;
+      continue;
+    }
     if (mots[0] == "FIN") {
       long long n = 0;
       if (mots.size() != 2 || !entier(mots[1], {0, U32_MAX}, &n))
@@ -501,9 +510,10 @@ std::string texteEvenement(const EvenementEnregistre& e) {
   return ligne;
 }
 
-std::string texteEntete(unsigned graine, Uint32 horloge) {
+std::string texteEntete(unsigned graine, Uint32 horloge, bool decouverte) {
   return std::string(MAGIE) + " " + std::to_string(VERSION_ENREGISTREMENT) + "\nGRAINE " +
-         std::to_string(graine) + "\nHORLOGE " + std::to_string(horloge) + "\n";
+         std::to_string(graine) + "\nHORLOGE " + std::to_string(horloge) + "\n" +
+         (decouverte ? "DIFFICULTE 1\n" : "");
 }
 
 std::string texteTrame(Uint32 debut, Uint32 fin, const EvenementEnregistre* evenements,
@@ -529,7 +539,7 @@ std::string texteEmpreinte(std::uint64_t empreinte) {
 }
 
 std::string texteEnregistrement(const Enregistrement& e) {
-  std::string texte = texteEntete(e.graine, e.horloge);
+  std::string texte = texteEntete(e.graine, e.horloge, e.decouverte);
   for (const TrameEnregistree& t : e.trames) {
     const EvenementEnregistre* premier =
         t.nombre > 0 && t.premier < e.evenements.size() ? &e.evenements[t.premier] : nullptr;

@@ -6,6 +6,7 @@
 //   ZALOR-ENREGISTREMENT 1
 //   GRAINE <seed>
 //   HORLOGE <ticks before the first frame>
+//   DIFFICULTE 1                                 (made in "Découverte"; absent: Normale)
 //   T <ticks at the top of the frame> <ticks after its pacing> <n>
 //   <n event lines>
 //   ...
@@ -53,6 +54,7 @@ struct TrameEnregistree {
 struct Enregistrement {
   unsigned graine = 0;
   Uint32 horloge = 0; // tick count from the start to the first frame
+  bool decouverte = false; // made with the gentler difficulty
   std::vector<TrameEnregistree> trames;
   std::vector<EvenementEnregistre> evenements; // every frame's entries, one after the other
   bool complet = false; // the closing FIN line was there
@@ -69,7 +71,7 @@ bool chargerEnregistrement(const std::string& chemin, Enregistrement* sortie,
                            std::string* erreur);
 
 // Text of the file's lines, each ended with a line end.
-std::string texteEntete(unsigned graine, Uint32 horloge);
+std::string texteEntete(unsigned graine, Uint32 horloge, bool decouverte = false);
 std::string texteTrame(Uint32 debut, Uint32 fin, const EvenementEnregistre* evenements,
                        std::size_t nombre);
 std::string texteFin(std::size_t nombreTrames);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Empreinte.h"
+#include "base/Difficulte.h"
 #include "base/Temps.h"
 
 namespace Magnetoscope {
@@ -243,13 +244,14 @@ unsigned demarrer(unsigned proposee) {
   case ENREGISTRER:
     graineEnregistree = proposee;
     horlogeTrame = Temps::ticksSource();
-    ecrire(texteEntete(graineEnregistree, horlogeTrame));
+    ecrire(texteEntete(graineEnregistree, horlogeTrame, Difficulte::decouverte()));
     std::fflush(fichier);
     Temps::utiliserHorlogeTrame(true, horlogeTrame);
     return proposee;
   case REJOUER:
     horlogeTrame = bande.horloge;
     Temps::utiliserHorlogeTrame(true, horlogeTrame);
+    Difficulte::regler(bande.decouverte); // the setting it was made with
     return bande.graine;
   case AUCUN:
     break;

@@ -63,6 +63,7 @@ public:
   ObjetSecondaire objetSecondaire;
   int demandeAction = -1; // -1 none, 0 attack pressed this frame, 1 secondary held
   bool attaqueRelachee = true;
+  int demiCoups = 0; // "Découverte": a contact is half a hit point; they add up
 
   Personnage(int numeroJoueur, int x, int y);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/Son.h"
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "combat/Projectiles.h"
@@ -62,6 +63,10 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
     return false;
   const int carte = niveau->getIndiceCarte();
   bool touche = false;
+  // The gentler difficulty: a second of peace on arriving on a screen.
+  if (monde.decouverte && tempsJeu() - niveau->getArriveeCarte() < 1000.0f)
+    return false;
+  const float recul = monde.decouverte ? 150.0f : 300.0f;
 
   for (int j = 0; j < ennemis->getNombre(); ++j) {
     Ennemi& e = ennemis->get(j);
@@ -74,15 +79,17 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
 
     const bool aGauche = rp.x < re.x;
     const bool auDessus = rp.y < re.y;
-    p->reculX = aGauche ? -300.0f : 300.0f;
+    p->reculX = aGauche ? -recul : recul;
     e.reculX = aGauche ? 300.0f : -300.0f;
-    p->reculY = auDessus ? -300.0f : 300.0f;
+    p->reculY = auDessus ? -recul : recul;
     e.reculY = auDessus ? 300.0f : -300.0f;
 
     std::printf("%d", auDessus ? 0 : 3);
 
     if (p->encaisser(son)) {
-      if (p->setPointsDeVie(p->pointsDeVie - 1, butins, carte)) {
+      // In "Découverte" every other blow that lands costs the hit point.
+      const int perte = !monde.decouverte ? 1 : (++p->demiCoups % 2 == 0 ? 1 : 0);
+      if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte)) {
         particulesCentre(particules, *p,
                          Gerbe{.type = TypeParticule::FUMEE,
                                .largeur = 60,

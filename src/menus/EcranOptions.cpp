@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Difficulte.h"
 #include "base/Temps.h"
 #include "display/Affichage.h"
 #include "audio/Son.h"
@@ -17,7 +18,12 @@
 namespace {
 
 constexpr int NB_CASES = 4 * NB_ACTIONS;
-constexpr int CASE_MUSIQUE = NB_CASES, CASE_SON = NB_CASES + 1, CASE_RETOUR = NB_CASES + 2;
+constexpr int CASE_MUSIQUE = NB_CASES, CASE_SON = NB_CASES + 1, CASE_RETOUR = NB_CASES + 2,
+              CASE_DIFFICULTE = NB_CASES + 3;
+
+std::string libelleDifficulte() {
+  return std::string("Difficulté : ") + Difficulte::nom(Difficulte::decouverte());
+}
 constexpr float PERIODE_FOND = 800;
 
 // Slot of binding cell c: player c / 8, action c % 8.
@@ -82,6 +88,8 @@ EcranOptions::EcranOptions(const Services& services)
   boutons.emplace_back(0, 365, 160, 0, 0, "Son", BOUTON_BASCULE);
   boutons.emplace_back(0, 365, 405, 0, 0, "Retour", BOUTON_SIMPLE);
   boutons[CASE_RETOUR].centrer();
+  boutons.emplace_back(0, 470, 160, 0, 0, libelleDifficulte(), BOUTON_BASCULE);
+  boutons[CASE_DIFFICULTE].setValeur(Difficulte::decouverte());
   selectionner(0);
 }
 
@@ -104,7 +112,8 @@ void EcranOptions::deplacerSelection() {
     if (selection < NB_CASES) {
       const int joueur = selection / NB_ACTIONS, ligne = selection % NB_ACTIONS;
       if (action == HAUT)
-        vers = ligne > 0 ? selection - 1 : (joueur < 2 ? CASE_MUSIQUE : CASE_SON);
+        vers = ligne > 0 ? selection - 1
+                         : (joueur < 2 ? CASE_MUSIQUE : joueur == 2 ? CASE_SON : CASE_DIFFICULTE);
       else if (action == BAS)
         vers = ligne < NB_ACTIONS - 1 ? selection + 1 : CASE_RETOUR;
       else if (action == GAUCHE && joueur > 0)
@@ -121,8 +130,15 @@ void EcranOptions::deplacerSelection() {
     } else if (selection == CASE_SON) {
       if (action == GAUCHE)
         vers = CASE_MUSIQUE;
+      else if (action == DROITE)
+        vers = CASE_DIFFICULTE;
       else if (action == BAS)
         vers = 2 * NB_ACTIONS;
+    } else if (selection == CASE_DIFFICULTE) {
+      if (action == GAUCHE)
+        vers = CASE_SON;
+      else if (action == BAS)
+        vers = 3 * NB_ACTIONS;
     } else if (selection == CASE_RETOUR && action == HAUT) {
       vers = colonneRetenue * NB_ACTIONS + NB_ACTIONS - 1;
     }
@@ -207,6 +223,11 @@ void EcranOptions::mettreAJour() {
     systeme.son = !systeme.son;
   boutons[CASE_MUSIQUE].setValeur(systeme.musique);
   boutons[CASE_SON].setValeur(systeme.son);
+  if (boutons[CASE_DIFFICULTE].estActive(s.affichage, s.evenements, true)) {
+    Difficulte::regler(!Difficulte::decouverte());
+    boutons[CASE_DIFFICULTE].setTexte(libelleDifficulte());
+    boutons[CASE_DIFFICULTE].setValeur(Difficulte::decouverte());
+  }
 
   if (boutons[CASE_RETOUR].estActive(s.affichage, s.evenements, true)) {
     res = 1;
@@ -238,4 +259,5 @@ void EcranOptions::quitter() {
   }
   systeme.ecrireSysteme();
   systeme.chargerSysteme(s.evenements, s.son);
+  Difficulte::enregistrer(); // beside the settings, in a file of its own
 }

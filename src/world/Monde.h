@@ -70,6 +70,9 @@ public:
   Effets effets;
   NombresFlottants nombres;
   SuiviJoueurs suivi;
+  // "Découverte": contact with enemies hurts half as much and pushes half as
+  // far, and nobody is touched in the first second on a screen.
+  bool decouverte = false;
 };
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,

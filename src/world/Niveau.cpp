@@ -250,6 +250,7 @@ int Niveau::getFondCarte(int indiceCarte) const {
 
 void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   std::printf("Chargement de la carte ... ");
+  arriveeCarte = tempsJeu(); // the party stands on the first screen
 
   // The whole world floor, code 0; the store keeps its one allocation.
   cases.assign(NB_CASES, Case{});

@@ -91,6 +91,8 @@ public:
   int getDecalageX() const { return decalageX; }
   int getDecalageY() const { return decalageY; }
   bool enTransition() const { return transition; }
+  // Game time at which the party arrived on the current screen.
+  float getArriveeCarte() const { return arriveeCarte; }
   int getCodeVoisine(int colonne, int ligne) const;
   int getFondVoisin() const;
   // Transition state, driven by changerCarte.
@@ -124,6 +126,7 @@ private:
 
   int colonneCarte = 0, ligneCarte = 0;
   bool transition = false;
+  float arriveeCarte = 0;
   int direction = Orientation::BAS; // of the scroll
   int decalageX = 0, decalageY = 0;
   int fonds[NB_CARTES] = {};

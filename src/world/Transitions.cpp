@@ -2,6 +2,7 @@
 // to the neighbouring screen and the new screen's enemies appear.
 #include <cstdio>
 
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "effects/Particules.h"
@@ -157,6 +158,7 @@ void Niveau::changerCarte(Monde& monde) {
     return;
 
   // Arrival: nothing of the old screen remains, the new enemies appear.
+  arriveeCarte = tempsJeu();
   if (projectiles)
     projectiles->viderProjectiles();
   if (particules)

@@ -149,6 +149,20 @@ TEST(Enregistrement, FichierSansFinEstRejouableJusquALaDerniereTrameEntiere) {
   EXPECT_EQ(lu.trames.size(), 1u);
 }
 
+// A recording keeps the difficulty it was made with; one made in Normale
+// reads and writes exactly as before.
+TEST(Enregistrement, LaDifficulteVoyageAvecLEnregistrement) {
+  Enregistrement lu;
+  std::string erreur;
+  ASSERT_TRUE(lireEnregistrement(ENTETE + "DIFFICULTE 1\nT 100 116 0\nFIN 1\n", &lu, &erreur))
+      << erreur;
+  EXPECT_TRUE(lu.decouverte);
+  EXPECT_EQ(texteEnregistrement(lu).rfind(ENTETE + "DIFFICULTE 1\nT 100 116 0\n", 0), 0u);
+  ASSERT_TRUE(lireEnregistrement(ENTETE + "T 100 116 0\nFIN 1\n", &lu, &erreur)) << erreur;
+  EXPECT_FALSE(lu.decouverte);
+  EXPECT_EQ(texteEnregistrement(lu).find("DIFFICULTE"), std::string::npos);
+}
+
 TEST(Enregistrement, FichierAbimeOuEtrangerRefuse) {
   struct Cas {
     const char* nom;
@@ -195,6 +209,9 @@ TEST(Enregistrement, FichierAbimeOuEtrangerRefuse) {
       {"trame apres l'empreinte", ENTETE + "EMPREINTE 0123456789abcdef\nT 100 116 0\nFIN 1\n",
        "trame apres la ligne EMPREINTE"},
       {"ligne geante", ENTETE + std::string(300, 'T') + "\n", "ligne trop longue"},
+      {"difficulte inconnue", ENTETE + "DIFFICULTE 2\n", "ligne DIFFICULTE mal placee"},
+      {"difficulte apres une trame", ENTETE + "T 100 116 0\nDIFFICULTE 1\n",
+       "ligne DIFFICULTE mal placee ou hors limites (ligne 5)"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Difficulte.h"
 #include "base/Empreinte.h"
 #include "base/Enregistrement.h"
 #include "base/Magnetoscope.h"
@@ -167,6 +168,21 @@ TEST_F(MagnetoscopeTest, UnRejeuRendLesMemesReponsesPuisFermeLaFenetre) {
   EXPECT_EQ(sortie.fin(), "Empreinte : aucune image de jeu rejouee\n");
   EXPECT_EQ(Magnetoscope::mode(), Magnetoscope::AUCUN);
   EXPECT_FALSE(Temps::horlogeTrame());
+}
+
+// A replay plays with the difficulty of its recording, whatever the file
+// beside the settings says.
+TEST_F(MagnetoscopeTest, UnRejeuPrendLaDifficulteDeSonEnregistrement) {
+  Enregistrement e;
+  e.graine = 7;
+  e.horloge = 100;
+  e.decouverte = true;
+  Difficulte::regler(false);
+  Magnetoscope::rejouer(e, true);
+  Magnetoscope::demarrer(1);
+  EXPECT_TRUE(Difficulte::decouverte());
+  Magnetoscope::terminer();
+  Difficulte::regler(false);
 }
 
 TEST_F(MagnetoscopeTest, FermerLaVraieFenetreArreteLeRejeu) {

@@ -359,6 +359,31 @@ TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
   EXPECT_EQ(ennemis.get(0).indiceCarte, 1);
 }
 
+// The gentler difficulty: nobody is touched in the first second on a
+// screen; after it, a contact pushes half as far and every other blow that
+// lands costs the hit point.
+TEST_F(Melee, EnDecouverteLeContactEstDeuxFoisPlusDoux) {
+  monde.son = nullptr;
+  monde.decouverte = true;
+  Personnage& p = joueurs[2];
+  p.choisirClasse(MAGE);
+  p.pointsDeVie = 8;
+  ennemis.ajouterEnnemi(1, 0, 110, 110);
+  p.setPosition(100, 100);
+  support::CaptureSortie sortie;
+  EXPECT_FALSE(contactEnnemis(&p, monde)) << "arrived on the screen less than a second ago";
+  horloge.avancer(1001);
+  const int vies[] = {8, 7, 7, 6};
+  for (int coup = 0; coup < 4; ++coup) {
+    p.blesse = false;
+    p.setPosition(100, 100);
+    EXPECT_TRUE(contactEnnemis(&p, monde));
+    EXPECT_EQ(p.reculX, -150.0f);
+    EXPECT_EQ(p.pointsDeVie, vies[coup]) << "blow " << coup;
+  }
+  sortie.fin();
+}
+
 TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   struct Cas {
     int ex, ey;

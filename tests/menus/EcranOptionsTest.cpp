@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Difficulte.h"
 #include "input/Systeme.h"
 #include "menus/EcranEssai.h"
 #include "app/Deroulement.h"
@@ -242,6 +243,23 @@ TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
   EXPECT_EQ(ev()->getTouche(HAUT), SDL_SCANCODE_W);
   EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + PAUSE), SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(ev()->getLiaisonPad(ACTIONS_PAR_JOUEUR + PAUSE, 1), -1);
+}
+
+// The difficulty switch: "Découverte" is kept in a file of its own beside
+// the settings file, whose text stays as it was.
+TEST_F(Options, LaDifficulteVaDansSonPropreFichier) {
+  Difficulte::regler(false);
+  script->clic(0, 480, Y_BASCULE);
+  script->clic(4, X_RETOUR, Y_RETOUR);
+  script->limite(30);
+  EXPECT_EQ(options(), 1);
+  EXPECT_TRUE(Difficulte::decouverte());
+  EXPECT_EQ(repertoire.lire("data/difficulte"), "Découverte\n");
+  EXPECT_EQ(fichier().find("ifficult"), std::string::npos);
+  Difficulte::regler(false);
+  Difficulte::charger();
+  EXPECT_TRUE(Difficulte::decouverte()) << "read back";
+  Difficulte::regler(false);
 }
 
 } // namespace
