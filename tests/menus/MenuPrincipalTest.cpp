@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/EcranEssai.h"
+#include "support/Support.h"
 #include "app/Deroulement.h"
 #include "menus/Ecrans.h"
 
@@ -116,6 +117,50 @@ TEST_F(MenuPrincipal, LaSequenceCacheeEstReconnue) {
   EXPECT_EQ(menu(), 0);
   EXPECT_TRUE(modeBonus);
   modeBonus = false;
+}
+
+// With a pad and nothing else: the pad plugged in at the title is given to
+// player 1; A goes through the title, the count and the class screens, the
+// stick walks, Start pauses and A resumes.
+TEST_F(MenuPrincipal, UneManetteSeuleMeneJusquAuJeu) {
+  SDL_Joystick* pad = nullptr;
+  auto bouton = [&pad](int b, bool bas) {
+    return [&pad, b, bas] { SDL_JoystickSetVirtualButton(pad, b, bas ? 1 : 0); };
+  };
+  script->action(1, [&pad] {
+    // Eleven buttons: A, B, X, Y, back, guide, start, … as SDL maps a pad.
+    const int d = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 11, 1);
+    pad = d >= 0 ? SDL_JoystickOpen(d) : nullptr;
+  });
+  const int appuis[] = {6, 46, 56};  // JOUER, 1 J, Guerrier
+  for (int t : appuis) {
+    script->action(t, bouton(0, true));
+    script->action(t + 2, bouton(0, false));
+  }
+  bool droite = false, enPause = false, repris = false;
+  script->action(70, [&pad] { SDL_JoystickSetVirtualAxis(pad, 0, 30000); });
+  script->action(80, [&] { droite = ev()->getAction(DROITE); });
+  script->action(90, [&pad] { SDL_JoystickSetVirtualAxis(pad, 0, 0); });
+  script->action(100, bouton(6, true)); // Start
+  script->action(102, bouton(6, false));
+  script->action(110, [&] { enPause = ev()->estEnPause(); });
+  script->action(112, bouton(0, true)); // REPRENDRE
+  script->action(114, bouton(0, false));
+  script->action(124, [&] { repris = !ev()->estEnPause(); });
+  script->fermer(130);
+  script->limite(200);
+  support::CaptureSortie sortie;
+  EXPECT_EQ(menu(), 0);
+  const std::string lignes = sortie.fin();
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_NE(lignes.find("Manette attribuée au joueur 1\n"), std::string::npos) << lignes;
+  EXPECT_TRUE(droite) << "the stick walks player 1";
+  EXPECT_TRUE(enPause) << "Start pauses: the game was reached with the pad alone";
+  EXPECT_TRUE(repris) << "A on REPRENDRE";
+  if (pad)
+    SDL_JoystickClose(pad);
+  while (SDL_NumJoysticks() > 0)
+    SDL_JoystickDetachVirtual(0);
 }
 
 } // namespace
