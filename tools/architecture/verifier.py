@@ -19,6 +19,7 @@ import sys
 SIMULATION = {"base", "audio", "effects", "characters", "combat", "world"}
 COUCHES = {
     "base": set(),
+    "net": {"base"},
     "audio": {"base"},
     "effects": {"base"},
     "characters": SIMULATION,
@@ -27,7 +28,7 @@ COUCHES = {
     "input": SIMULATION | {"display", "menus"},
     "display": SIMULATION | {"input", "menus"},
     "menus": SIMULATION | {"input", "display"},
-    "app": SIMULATION | {"input", "display", "menus"},
+    "app": SIMULATION | {"input", "display", "menus", "net"},
 }
 LIGNES_MAX = 600
 DOSSIERS_LONGUEUR = ("src", "tests", "bench", "fuzz")

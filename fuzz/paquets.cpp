@@ -1,0 +1,43 @@
+// The packets of a game across machines: any bytes are read without harm;
+// a packet the reader takes, written again, reads back to the same bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Commun.h"
+#include "net/Paquets.h"
+
+namespace {
+
+std::vector<std::uint8_t> reecrire(const Reseau::Paquet& p) {
+  using namespace Reseau;
+  switch (p.genre) {
+  case Genre::BONJOUR: return ecrireBonjour(p.bonjour);
+  case Genre::BIENVENUE: return ecrireBienvenue(p.bienvenue);
+  case Genre::REFUS: return ecrireRefus(p.refus);
+  case Genre::ACTIONS: return ecrireActions(p.actions);
+  case Genre::EMPREINTE: return ecrireEmpreinte(p.empreinte);
+  case Genre::AU_REVOIR: return ecrireAuRevoir();
+  case Genre::TRAME: {
+    std::vector<std::uint8_t> octets;
+    fuzz::verifier(ecrireTrame(p.trame, &octets), "une trame lue ne se recrit pas");
+    return octets;
+  }
+  }
+  return {};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+  Reseau::Paquet p;
+  std::string raison;
+  if (!Reseau::lirePaquet(donnees, taille, &p, &raison))
+    return 0;
+  const std::vector<std::uint8_t> octets = reecrire(p);
+  Reseau::Paquet relu;
+  fuzz::verifier(Reseau::lirePaquet(octets.data(), octets.size(), &relu, &raison),
+                 "un paquet recrit est refuse");
+  fuzz::verifier(reecrire(relu) == octets, "un paquet relu change");
+  return 0;
+}

@@ -1,0 +1,246 @@
+#include "net/Paquets.h"
+
+#include <cstring>
+
+namespace Reseau {
+
+namespace {
+
+const char MAGIE[4] = {'Z', 'A', 'L', 'R'};
+
+class Ecrivain {
+public:
+  explicit Ecrivain(Genre g) { octets.push_back(static_cast<std::uint8_t>(g)); }
+  void u8(std::uint8_t v) { octets.push_back(v); }
+  void u16(std::uint16_t v) {
+    for (int k = 0; k < 2; ++k)
+      octets.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  }
+  void u32(std::uint32_t v) {
+    for (int k = 0; k < 4; ++k)
+      octets.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  }
+  void u64(std::uint64_t v) {
+    for (int k = 0; k < 8; ++k)
+      octets.push_back(static_cast<std::uint8_t>(v >> (8 * k)));
+  }
+  void brut(const void* p, std::size_t n) {
+    const auto* o = static_cast<const std::uint8_t*>(p);
+    octets.insert(octets.end(), o, o + n);
+  }
+  std::vector<std::uint8_t> octets;
+};
+
+// Reads fields one after the other; once a read falls short, every later
+// one fails too.
+class Lecteur {
+public:
+  Lecteur(const std::uint8_t* o, std::size_t n) : octets(o), taille(n) {}
+  bool u8(std::uint8_t* v) {
+    if (!reste(1))
+      return false;
+    *v = octets[position++];
+    return true;
+  }
+  bool u16(std::uint16_t* v) {
+    std::uint64_t x = 0;
+    if (!entier(2, &x))
+      return false;
+    *v = static_cast<std::uint16_t>(x);
+    return true;
+  }
+  bool u32(std::uint32_t* v) {
+    std::uint64_t x = 0;
+    if (!entier(4, &x))
+      return false;
+    *v = static_cast<std::uint32_t>(x);
+    return true;
+  }
+  bool u64(std::uint64_t* v) { return entier(8, v); }
+  bool brut(void* p, std::size_t n) {
+    if (!reste(n))
+      return false;
+    std::memcpy(p, octets + position, n);
+    position += n;
+    return true;
+  }
+  bool fini() const { return position == taille; }
+
+private:
+  bool reste(std::size_t n) const { return n <= taille - position; }
+  bool entier(int n, std::uint64_t* v) {
+    if (!reste(static_cast<std::size_t>(n)))
+      return false;
+    std::uint64_t x = 0;
+    for (int k = 0; k < n; ++k)
+      x |= static_cast<std::uint64_t>(octets[position + static_cast<std::size_t>(k)]) << (8 * k);
+    position += static_cast<std::size_t>(n);
+    *v = x;
+    return true;
+  }
+  const std::uint8_t* octets;
+  std::size_t taille;
+  std::size_t position = 0;
+};
+
+bool refuser(std::string* raison, const char* texte) {
+  if (raison)
+    *raison = std::string("Paquet refuse : ") + texte;
+  return false;
+}
+
+// A frame's answers go as the recording's own lines, and come back through
+// the recording's reader, which checks every kind and every value.
+std::string lignes(const std::vector<EvenementEnregistre>& evenements) {
+  std::string texte;
+  for (const EvenementEnregistre& e : evenements)
+    texte += texteEvenement(e) + "\n";
+  return texte;
+}
+
+bool relireEvenements(const std::string& texte, std::size_t nombre,
+                      std::vector<EvenementEnregistre>* sortie) {
+  const std::string enregistrement = texteEntete(0, 0) + "T 0 0 " + std::to_string(nombre) +
+                                     "\n" + texte + "FIN 1\n";
+  Enregistrement lu;
+  std::string erreur;
+  if (!lireEnregistrement(enregistrement, &lu, &erreur) || lu.trames.size() != 1 ||
+      lu.evenements.size() != nombre)
+    return false;
+  *sortie = std::move(lu.evenements);
+  return true;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ecrireBonjour(const Bonjour& b) {
+  Ecrivain e(Genre::BONJOUR);
+  e.brut(MAGIE, sizeof MAGIE);
+  e.u16(b.version);
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireBienvenue(const Bienvenue& b) {
+  Ecrivain e(Genre::BIENVENUE);
+  e.u16(b.version);
+  e.u8(b.joueur);
+  e.u32(b.trame);
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireRefus(Refus r) {
+  Ecrivain e(Genre::REFUS);
+  e.u8(static_cast<std::uint8_t>(r));
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireActions(const Actions& a) {
+  Ecrivain e(Genre::ACTIONS);
+  e.u32(a.trame);
+  e.u8(a.etats);
+  return e.octets;
+}
+
+bool ecrireTrame(const Trame& t, std::vector<std::uint8_t>* octets) {
+  const std::string texte = lignes(t.evenements);
+  Ecrivain e(Genre::TRAME);
+  e.u32(t.indice);
+  e.u32(t.debut);
+  e.u32(t.fin);
+  e.brut(t.actionsDistantes, sizeof t.actionsDistantes);
+  e.u32(static_cast<std::uint32_t>(t.evenements.size()));
+  e.u32(static_cast<std::uint32_t>(texte.size()));
+  e.brut(texte.data(), texte.size());
+  if (e.octets.size() > TAILLE_MAX_PAQUET ||
+      t.evenements.size() > static_cast<std::size_t>(MAX_EVENEMENTS_TRAME))
+    return false;
+  *octets = std::move(e.octets);
+  return true;
+}
+
+std::vector<std::uint8_t> ecrireEmpreinte(const EmpreinteTrame& em) {
+  Ecrivain e(Genre::EMPREINTE);
+  e.u32(em.trame);
+  e.u64(em.valeur);
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireAuRevoir() { return Ecrivain(Genre::AU_REVOIR).octets; }
+
+bool lirePaquet(const std::uint8_t* octets, std::size_t taille, Paquet* sortie,
+                std::string* raison) {
+  if (octets == nullptr || taille == 0)
+    return refuser(raison, "vide");
+  if (taille > TAILLE_MAX_PAQUET)
+    return refuser(raison, "trop gros");
+  Lecteur l(octets + 1, taille - 1);
+  Paquet p;
+  switch (octets[0]) {
+  case static_cast<std::uint8_t>(Genre::BONJOUR): {
+    char magie[4] = {};
+    if (!l.brut(magie, sizeof magie) || std::memcmp(magie, MAGIE, sizeof MAGIE) != 0)
+      return refuser(raison, "ce n'est pas ZALOR");
+    if (!l.u16(&p.bonjour.version))
+      return refuser(raison, "salut coupe");
+    p.genre = Genre::BONJOUR;
+    break;
+  }
+  case static_cast<std::uint8_t>(Genre::BIENVENUE):
+    if (!l.u16(&p.bienvenue.version) || !l.u8(&p.bienvenue.joueur) ||
+        !l.u32(&p.bienvenue.trame))
+      return refuser(raison, "accueil coupe");
+    if (p.bienvenue.joueur > MAX_JOUEURS)
+      return refuser(raison, "numero de joueur hors limites");
+    p.genre = Genre::BIENVENUE;
+    break;
+  case static_cast<std::uint8_t>(Genre::REFUS): {
+    std::uint8_t r = 0;
+    if (!l.u8(&r) || (r != static_cast<std::uint8_t>(Refus::VERSION) &&
+                      r != static_cast<std::uint8_t>(Refus::COMPLET)))
+      return refuser(raison, "refus inconnu");
+    p.refus = static_cast<Refus>(r);
+    p.genre = Genre::REFUS;
+    break;
+  }
+  case static_cast<std::uint8_t>(Genre::ACTIONS):
+    if (!l.u32(&p.actions.trame) || !l.u8(&p.actions.etats))
+      return refuser(raison, "actions coupees");
+    p.genre = Genre::ACTIONS;
+    break;
+  case static_cast<std::uint8_t>(Genre::TRAME): {
+    std::uint32_t nombre = 0, longueur = 0;
+    if (!l.u32(&p.trame.indice) || !l.u32(&p.trame.debut) || !l.u32(&p.trame.fin) ||
+        !l.brut(p.trame.actionsDistantes, sizeof p.trame.actionsDistantes) || !l.u32(&nombre) ||
+        !l.u32(&longueur))
+      return refuser(raison, "trame coupee");
+    if (p.trame.fin < p.trame.debut)
+      return refuser(raison, "l'horloge de la trame recule");
+    if (nombre > static_cast<std::uint32_t>(MAX_EVENEMENTS_TRAME) ||
+        longueur > TAILLE_MAX_PAQUET)
+      return refuser(raison, "trame trop longue");
+    std::string texte(longueur, '\0');
+    if (!l.brut(texte.data(), longueur))
+      return refuser(raison, "trame coupee");
+    if (!relireEvenements(texte, nombre, &p.trame.evenements))
+      return refuser(raison, "evenements de la trame illisibles");
+    p.genre = Genre::TRAME;
+    break;
+  }
+  case static_cast<std::uint8_t>(Genre::EMPREINTE):
+    if (!l.u32(&p.empreinte.trame) || !l.u64(&p.empreinte.valeur))
+      return refuser(raison, "empreinte coupee");
+    p.genre = Genre::EMPREINTE;
+    break;
+  case static_cast<std::uint8_t>(Genre::AU_REVOIR):
+    p.genre = Genre::AU_REVOIR;
+    break;
+  default:
+    return refuser(raison, "genre inconnu");
+  }
+  if (!l.fini())
+    return refuser(raison, "octets en trop");
+  *sortie = std::move(p);
+  return true;
+}
+
+} // namespace Reseau
