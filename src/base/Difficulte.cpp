@@ -1,6 +1,5 @@
 #include "base/Difficulte.h"
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -36,18 +35,7 @@ void charger() {
 }
 
 bool enregistrer() {
-  const std::string cible = chemin();
-  const std::string temporaire = cible + ".tmp";
-  FILE* f = std::fopen(temporaire.c_str(), "wb");
-  if (f == nullptr)
-    return false;
-  const bool ecrit = std::fprintf(f, "%s\n", nom(enDecouverte)) > 0;
-  const bool ferme = std::fclose(f) == 0;
-  if (!ecrit || !ferme || std::rename(temporaire.c_str(), cible.c_str()) != 0) {
-    std::remove(temporaire.c_str());
-    return false;
-  }
-  return true;
+  return Donnees::ecrireAtomique(chemin(), std::string(nom(enDecouverte)) + "\n");
 }
 
 } // namespace Difficulte

@@ -116,4 +116,23 @@ const std::string& cheminReglages() {
   return reglages;
 }
 
+bool ecrireAtomique(const std::string& chemin, const std::string& contenu) {
+  std::error_code ec;
+  const fs::path parent = fs::path(chemin).parent_path();
+  if (!parent.empty())
+    fs::create_directories(parent, ec);
+  const std::string temporaire = chemin + ".tmp";
+  std::FILE* f = std::fopen(temporaire.c_str(), "wb");
+  if (!f)
+    return false;
+  bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok && std::rename(temporaire.c_str(), chemin.c_str()) == 0)
+    return true;
+  std::remove(temporaire.c_str());
+  return false;
+}
+
 } // namespace Donnees

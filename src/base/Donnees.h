@@ -32,4 +32,9 @@ bool choisirDossier(const std::string& demande, const std::string& dossierExecut
 // on a French line). The choice is kept until the data folder changes.
 const std::string& cheminReglages();
 
+// Replaces the file at once: a temporary file in the same folder (made when
+// missing), flushed, then renamed over the old one. A crash mid-write leaves
+// no half file; false when it cannot be written.
+bool ecrireAtomique(const std::string& chemin, const std::string& contenu);
+
 } // namespace Donnees

@@ -72,27 +72,6 @@ bool lireFichier(const std::string& chemin, std::string* contenu, bool* absent) 
   return true;
 }
 
-// Replaces the file at once: a temporary file in the same folder, flushed,
-// then renamed over the old one. A crash mid-write leaves no half file.
-bool ecrireAtomique(const std::string& chemin, const std::string& contenu) {
-  std::error_code ec;
-  const std::filesystem::path parent = std::filesystem::path(chemin).parent_path();
-  if (!parent.empty())
-    std::filesystem::create_directories(parent, ec);
-  const std::string temporaire = chemin + ".tmp";
-  std::FILE* f = std::fopen(temporaire.c_str(), "wb");
-  if (!f)
-    return false;
-  bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = fsync(fileno(f)) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  if (ok && std::rename(temporaire.c_str(), chemin.c_str()) == 0)
-    return true;
-  std::remove(temporaire.c_str());
-  return false;
-}
-
 std::string mondeParDefaut() {
   std::string bloc = "2\n";
   for (size_t i = 0; i < CASES_PAR_CARTE; ++i)
@@ -272,7 +251,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
     // A missing world is written with its defaults; one that exists but
     // cannot be read is left as it is and played as the default world.
     if (absent)
-      ecrireAtomique(cheminNiveau, mondeParDefaut());
+      Donnees::ecrireAtomique(cheminNiveau, mondeParDefaut());
     for (int& f : fonds)
       f = 2;
   }
@@ -283,7 +262,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   if (lireFichier(cheminCompagnon, &texte, &absent)) {
     lireTexteCompagnon(texte, ennemis);
   } else if (absent) {
-    ecrireAtomique(cheminCompagnon, "");
+    Donnees::ecrireAtomique(cheminCompagnon, "");
   }
 
   colonneCarte = 0;
