@@ -1,8 +1,6 @@
 #include "input/Evenements.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"

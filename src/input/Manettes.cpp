@@ -3,8 +3,6 @@
 #include "input/Evenements.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "input/Systeme.h"
 
@@ -177,18 +175,7 @@ void Evenements::attribuerManettes() {
     return;
   // Kept in the settings file, with what it held besides the bindings.
   Systeme systeme;
-  std::ifstream f(systeme.chemin, std::ios::binary);
-  if (f) {
-    std::ostringstream texte;
-    texte << f.rdbuf();
-    systeme.lireTexte(texte.str());
-  }
-  for (int s = 0; s < NB_LIAISONS; ++s) {
-    systeme.touches[s] = touches[s];
-    const LiaisonPad& l = liaisonsPad[s];
-    const int champs[5] = {l.sensAxe, l.bouton, l.chapeau, l.numeroAxe, l.idPad};
-    for (int c = 0; c < 5; ++c)
-      systeme.liaisonsPad[s][c] = champs[c];
-  }
+  systeme.lireFichier();
+  systeme.prendreLiaisons(*this);
   systeme.ecrireSysteme();
 }

@@ -180,6 +180,29 @@ void Systeme::lireTexte(const std::string& contenu) {
   }
 }
 
+bool Systeme::lireFichier() {
+  fichier = std::fopen(chemin.c_str(), "rb");
+  if (!fichier)
+    return false;
+  std::string contenu;
+  char bloc[4096];
+  size_t n = 0;
+  while ((n = std::fread(bloc, 1, sizeof bloc, fichier)) > 0 && contenu.size() < (1u << 20))
+    contenu.append(bloc, n);
+  std::fclose(fichier);
+  fichier = nullptr;
+  lireTexte(contenu);
+  return true;
+}
+
+void Systeme::prendreLiaisons(const Evenements& evenements) {
+  for (int s = 0; s < NB_LIAISONS; ++s) {
+    touches[s] = evenements.getTouche(s);
+    for (int champ = 0; champ < 5; ++champ)
+      liaisonsPad[s][champ] = evenements.getLiaisonPad(s, champ);
+  }
+}
+
 void Systeme::chargerSysteme(Evenements* evenements, Son* audio) {
   for (int s = 0; s < NB_LIAISONS; s++) {
     touches[s] = -1;
@@ -187,17 +210,7 @@ void Systeme::chargerSysteme(Evenements* evenements, Son* audio) {
       liaisonsPad[s][c] = -1;
   }
 
-  fichier = std::fopen(chemin.c_str(), "rb");
-  if (fichier) {
-    std::string contenu;
-    char bloc[4096];
-    size_t n = 0;
-    while ((n = std::fread(bloc, 1, sizeof bloc, fichier)) > 0 && contenu.size() < (1u << 20))
-      contenu.append(bloc, n);
-    std::fclose(fichier);
-    fichier = nullptr;
-
-    lireTexte(contenu);
+  if (lireFichier()) {
     if (evenements)
       evenements->appliquerSysteme(*this);
   } else {

@@ -19,6 +19,11 @@ public:
   // the eight actions of each player. A value out of range counts as unset;
   // what the text does not reach keeps its value.
   void lireTexte(const std::string& contenu);
+  // Reads the file into this record and applies nothing; false when it
+  // cannot be opened. At most its first megabyte is read.
+  bool lireFichier();
+  // Every binding slot as the input holds it now.
+  void prendreLiaisons(const Evenements& evenements);
   // Replaces the file atomically; false when it cannot be written.
   bool ecrireSysteme();
 

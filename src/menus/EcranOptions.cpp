@@ -252,11 +252,7 @@ void EcranOptions::dessiner() const {
 
 void EcranOptions::quitter() {
   // Every slot as the input holds it now, then the file, read back.
-  for (int slot = 0; slot < NB_LIAISONS; ++slot) {
-    systeme.touches[slot] = s.evenements->getTouche(slot);
-    for (int champ = 0; champ < 5; ++champ)
-      systeme.liaisonsPad[slot][champ] = s.evenements->getLiaisonPad(slot, champ);
-  }
+  systeme.prendreLiaisons(*s.evenements);
   systeme.ecrireSysteme();
   systeme.chargerSysteme(s.evenements, s.son);
   Difficulte::enregistrer(); // beside the settings, in a file of its own
