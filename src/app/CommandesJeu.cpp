@@ -86,23 +86,20 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
       liste[0].setSelectionne(true);
     }
     const size_t c = static_cast<size_t>(choix);
-    if (appuiMenu(HAUT)) {
+    if (prendreMenu(HAUT)) {
       if (choix > 0) {
         liste[c].setSelectionne(false);
         liste[c - 1].setSelectionne(true);
       }
-      consommerMenu(HAUT);
       jouerSon(son, SonJeu::MENU);
-    } else if (appuiMenu(BAS)) {
+    } else if (prendreMenu(BAS)) {
       if (c + 1 < liste.size()) {
         liste[c].setSelectionne(false);
         liste[c + 1].setSelectionne(true);
       }
-      consommerMenu(BAS);
       jouerSon(son, SonJeu::MENU);
-    } else if (appuiMenu(ATTAQUE)) {
+    } else if (prendreMenu(ATTAQUE)) {
       liste[c].setActive(true);
-      consommerMenu(ATTAQUE);
       jouerSon(son, SonJeu::MENU);
     }
   }

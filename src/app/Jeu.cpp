@@ -7,18 +7,12 @@
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
-#include "combat/Projectiles.h"
 #include "display/Affichage.h"
 #include "display/Images.h"
-#include "effects/Effets.h"
-#include "effects/Particules.h"
 #include "input/Evenements.h"
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
-#include "world/Butins.h"
-#include "world/Ennemis.h"
-#include "world/Niveau.h"
 
 namespace {
 

@@ -338,6 +338,13 @@ bool Evenements::appuiMenu(int action) const {
   return action >= 0 && action < NB_ACTIONS && (getAction(action) || appuisPad[action]);
 }
 
+bool Evenements::prendreMenu(int action) {
+  if (!appuiMenu(action))
+    return false;
+  consommerMenu(action);
+  return true;
+}
+
 void Evenements::consommerMenu(int action) {
   if (action < 0 || action >= NB_ACTIONS)
     return;

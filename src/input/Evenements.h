@@ -77,6 +77,8 @@ public:
   bool appuiMenu(int action) const;
   // Spends it (player 1's action and the pads').
   void consommerMenu(int action);
+  // appuiMenu, and the press spent when there was one.
+  bool prendreMenu(int action);
   bool getClic() const { return clic; }
   void setClic(bool v) { clic = v; }
   SDL_Rect getRectSouris() const { return SDL_Rect{sourisX, sourisY, 1, 1}; }

@@ -29,6 +29,7 @@ const char* const REGLES[] = {
 };
 
 constexpr int X_TABLE = 150, Y_TABLE = 64, LARGEUR_COLONNE = 115, HAUTEUR_LIGNE = 16;
+constexpr int LARGEUR_REGLE = 100; // characters a line of the rules holds
 
 } // namespace
 
@@ -40,6 +41,8 @@ EcranCommandes::EcranCommandes(const Services& services, const std::vector<Perso
     if (joueurs != nullptr ? enJeu : s.evenements->aDesCommandes(j))
       montres.push_back(j);
   }
+  for (const char* regle : REGLES)
+    lignesRegles.push_back(static_cast<int>(Affichage::couperLignes(regle, LARGEUR_REGLE).size()));
   boutons.emplace_back(0, 281, 448, 104, 28, "Retour", BOUTON_SIMPLE);
   boutons[0].centrer();
   boutons[0].setSelectionne(true);
@@ -54,8 +57,7 @@ void EcranCommandes::mettreAJour() {
   if (boutons[0].estActive(s.affichage, s.evenements, true))
     fini = true;
   // PAUSE (Escape) or a pad's B: back where the page was opened.
-  if (s.evenements->appuiMenu(PAUSE)) {
-    s.evenements->consommerMenu(PAUSE);
+  if (s.evenements->prendreMenu(PAUSE)) {
     fini = true;
   }
 }
@@ -91,10 +93,9 @@ void EcranCommandes::dessiner() const {
               255);
 
   int y = Y_TABLE + HAUTEUR_LIGNE * (NB_ACTIONS + 2);
-  for (const char* regle : REGLES) {
-    const std::vector<std::string> lignes = Affichage::couperLignes(regle, 100);
-    a->ecrire(regle, SDL_Rect{40, y, 0, 0}, 100, blanc, a->getPoliceMini(), 255);
-    y += 14 * static_cast<int>(lignes.size()) + 6;
+  for (size_t k = 0; k < lignesRegles.size(); ++k) {
+    a->ecrire(REGLES[k], SDL_Rect{40, y, 0, 0}, LARGEUR_REGLE, blanc, a->getPoliceMini(), 255);
+    y += 14 * lignesRegles[k] + 6;
   }
 
   for (const Bouton& b : boutons)

@@ -105,9 +105,8 @@ void EcranOptions::deplacerSelection() {
   int vers = selection;
   bool demande = false;
   for (int action : {HAUT, BAS, GAUCHE, DROITE}) {
-    if (!e->appuiMenu(action))
+    if (!e->prendreMenu(action))
       continue;
-    e->consommerMenu(action);
     demande = true;
     if (selection < NB_CASES) {
       const int joueur = selection / NB_ACTIONS, ligne = selection % NB_ACTIONS;
@@ -198,8 +197,7 @@ void EcranOptions::mettreAJour() {
   // Without a mouse: the keys or a pad move the selection, ATTAQUE (A)
   // presses the entry, PAUSE (B) leaves like "Retour".
   deplacerSelection();
-  if (s.evenements->appuiMenu(ATTAQUE)) {
-    s.evenements->consommerMenu(ATTAQUE);
+  if (s.evenements->prendreMenu(ATTAQUE)) {
     jouerSon(s.son, SonJeu::MENU);
     if (selection < NB_CASES) {
       if (!capturer(selection)) {
@@ -211,8 +209,7 @@ void EcranOptions::mettreAJour() {
       boutons[static_cast<size_t>(selection)].setActive(true);
     }
   }
-  if (s.evenements->appuiMenu(PAUSE)) {
-    s.evenements->consommerMenu(PAUSE);
+  if (s.evenements->prendreMenu(PAUSE)) {
     res = 1;
     fini = true;
   }

@@ -13,9 +13,7 @@
 
 bool demandeRetour(Evenements* evenements) {
   // Player 1's PAUSE or any pad's B, then the other players' PAUSE.
-  bool demande = evenements->appuiMenu(PAUSE);
-  if (demande)
-    evenements->consommerMenu(PAUSE);
+  bool demande = evenements->prendreMenu(PAUSE);
   for (int j = 1; j < 4; ++j) {
     const int slot = j * ACTIONS_PAR_JOUEUR + PAUSE;
     if (evenements->getAction(slot)) {

@@ -170,6 +170,7 @@ public:
 private:
   Services s;
   std::vector<int> montres; // the players whose controls are shown
+  std::vector<int> lignesRegles; // how many lines each rule takes
   std::vector<Bouton> boutons;
   int res = 1;
   bool fini = false;
