@@ -18,9 +18,9 @@ std::vector<std::uint8_t> reecrire(const Reseau::Paquet& p) {
   case Genre::ACTIONS: return ecrireActions(p.actions);
   case Genre::EMPREINTE: return ecrireEmpreinte(p.empreinte);
   case Genre::AU_REVOIR: return ecrireAuRevoir();
-  case Genre::TRAME: {
+  case Genre::TRAMES: {
     std::vector<std::uint8_t> octets;
-    fuzz::verifier(ecrireTrame(p.trame, &octets), "une trame lue ne se recrit pas");
+    fuzz::verifier(ecrireTrames(p.trames, &octets), "des trames lues ne se recrivent pas");
     return octets;
   }
   }

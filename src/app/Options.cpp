@@ -1,12 +1,14 @@
 #include "app/Options.h"
 
+#include <string>
+
 #ifndef ZALOR_VERSION
 #define ZALOR_VERSION "?"
 #endif
 
 namespace {
 
-enum class Valeur { aucune, donnees, enregistrer, rejouer };
+enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures };
 
 struct Option {
   const char* nom;
@@ -19,7 +21,19 @@ constexpr Option OPTIONS[] = {
     {"--rapide", Valeur::aucune},        {"--toutes-les-images", Valeur::aucune},
     {"--donnees", Valeur::donnees},
     {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer},
+    {"--heberger", Valeur::port},        {"--rejoindre", Valeur::rejoindre},
+    {"--pilote", Valeur::pilote},        {"--mesures-reseau", Valeur::mesures},
 };
+
+bool lirePort(const std::string& texte, int* port) {
+  if (texte.empty() || texte.size() > 5 || texte.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const int p = std::stoi(texte);
+  if (p < 1 || p > 65535)
+    return false;
+  *port = p;
+  return true;
+}
 
 const Option* trouver(const std::string& nom) {
   for (const Option& o : OPTIONS)
@@ -67,6 +81,20 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
         o.toutesLesImages = true;
       continue;
     }
+    if (option->valeur == Valeur::port) {
+      // The port may follow, or not.
+      o.heberger = true;
+      if (!valeurJointe && i + 1 < argc && argv[i + 1] != nullptr &&
+          std::string(argv[i + 1]).rfind("--", 0) != 0) {
+        valeur = argv[++i];
+        valeurJointe = true;
+      }
+      if (valeurJointe && !lirePort(valeur, &o.port)) {
+        lecture.erreur = "Port invalide : " + valeur + " (un nombre de 1 à 65535)";
+        return lecture;
+      }
+      continue;
+    }
     if (!valeurJointe) {
       if (i + 1 >= argc || argv[i + 1] == nullptr) {
         lecture.erreur = "L'option " + mot + " attend une valeur";
@@ -82,6 +110,19 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
     case Valeur::donnees: o.donnees = valeur; break;
     case Valeur::enregistrer: o.enregistrer = valeur; break;
     case Valeur::rejouer: o.rejouer = valeur; break;
+    case Valeur::rejoindre: {
+      std::string adresse;
+      int port = 0;
+      if (!lireAdresse(valeur, &adresse, &port)) {
+        lecture.erreur = "Adresse invalide : " + valeur + " (ADRESSE ou ADRESSE:PORT)";
+        return lecture;
+      }
+      o.rejoindre = valeur;
+      break;
+    }
+    case Valeur::pilote: o.pilote = valeur; break;
+    case Valeur::mesures: o.mesuresReseau = valeur; break;
+    case Valeur::port:
     case Valeur::aucune: break;
     }
   }
@@ -98,7 +139,23 @@ std::string texteAide() {
          "  --rejouer FICHIER      rejoue les commandes enregistrées dans FICHIER\n"
          "  --rapide               rejoue sans attendre, en dessinant une image toutes les 16 ms\n"
          "  --toutes-les-images    avec --rapide, dessine aussi chaque image rejouée\n"
+         "  --heberger [PORT]      héberge une partie en réseau (port UDP, 24680 par défaut)\n"
+         "  --rejoindre ADRESSE[:PORT]  rejoint la partie hébergée à ADRESSE\n"
+         "  --pilote FICHIER       (essais) appuie sur les touches écrites dans FICHIER\n"
+         "  --mesures-reseau FICHIER  (essais) écrit les mesures du jeu en réseau dans FICHIER\n"
          "Touches : F11 ou Alt+Entrée plein écran, F12 capture d'écran dans captures/\n";
+}
+
+bool lireAdresse(const std::string& texte, std::string* adresse, int* port) {
+  *port = 24680;
+  const std::size_t deuxPoints = texte.rfind(':');
+  *adresse = texte;
+  if (deuxPoints != std::string::npos) {
+    if (!lirePort(texte.substr(deuxPoints + 1), port))
+      return false;
+    *adresse = texte.substr(0, deuxPoints);
+  }
+  return !adresse->empty() && adresse->size() <= 255;
 }
 
 std::string texteVersion() { return std::string("ZALOR ") + ZALOR_VERSION; }

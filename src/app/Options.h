@@ -12,7 +12,16 @@ struct Options {
   std::string rejouer;          // --rejouer FICHIER: replay recorded inputs
   bool rapide = false;          // --rapide: replay without waiting, a picture every 16 ms
   bool toutesLesImages = false; // --toutes-les-images: with --rapide, every frame drawn
+  bool heberger = false;        // --heberger [PORT]: host a game across machines
+  int port = 24680;             //   its UDP port (1 to 65535)
+  std::string rejoindre;        // --rejoindre ADRESSE[:PORT]: follow a hosted game
+  std::string pilote;           // --pilote FICHIER: scripted key presses (tests)
+  std::string mesuresReseau;    // --mesures-reseau FICHIER: a client's figures, written at the end
 };
+
+// "ADRESSE[:PORT]" split: false when the port is not a number from 1 to
+// 65535 or the address is empty.
+bool lireAdresse(const std::string& texte, std::string* adresse, int* port);
 
 // What the parser gives back: the options, or a French error line when the
 // command line is not understood (the game then prints the help and exits 2).

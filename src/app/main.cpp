@@ -7,6 +7,7 @@
 #include "base/Donnees.h"
 #include "base/Magnetoscope.h"
 #include "app/Options.h"
+#include "app/SessionReseau.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
@@ -46,24 +47,10 @@ int main(int argc, char** argv) {
   Donnees::cheminReglages();
   Difficulte::charger();
 
-  // A recording or a replay is opened before the window: a replay that
-  // cannot be trusted stops the program here.
-  if (!options.enregistrer.empty() && !options.rejouer.empty()) {
-    ligne("Les options --enregistrer et --rejouer ne vont pas ensemble");
-    return 2;
-  }
-  std::string erreurEnregistrement;
-  if (!options.rejouer.empty() &&
-      !Magnetoscope::rejouer(options.rejouer, options.rapide, &erreurEnregistrement)) {
-    ligne(erreurEnregistrement.c_str());
-    return 2;
-  }
-  Magnetoscope::dessinerToutesLesImages(options.toutesLesImages);
-  if (!options.enregistrer.empty() &&
-      !Magnetoscope::enregistrer(options.enregistrer, &erreurEnregistrement)) {
-    ligne(erreurEnregistrement.c_str());
-    return 2;
-  }
+  // A recording, a replay or a game across machines is opened before the
+  // window: one that cannot be stops the program here.
+  if (const int statut = SessionReseau::preparer(options); statut != 0)
+    return statut;
 
   Affichage affichage;
   if (!affichage.estPret()) {
@@ -79,6 +66,7 @@ int main(int argc, char** argv) {
 
   Images images(affichage.getRenderer(), affichage.getFenetre());
   Evenements evenements;
+  SessionReseau::brancher(&evenements);
 
   SDL_RenderPresent(affichage.getRenderer());
   affichage.ecrireCentre("Chargement ...", 200, 0, 0, 256, creerCouleur(255, 255, 255, 255),
@@ -99,11 +87,12 @@ int main(int argc, char** argv) {
   }
   // The digest of a replay, or the last frame of a recording.
   Magnetoscope::terminer();
+  const int statut = SessionReseau::terminer();
 
   ligne("");
   ligne("*******************************");
   ligne("Fin du jeu");
   // The services go in reverse order: the audio, the input, the image bank,
   // then the display.
-  return 0;
+  return statut;
 }

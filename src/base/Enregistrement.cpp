@@ -6,215 +6,16 @@
 #include <fstream>
 #include <limits>
 
+#include "base/GenresEvenements.h"
+
+using namespace GenresEvenements;
+
 namespace {
 
 constexpr const char* MAGIE = "ZALOR-ENREGISTREMENT";
-constexpr long long I32_MIN = std::numeric_limits<Sint32>::min();
-constexpr long long I32_MAX = std::numeric_limits<Sint32>::max();
-constexpr long long U32_MAX = std::numeric_limits<Uint32>::max();
-constexpr long long COORD = 1000000; // mouse coordinates and motions, in pixels
-
-struct Borne {
-  long long min;
-  long long max;
-};
-
-// One kind of event line: its word, the SDL type it stands for and the range
-// of each of its numbers, in the order they are written.
-struct Genre {
-  const char* nom;
-  Uint32 type;
-  int champs;
-  Borne bornes[5];
-};
-
-const Genre GENRES[] = {
-    {"CLAVIER_BAS", SDL_KEYDOWN, 4, {{0, SDL_NUM_SCANCODES - 1}, {0, 1}, {I32_MIN, I32_MAX}, {0, 0xFFFF}}},
-    {"CLAVIER_HAUT", SDL_KEYUP, 4, {{0, SDL_NUM_SCANCODES - 1}, {0, 1}, {I32_MIN, I32_MAX}, {0, 0xFFFF}}},
-    {"SOURIS", SDL_MOUSEMOTION, 5, {{-COORD, COORD}, {-COORD, COORD}, {-COORD, COORD}, {-COORD, COORD}, {0, 255}}},
-    {"CLIC_BAS", SDL_MOUSEBUTTONDOWN, 4, {{0, 255}, {-COORD, COORD}, {-COORD, COORD}, {0, 255}}},
-    {"CLIC_HAUT", SDL_MOUSEBUTTONUP, 4, {{0, 255}, {-COORD, COORD}, {-COORD, COORD}, {0, 255}}},
-    {"FENETRE", SDL_WINDOWEVENT, 3, {{0, 255}, {I32_MIN, I32_MAX}, {I32_MIN, I32_MAX}}},
-    {"QUITTER", SDL_QUIT, 0, {}},
-    {"AXE", SDL_JOYAXISMOTION, 3, {{0, I32_MAX}, {0, 255}, {-32768, 32767}}},
-    {"CHAPEAU", SDL_JOYHATMOTION, 3, {{0, I32_MAX}, {0, 255}, {0, 15}}},
-    {"BOUTON_BAS", SDL_JOYBUTTONDOWN, 2, {{0, I32_MAX}, {0, 255}}},
-    {"BOUTON_HAUT", SDL_JOYBUTTONUP, 2, {{0, I32_MAX}, {0, 255}}},
-    {"JOYSTICK_AJOUT", SDL_JOYDEVICEADDED, 1, {{0, I32_MAX}}},
-    {"JOYSTICK_RETRAIT", SDL_JOYDEVICEREMOVED, 1, {{0, I32_MAX}}},
-    {"MANETTE_AJOUT", SDL_CONTROLLERDEVICEADDED, 1, {{0, I32_MAX}}},
-    {"MANETTE_RETRAIT", SDL_CONTROLLERDEVICEREMOVED, 1, {{0, I32_MAX}}},
-    {"MANETTE_REMAP", SDL_CONTROLLERDEVICEREMAPPED, 1, {{0, I32_MAX}}},
-    {"MANETTE_AXE", SDL_CONTROLLERAXISMOTION, 3, {{0, I32_MAX}, {0, 255}, {-32768, 32767}}},
-    {"MANETTE_BAS", SDL_CONTROLLERBUTTONDOWN, 2, {{0, I32_MAX}, {0, 255}}},
-    {"MANETTE_HAUT", SDL_CONTROLLERBUTTONUP, 2, {{0, I32_MAX}, {0, 255}}},
-    {"AUTRE", EVENEMENT_AUTRE, 0, {}},
-    {"VIDE", EVENEMENT_VIDE, 1, {{1, MAX_VIDES_SUITE}}},
-};
-
-const Genre* genreDuType(Uint32 type) {
-  for (const Genre& g : GENRES)
-    if (g.type == type)
-      return &g;
-  return nullptr;
-}
-
-const Genre* genreDuNom(const std::string& nom) {
-  for (const Genre& g : GENRES)
-    if (nom == g.nom)
-      return &g;
-  return nullptr;
-}
 
 } // namespace
 
-EvenementEnregistre versEnregistre(const SDL_Event& e) {
-  EvenementEnregistre r;
-  r.type = e.type != EVENEMENT_VIDE && genreDuType(e.type) != nullptr ? e.type : EVENEMENT_AUTRE;
-  Sint32* v = r.valeurs;
-  switch (r.type) {
-  case SDL_KEYDOWN:
-  case SDL_KEYUP:
-    v[0] = e.key.keysym.scancode;
-    v[1] = e.key.repeat ? 1 : 0;
-    v[2] = e.key.keysym.sym;
-    v[3] = e.key.keysym.mod;
-    break;
-  case SDL_MOUSEMOTION:
-    v[0] = e.motion.x;
-    v[1] = e.motion.y;
-    v[2] = e.motion.xrel;
-    v[3] = e.motion.yrel;
-    v[4] = static_cast<Sint32>(e.motion.state & 0xFF);
-    break;
-  case SDL_MOUSEBUTTONDOWN:
-  case SDL_MOUSEBUTTONUP:
-    v[0] = e.button.button;
-    v[1] = e.button.x;
-    v[2] = e.button.y;
-    v[3] = e.button.clicks;
-    break;
-  case SDL_WINDOWEVENT:
-    v[0] = e.window.event;
-    v[1] = e.window.data1;
-    v[2] = e.window.data2;
-    break;
-  case SDL_JOYAXISMOTION:
-    v[0] = e.jaxis.which;
-    v[1] = e.jaxis.axis;
-    v[2] = e.jaxis.value;
-    break;
-  case SDL_JOYHATMOTION:
-    v[0] = e.jhat.which;
-    v[1] = e.jhat.hat;
-    v[2] = e.jhat.value;
-    break;
-  case SDL_JOYBUTTONDOWN:
-  case SDL_JOYBUTTONUP:
-    v[0] = e.jbutton.which;
-    v[1] = e.jbutton.button;
-    break;
-  case SDL_JOYDEVICEADDED:
-  case SDL_JOYDEVICEREMOVED:
-    v[0] = e.jdevice.which;
-    break;
-  case SDL_CONTROLLERDEVICEADDED:
-  case SDL_CONTROLLERDEVICEREMOVED:
-  case SDL_CONTROLLERDEVICEREMAPPED:
-    v[0] = e.cdevice.which;
-    break;
-  case SDL_CONTROLLERAXISMOTION:
-    v[0] = e.caxis.which;
-    v[1] = e.caxis.axis;
-    v[2] = e.caxis.value;
-    break;
-  case SDL_CONTROLLERBUTTONDOWN:
-  case SDL_CONTROLLERBUTTONUP:
-    v[0] = e.cbutton.which;
-    v[1] = e.cbutton.button;
-    break;
-  default:
-    break;
-  }
-  return r;
-}
-
-SDL_Event versSDL(const EvenementEnregistre& r) {
-  SDL_Event e;
-  std::memset(&e, 0, sizeof e);
-  const Uint32 type = genreDuType(r.type) != nullptr ? r.type : EVENEMENT_AUTRE;
-  const Sint32* v = r.valeurs;
-  e.type = type;
-  switch (type) {
-  case SDL_KEYDOWN:
-  case SDL_KEYUP:
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = static_cast<SDL_Scancode>(v[0]);
-    e.key.repeat = static_cast<Uint8>(v[1]);
-    e.key.keysym.sym = static_cast<SDL_Keycode>(v[2]);
-    e.key.keysym.mod = static_cast<Uint16>(v[3]);
-    break;
-  case SDL_MOUSEMOTION:
-    e.motion.x = static_cast<Sint32>(v[0]);
-    e.motion.y = static_cast<Sint32>(v[1]);
-    e.motion.xrel = static_cast<Sint32>(v[2]);
-    e.motion.yrel = static_cast<Sint32>(v[3]);
-    e.motion.state = static_cast<Uint32>(v[4]);
-    break;
-  case SDL_MOUSEBUTTONDOWN:
-  case SDL_MOUSEBUTTONUP:
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.button = static_cast<Uint8>(v[0]);
-    e.button.x = static_cast<Sint32>(v[1]);
-    e.button.y = static_cast<Sint32>(v[2]);
-    e.button.clicks = static_cast<Uint8>(v[3]);
-    break;
-  case SDL_WINDOWEVENT:
-    e.window.event = static_cast<Uint8>(v[0]);
-    e.window.data1 = static_cast<Sint32>(v[1]);
-    e.window.data2 = static_cast<Sint32>(v[2]);
-    break;
-  case SDL_JOYAXISMOTION:
-    e.jaxis.which = static_cast<SDL_JoystickID>(v[0]);
-    e.jaxis.axis = static_cast<Uint8>(v[1]);
-    e.jaxis.value = static_cast<Sint16>(v[2]);
-    break;
-  case SDL_JOYHATMOTION:
-    e.jhat.which = static_cast<SDL_JoystickID>(v[0]);
-    e.jhat.hat = static_cast<Uint8>(v[1]);
-    e.jhat.value = static_cast<Uint8>(v[2]);
-    break;
-  case SDL_JOYBUTTONDOWN:
-  case SDL_JOYBUTTONUP:
-    e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.jbutton.which = static_cast<SDL_JoystickID>(v[0]);
-    e.jbutton.button = static_cast<Uint8>(v[1]);
-    break;
-  case SDL_JOYDEVICEADDED:
-  case SDL_JOYDEVICEREMOVED:
-    e.jdevice.which = static_cast<Sint32>(v[0]);
-    break;
-  case SDL_CONTROLLERDEVICEADDED:
-  case SDL_CONTROLLERDEVICEREMOVED:
-  case SDL_CONTROLLERDEVICEREMAPPED:
-    e.cdevice.which = static_cast<Sint32>(v[0]);
-    break;
-  case SDL_CONTROLLERAXISMOTION:
-    e.caxis.which = static_cast<SDL_JoystickID>(v[0]);
-    e.caxis.axis = static_cast<Uint8>(v[1]);
-    e.caxis.value = static_cast<Sint16>(v[2]);
-    break;
-  case SDL_CONTROLLERBUTTONDOWN:
-  case SDL_CONTROLLERBUTTONUP:
-    e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.cbutton.which = static_cast<SDL_JoystickID>(v[0]);
-    e.cbutton.button = static_cast<Uint8>(v[1]);
-    break;
-  default:
-    break;
-  }
-  return e;
-}
 
 namespace {
 
@@ -350,6 +151,51 @@ bool ligneNombre(Lecteur* lecteur, const char* mot, Borne borne, long long* vale
   return true;
 }
 
+int chiffreHexa(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  return -1;
+}
+
+// "REGLAGES -", or "REGLAGES <n>" and n lines "R <hex>" of at most
+// OCTETS_LIGNE_REGLAGES bytes each.
+bool lireReglages(Lecteur* lecteur, const std::string& nombre, ReglagesEnregistres* sortie,
+                  std::string* raison) {
+  sortie->connus = true;
+  if (nombre == "-")
+    return true;
+  long long n = 0;
+  if (!entier(nombre, {0, MAX_TAILLE_REGLAGES / OCTETS_LIGNE_REGLAGES}, &n)) {
+    *raison = "nombre de lignes REGLAGES hors limites";
+    return false;
+  }
+  sortie->presents = true;
+  std::string ligne;
+  for (long long k = 0; k < n; ++k) {
+    if (!lecteur->ligneSuivante(&ligne)) {
+      *raison = lecteur->erreur.empty() ? "reglages coupes" : lecteur->erreur;
+      return false;
+    }
+    const std::size_t chiffres = ligne.size() - std::min<std::size_t>(ligne.size(), 2);
+    if (ligne.size() < 4 || ligne.compare(0, 2, "R ") != 0 || chiffres % 2 != 0 ||
+        chiffres > 2 * OCTETS_LIGNE_REGLAGES) {
+      *raison = "ligne R de reglages attendue";
+      return false;
+    }
+    for (std::size_t i = 2; i < ligne.size(); i += 2) {
+      const int fort = chiffreHexa(ligne[i]), faible = chiffreHexa(ligne[i + 1]);
+      if (fort < 0 || faible < 0) {
+        *raison = "reglages : chiffre hexadecimal attendu";
+        return false;
+      }
+      sortie->octets.push_back(static_cast<char>(fort * 16 + faible));
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::string* erreur) {
@@ -368,9 +214,10 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
   if (!decouper(ligne, &mots) || mots.size() != 2 || mots[0] != MAGIE)
     return refuser(erreur, lecteur, "ce n'est pas un enregistrement de ZALOR");
   long long version = 0;
-  if (!entier(mots[1], {0, 1000000}, &version) || version != VERSION_ENREGISTREMENT)
+  if (!entier(mots[1], {0, 1000000}, &version) || version < 1 ||
+      version > VERSION_ENREGISTREMENT)
     return refuser(erreur, lecteur,
-                   "version " + mots[1] + " inconnue (attendue : " +
+                   "version " + mots[1] + " inconnue (attendue : 1 a " +
                        std::to_string(VERSION_ENREGISTREMENT) + ")");
 
   long long v = 0;
@@ -393,6 +240,14 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
           lu.decouverte)
         return refuser(erreur, lecteur, "ligne DIFFICULTE mal placee ou hors limites");
       lu.decouverte = d == 1;
+      continue;
+    }
+    if (mots[0] == "REGLAGES") {
+      // Version 2, before the first frame, once.
+      if (version < 2 || mots.size() != 2 || !lu.trames.empty() || lu.reglages.connus)
+        return refuser(erreur, lecteur, "ligne REGLAGES mal placee");
+      if (!lireReglages(&lecteur, mots[1], &lu.reglages, &raison))
+        return refuser(erreur, lecteur, raison);
       continue;
     }
     if (mots[0] == "FIN") {
@@ -418,7 +273,7 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
     }
     if (lu.aEmpreinte)
       return refuser(erreur, lecteur, "trame apres la ligne EMPREINTE");
-    if (mots[0] != "T" || mots.size() != 4)
+    if (mots[0] != "T" || (mots.size() != 4 && (version < 2 || mots.size() != 8)))
       return refuser(erreur, lecteur, "ligne de trame (T) attendue");
     long long debut = 0, fin = 0, nombre = 0;
     if (!entier(mots[1], {0, U32_MAX}, &debut) || !entier(mots[2], {0, U32_MAX}, &fin) ||
@@ -433,6 +288,12 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
     trame.fin = static_cast<Uint32>(fin);
     trame.premier = lu.evenements.size();
     trame.nombre = static_cast<std::size_t>(nombre);
+    for (std::size_t j = 0; j + 4 < mots.size(); ++j) {
+      long long mot = 0;
+      if (!entier(mots[j + 4], {0, MOT_MAX}, &mot))
+        return refuser(erreur, lecteur, "joueur distant hors limites dans la trame");
+      trame.distants[j] = static_cast<Uint32>(mot);
+    }
     for (long long k = 0; k < nombre; ++k) {
       if (!lecteur.ligneSuivante(&ligne))
         return refuser(erreur, lecteur,
@@ -491,35 +352,43 @@ bool chargerEnregistrement(const std::string& chemin, Enregistrement* sortie,
   return lireEnregistrement(octets, sortie, erreur);
 }
 
-std::string texteEvenement(const EvenementEnregistre& e) {
-  const Genre* g = genreDuType(e.type);
-  if (g == nullptr)
-    g = genreDuType(EVENEMENT_AUTRE);
-  std::string ligne = g->nom;
-  for (int c = 0; c < g->champs; ++c) {
-    // Values out of the readable range (never given by SDL) are clamped, so
-    // that what is written can always be read back.
-    long long x = e.valeurs[c];
-    if (x < g->bornes[c].min)
-      x = g->bornes[c].min;
-    if (x > g->bornes[c].max)
-      x = g->bornes[c].max;
-    ligne += ' ';
-    ligne += std::to_string(x);
-  }
-  return ligne;
-}
 
-std::string texteEntete(unsigned graine, Uint32 horloge, bool decouverte) {
-  return std::string(MAGIE) + " " + std::to_string(VERSION_ENREGISTREMENT) + "\nGRAINE " +
-         std::to_string(graine) + "\nHORLOGE " + std::to_string(horloge) + "\n" +
-         (decouverte ? "DIFFICULTE 1\n" : "");
+std::string texteEntete(unsigned graine, Uint32 horloge, bool decouverte,
+                        const ReglagesEnregistres& reglages) {
+  std::string texte = std::string(MAGIE) + " " + std::to_string(VERSION_ENREGISTREMENT) +
+                      "\nGRAINE " + std::to_string(graine) + "\nHORLOGE " +
+                      std::to_string(horloge) + "\n" + (decouverte ? "DIFFICULTE 1\n" : "");
+  if (!reglages.connus)
+    return texte;
+  if (!reglages.presents)
+    return texte + "REGLAGES -\n";
+  const std::size_t taille = std::min(reglages.octets.size(), MAX_TAILLE_REGLAGES);
+  const std::size_t lignes = (taille + OCTETS_LIGNE_REGLAGES - 1) / OCTETS_LIGNE_REGLAGES;
+  texte += "REGLAGES " + std::to_string(lignes) + "\n";
+  static const char CHIFFRES[] = "0123456789abcdef";
+  for (std::size_t debut = 0; debut < taille; debut += OCTETS_LIGNE_REGLAGES) {
+    texte += "R ";
+    for (std::size_t i = debut; i < std::min(taille, debut + OCTETS_LIGNE_REGLAGES); ++i) {
+      const auto octet = static_cast<unsigned char>(reglages.octets[i]);
+      texte += CHIFFRES[octet >> 4];
+      texte += CHIFFRES[octet & 15];
+    }
+    texte += '\n';
+  }
+  return texte;
 }
 
 std::string texteTrame(Uint32 debut, Uint32 fin, const EvenementEnregistre* evenements,
-                       std::size_t nombre) {
+                       std::size_t nombre, const Uint32* distants) {
   std::string texte = "T " + std::to_string(debut) + " " + std::to_string(fin) + " " +
-                      std::to_string(nombre) + "\n";
+                      std::to_string(nombre);
+  if (distants != nullptr && (distants[0] | distants[1] | distants[2] | distants[3]) != 0)
+    for (int j = 0; j < JOUEURS_DISTANTS; ++j)
+    {
+      texte += ' ';
+      texte += std::to_string(distants[j] & MOT_MAX);
+    }
+  texte += "\n";
   for (std::size_t k = 0; k < nombre; ++k) {
     texte += texteEvenement(evenements[k]);
     texte += '\n';
@@ -539,13 +408,13 @@ std::string texteEmpreinte(std::uint64_t empreinte) {
 }
 
 std::string texteEnregistrement(const Enregistrement& e) {
-  std::string texte = texteEntete(e.graine, e.horloge, e.decouverte);
+  std::string texte = texteEntete(e.graine, e.horloge, e.decouverte, e.reglages);
   for (const TrameEnregistree& t : e.trames) {
     const EvenementEnregistre* premier =
         t.nombre > 0 && t.premier < e.evenements.size() ? &e.evenements[t.premier] : nullptr;
     const std::size_t nombre =
         premier != nullptr ? std::min(t.nombre, e.evenements.size() - t.premier) : 0;
-    texte += texteTrame(t.debut, t.fin, premier, nombre);
+    texte += texteTrame(t.debut, t.fin, premier, nombre, t.distants);
   }
   if (e.aEmpreinte)
     texte += texteEmpreinte(e.empreinte);

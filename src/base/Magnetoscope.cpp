@@ -1,5 +1,6 @@
 #include "base/Magnetoscope.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -7,6 +8,8 @@
 
 #include "base/Empreinte.h"
 #include "base/Difficulte.h"
+#include "base/Donnees.h"
+#include "base/ReglagesCourants.h"
 #include "base/Temps.h"
 
 namespace Magnetoscope {
@@ -36,6 +39,17 @@ bool trameOuverte = false;
 TrameEnregistree trameCourante;
 std::vector<EvenementEnregistre> evenementsTrame;
 std::size_t tramesEcrites = 0;
+ReglagesEnregistres reglagesDepart; // the settings file the recording began with
+
+// A game followed across the network: the frames arrive while it plays.
+bool flux = false;
+bool fluxFerme = false;
+int pourcentFlux = 100; // of each frame's recorded length
+// A replay copied into a recording of its own.
+long long derniereCopiee = -1;
+// The real events a replay empties from the queue go there.
+void (*observateur)(const SDL_Event&, void*) = nullptr;
+void* contexteObservateur = nullptr;
 
 // Replay.
 Enregistrement bande;
@@ -70,7 +84,7 @@ void ecrireTrame() {
   while (!evenementsTrame.empty() && evenementsTrame.back().type == EVENEMENT_VIDE)
     evenementsTrame.pop_back();
   ecrire(texteTrame(trameCourante.debut, trameCourante.fin, evenementsTrame.data(),
-                    evenementsTrame.size()));
+                    evenementsTrame.size(), trameCourante.distants));
   // Flushed every frame: a game that stops short leaves every whole frame.
   std::fflush(fichier);
   ++tramesEcrites;
@@ -137,10 +151,13 @@ bool fermeture(SDL_Event* e) {
 }
 
 bool lireRejeu(SDL_Event* e) {
-  // The real queue is emptied and ignored, but closing the real window
-  // still stops the replay.
+  // The real queue is emptied and ignored by the game (a machine following a
+  // game across the network reads its own keys from it), but closing the
+  // real window still stops the replay.
   SDL_Event reel;
   while (SDL_PollEvent(&reel)) {
+    if (observateur != nullptr)
+      observateur(reel, contexteObservateur);
     if (reel.type == SDL_QUIT ||
         (reel.type == SDL_WINDOWEVENT && reel.window.event == SDL_WINDOWEVENT_CLOSE))
       interrompu = true;
@@ -171,6 +188,20 @@ bool lireRejeu(SDL_Event* e) {
   return false;
 }
 
+// A copied replay: the frames played so far that are not written yet.
+void copierTrames(long long jusqua) {
+  if (fichier == nullptr || modeCourant != REJOUER)
+    return;
+  const long long dernier = std::min<long long>(jusqua, static_cast<long long>(bande.trames.size()) - 1);
+  for (; derniereCopiee < dernier; ++derniereCopiee) {
+    const TrameEnregistree& t = bande.trames[static_cast<std::size_t>(derniereCopiee + 1)];
+    const EvenementEnregistre* premier = t.nombre > 0 ? &bande.evenements[t.premier] : nullptr;
+    ecrire(texteTrame(t.debut, t.fin, premier, t.nombre, t.distants));
+    ++tramesEcrites;
+  }
+  std::fflush(fichier);
+}
+
 void reinitialiserRejeu() {
   indiceTrame = -1;
   position = 0;
@@ -183,6 +214,10 @@ void reinitialiserRejeu() {
   empreinteNotee = false;
   derniereEmpreinte = Empreinte{};
   imageDessinee = false;
+  flux = false;
+  fluxFerme = false;
+  pourcentFlux = 100;
+  derniereCopiee = -1;
 }
 
 } // namespace
@@ -201,6 +236,30 @@ bool enregistrer(const std::string& chemin, std::string* erreur) {
   tramesEcrites = 0;
   empreinteNotee = false;
   modeCourant = ENREGISTRER;
+  return true;
+}
+
+void enregistrerSansFichier() {
+  terminer();
+  cheminFichier.clear();
+  trameOuverte = false;
+  evenementsTrame.clear();
+  tramesEcrites = 0;
+  empreinteNotee = false;
+  modeCourant = ENREGISTRER;
+}
+
+bool copierVers(const std::string& chemin, std::string* erreur) {
+  if (modeCourant != REJOUER || fichier != nullptr)
+    return false;
+  fichier = std::fopen(chemin.c_str(), "wb");
+  if (fichier == nullptr) {
+    if (erreur != nullptr)
+      *erreur = "Impossible de creer l'enregistrement : " + chemin;
+    return false;
+  }
+  cheminFichier = chemin;
+  tramesEcrites = 0;
   return true;
 }
 
@@ -244,14 +303,25 @@ unsigned demarrer(unsigned proposee) {
   case ENREGISTRER:
     graineEnregistree = proposee;
     horlogeTrame = Temps::ticksSource();
-    ecrire(texteEntete(graineEnregistree, horlogeTrame, Difficulte::decouverte()));
-    std::fflush(fichier);
+    bande.horloge = horlogeTrame;
+    reglagesDepart = ReglagesCourants::lireDisque(Donnees::cheminReglages());
+    ReglagesCourants::tenir(reglagesDepart, true);
+    ecrire(texteEntete(graineEnregistree, horlogeTrame, Difficulte::decouverte(),
+                       reglagesDepart));
+    if (fichier != nullptr)
+      std::fflush(fichier);
     Temps::utiliserHorlogeTrame(true, horlogeTrame);
     return proposee;
   case REJOUER:
     horlogeTrame = bande.horloge;
     Temps::utiliserHorlogeTrame(true, horlogeTrame);
     Difficulte::regler(bande.decouverte); // the setting it was made with
+    if (bande.reglages.connus)
+      ReglagesCourants::tenir(bande.reglages, false);
+    if (fichier != nullptr) {
+      ecrire(texteEntete(bande.graine, bande.horloge, bande.decouverte, bande.reglages));
+      std::fflush(fichier);
+    }
     return bande.graine;
   case AUCUN:
     break;
@@ -291,6 +361,7 @@ Uint32 ouvrirTrame(Uint32 source) {
     horlogeTrame = source;
     break;
   case REJOUER:
+    copierTrames(indiceTrame);
     ++indiceTrame;
     position = 0;
     videsRestants = 0;
@@ -318,7 +389,9 @@ Uint32 dureeVoulue() {
   if (sansAttente)
     return 0;
   if (const TrameEnregistree* t = trameRejouee()) {
-    const Uint32 d = t->fin - t->debut;
+    Uint32 d = t->fin - t->debut;
+    if (flux)
+      d = d * static_cast<Uint32>(pourcentFlux) / 100;
     return d < MAX_DUREE_TRAME ? d : MAX_DUREE_TRAME;
   }
   return DUREE_TRAME;
@@ -352,7 +425,7 @@ void noterEmpreinte(const Empreinte& empreinte) {
 }
 
 void abandonner() {
-  if (modeCourant == ENREGISTRER && fichier != nullptr) {
+  if (fichier != nullptr) {
     std::fclose(fichier);
     fichier = nullptr;
     std::remove(cheminFichier.c_str());
@@ -360,6 +433,8 @@ void abandonner() {
   modeCourant = AUCUN;
   sansAttente = false;
   bande = Enregistrement{};
+  reinitialiserRejeu();
+  ReglagesCourants::lacher();
   Temps::utiliserHorlogeTrame(false, 0);
 }
 
@@ -370,10 +445,19 @@ void terminer() {
     empreinteNotee = false;
     break;
   case REJOUER: {
+    if (fichier != nullptr) {
+      copierTrames(indiceTrame);
+      if (empreinteNotee)
+        ecrire(texteEmpreinte(derniereEmpreinte.valeur));
+      ecrire(texteFin(tramesEcrites));
+      if (std::fclose(fichier) != 0)
+        std::printf("Enregistrement : erreur d'ecriture dans %s\n", cheminFichier.c_str());
+      fichier = nullptr;
+    }
     const long long restantes = static_cast<long long>(bande.trames.size()) - indiceTrame - 1;
-    if (interrompu)
+    if (interrompu && !flux)
       std::printf("Rejeu interrompu : la fenetre a ete fermee\n");
-    else if (restantes > 0)
+    else if (restantes > 0 && !flux)
       std::printf("Rejeu : %lld trames de l'enregistrement non jouees\n", restantes);
     if (empreinteNotee) {
       std::printf("%s\n%s\n", derniereEmpreinte.ligne().c_str(),
@@ -394,7 +478,95 @@ void terminer() {
   }
   modeCourant = AUCUN;
   sansAttente = false;
+  ReglagesCourants::lacher();
   Temps::utiliserHorlogeTrame(false, 0);
+}
+
+void noterDistants(const Uint32 mots[JOUEURS_DISTANTS]) {
+  if (modeCourant != ENREGISTRER || !trameOuverte)
+    return;
+  for (int j = 0; j < JOUEURS_DISTANTS; ++j)
+    trameCourante.distants[j] = mots[j] & MOT_MAX;
+}
+
+const Uint32* distantsTrame() {
+  static const Uint32 AUCUN_DISTANT[JOUEURS_DISTANTS] = {0, 0, 0, 0};
+  if (modeCourant == ENREGISTRER && trameOuverte)
+    return trameCourante.distants;
+  if (modeCourant == REJOUER)
+    if (const TrameEnregistree* t = trameRejouee())
+      return t->distants;
+  return AUCUN_DISTANT;
+}
+
+Enregistrement entete() {
+  Enregistrement e;
+  e.graine = graineEnregistree;
+  e.horloge = bande.horloge;
+  if (modeCourant == ENREGISTRER) {
+    e.decouverte = Difficulte::decouverte();
+    e.reglages = reglagesDepart;
+  }
+  return e;
+}
+
+bool trameEnCours(TrameEnregistree* trame, std::vector<EvenementEnregistre>* evenements) {
+  if (modeCourant != ENREGISTRER || !trameOuverte)
+    return false;
+  *trame = trameCourante;
+  evenements->assign(evenementsTrame.begin(), evenementsTrame.end());
+  while (!evenements->empty() && evenements->back().type == EVENEMENT_VIDE)
+    evenements->pop_back();
+  trame->premier = 0;
+  trame->nombre = evenements->size();
+  return true;
+}
+
+void rejouerFlux(Enregistrement debut) {
+  debut.trames.clear();
+  debut.evenements.clear();
+  debut.complet = false;
+  debut.aEmpreinte = false;
+  rejouer(std::move(debut), false);
+  flux = true;
+}
+
+void ajouterTrame(const TrameEnregistree& trame, const std::vector<EvenementEnregistre>& evenements) {
+  if (modeCourant != REJOUER || !flux || fluxFerme)
+    return;
+  TrameEnregistree t = trame;
+  t.premier = bande.evenements.size();
+  t.nombre = evenements.size();
+  bande.evenements.insert(bande.evenements.end(), evenements.begin(), evenements.end());
+  bande.trames.push_back(t);
+}
+
+void fermerFlux() { fluxFerme = true; }
+
+std::size_t tramesEnAttente() {
+  if (modeCourant != REJOUER)
+    return 0;
+  const long long reste = static_cast<long long>(bande.trames.size()) - indiceTrame - 1;
+  return reste > 0 ? static_cast<std::size_t>(reste) : 0;
+}
+
+long long trameJouee() { return indiceTrame; }
+
+void reglerFlux(bool rattrapage, int pourcent) {
+  sansAttente = rattrapage;
+  pourcentFlux = pourcent < 0 ? 0 : pourcent > 100 ? 100 : pourcent;
+}
+
+void observerEvenementsReels(void (*fonction)(const SDL_Event&, void*), void* contexte) {
+  observateur = fonction;
+  contexteObservateur = contexte;
+}
+
+bool empreinteCourante(std::uint64_t* valeur) {
+  if (!empreinteNotee)
+    return false;
+  *valeur = derniereEmpreinte.valeur;
+  return true;
 }
 
 } // namespace Magnetoscope

@@ -6,7 +6,9 @@
 // so the run is the same, frame for frame.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Enregistrement.h"
 
@@ -53,6 +55,42 @@ Uint32 fermerTrame(Uint32 source);
 // Recording and replay: the state at the end of the last play frame (a
 // recording writes its digest down, a replay prints it and compares).
 void noterEmpreinte(const Empreinte& empreinte);
+
+// Recording with no file: a host keeps the frames only to send them.
+void enregistrerSansFichier();
+// A replay (or a game followed across the network) written, as it plays,
+// into a recording of its own at `chemin`. After rejouer, before demarrer.
+bool copierVers(const std::string& chemin, std::string* erreur);
+
+// What machines across the network played this frame, for players 1 to 4
+// (see MOT_TENU): a recording notes them for the frame now open, a replay
+// gives back the recorded ones; zero otherwise.
+void noterDistants(const Uint32 mots[JOUEURS_DISTANTS]);
+const Uint32* distantsTrame();
+
+// A host's side. The head of its recording (seed, clock, difficulty, the
+// settings file it began with), and the frame now open as the recording will
+// hold it (false when none is).
+Enregistrement entete();
+bool trameEnCours(TrameEnregistree* trame, std::vector<EvenementEnregistre>* evenements);
+
+// A game followed across the network: a replay whose frames arrive while it
+// plays. `debut` gives its head; ajouterTrame appends each frame;
+// fermerFlux says no more will come (the replay then ends after the last).
+void rejouerFlux(Enregistrement debut);
+void ajouterTrame(const TrameEnregistree& trame, const std::vector<EvenementEnregistre>& evenements);
+void fermerFlux();
+// Frames received and not played yet; the index of the frame played last
+// (-1 before the first).
+std::size_t tramesEnAttente();
+long long trameJouee();
+// The pace of a followed game: catching up (no wait, a picture now and then)
+// or each frame lasting `pourcent` of its recorded length.
+void reglerFlux(bool rattrapage, int pourcent);
+// The real events a replay empties from the queue are shown to `fonction`.
+void observerEvenementsReels(void (*fonction)(const SDL_Event&, void*), void* contexte);
+// The digest of the last play frame, when one was noted.
+bool empreinteCourante(std::uint64_t* valeur);
 
 // The program stops before its first frame: a recording removes its file.
 void abandonner();

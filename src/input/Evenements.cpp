@@ -217,6 +217,8 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
 
   const int seuil = sensibleAxes ? SEUIL_JEU : SEUIL_MENU;
   for (int s = 0; s < NB_LIAISONS; s++) {
+    if (tenus[s / ACTIONS_PAR_JOUEUR])
+      continue; // a machine across the network moves that player
     const bool avant = actions[s];
     const LiaisonPad& l = liaisonsPad[s];
     if (l.bouton != -1) {
@@ -445,6 +447,35 @@ void Evenements::debutLecture() {
     a = false;
   for (bool& a : appuisPad)
     a = false;
+  for (int s = 0; s < NB_LIAISONS; ++s)
+    if (appuisDistants[s]) {
+      appuis[s] = true;
+      appuisDistants[s] = false;
+    }
+}
+
+void Evenements::appliquerDistants(const Uint32 mots[4]) {
+  // Like keys: a change of state moves the action, a press counts once; an
+  // action held on and spent by a menu stays spent until pressed again.
+  for (int j = 0; j < 4; ++j) {
+    const bool tenu = (mots[j] & MOT_TENU) != 0;
+    if (!tenu && !tenus[j])
+      continue;
+    const Uint32 etats = tenu ? mots[j] & 0xFFu : 0u;
+    const Uint32 avant = tenus[j] ? etatsDistants[j] : 0u;
+    for (int a = 0; a < NB_ACTIONS; ++a) {
+      const int s = j * ACTIONS_PAR_JOUEUR + a;
+      const bool maintenant = ((etats >> a) & 1u) != 0;
+      if (maintenant != (((avant >> a) & 1u) != 0) || !tenu)
+        actions[s] = maintenant;
+      if (tenu && (((mots[j] >> (8 + a)) & 1u) != 0 || (maintenant && ((avant >> a) & 1u) == 0)))
+        appuisDistants[s] = true;
+      if (!tenu)
+        appuisDistants[s] = false;
+    }
+    tenus[j] = tenu;
+    etatsDistants[j] = etats;
+  }
 }
 
 bool Evenements::prendreCapture() {

@@ -100,6 +100,17 @@ public:
 
   int getEtapeSequence() const { return etapeSequence; }
 
+  // What machines across the network play this frame for players 1 to 4
+  // (words as MOT_TENU tells): a player a machine holds takes its actions
+  // from there, and this machine's own keys and pads no longer move it; a
+  // player let go has every action released. Once a frame, before its input
+  // is read; a press counts for the frame's first drain.
+  void appliquerDistants(const Uint32 mots[4]);
+  // This input only reads one machine's own keys for the network: the pads
+  // it hands out are kept in the settings file on disk, whatever a replay
+  // holds.
+  void setReglagesSurDisque(bool v) { reglagesSurDisque = v; }
+
   // Keys the game keeps for itself, whatever the bindings say: F11 and
   // Alt+Enter switch full screen, F12 takes a screenshot. They never reach a
   // binding slot and the options screen refuses them.
@@ -142,6 +153,10 @@ private:
   bool appuis[NB_LIAISONS] = {};      // pressed during the last drain, released or not
   bool attribuerALArrivee = false;    // pads arriving get a player (once the settings are read)
   bool appuisPad[NB_ACTIONS] = {};    // menu actions any pad asked for in the last drain
+  bool tenus[4] = {};                 // players a machine across the network holds
+  Uint32 etatsDistants[4] = {};       // their actions as last applied
+  bool appuisDistants[NB_LIAISONS] = {}; // their presses, for the next drain
+  bool reglagesSurDisque = false;
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct PadConnu {
     SDL_JoystickID instance = -1;

@@ -175,6 +175,7 @@ void Evenements::attribuerManettes() {
     return;
   // Kept in the settings file, with what it held besides the bindings.
   Systeme systeme;
+  systeme.surDisque = reglagesSurDisque;
   systeme.lireFichier();
   systeme.prendreLiaisons(*this);
   systeme.ecrireSysteme();

@@ -19,6 +19,8 @@ constexpr int ACTIONS_SURVEILLEES[3] = {GAUCHE, DROITE, DEFENSE};
 } // namespace
 
 bool Evenements::aDesCommandes(int joueur) const {
+  if (joueur >= 0 && joueur < 4 && tenus[joueur])
+    return true; // a machine across the network plays them
   for (int a = 0; a < NB_ACTIONS; ++a) {
     const int slot = joueur * ACTIONS_PAR_JOUEUR + a;
     if (getTouche(slot) != -1)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "audio/Son.h"
+#include "base/ReglagesCourants.h"
 
 namespace {
 
@@ -118,6 +119,9 @@ std::string Systeme::texte() const {
 }
 
 bool Systeme::ecrireSysteme() {
+  // A replay keeps what the run wrote in memory and leaves the file alone.
+  if (!surDisque && !ReglagesCourants::ecrire(texte()))
+    return true;
   // The new text goes to a fresh file beside the old one, which is replaced
   // only once the new one is whole on disk: a crash leaves one or the other.
   const std::filesystem::path cible(chemin);
@@ -181,6 +185,13 @@ void Systeme::lireTexte(const std::string& contenu) {
 }
 
 bool Systeme::lireFichier() {
+  if (!surDisque && ReglagesCourants::tenus()) {
+    std::string contenu;
+    if (!ReglagesCourants::lire(&contenu))
+      return false;
+    lireTexte(contenu);
+    return true;
+  }
   fichier = std::fopen(chemin.c_str(), "rb");
   if (!fichier)
     return false;

@@ -31,6 +31,9 @@ public:
   std::string texte() const;
 
   std::string chemin = Donnees::cheminReglages();
+  // True: the file on disk, whatever a recording or a replay holds (a
+  // machine's own keys in a game followed across the network).
+  bool surDisque = false;
   FILE* fichier = nullptr;
   bool musique = true;
   int volumeMusique = 100;

@@ -1,5 +1,6 @@
 #include "net/Paquets.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Reseau {
@@ -117,6 +118,7 @@ std::vector<std::uint8_t> ecrireBonjour(const Bonjour& b) {
   Ecrivain e(Genre::BONJOUR);
   e.brut(MAGIE, sizeof MAGIE);
   e.u16(b.version);
+  e.u64(b.donnees);
   return e.octets;
 }
 
@@ -124,7 +126,14 @@ std::vector<std::uint8_t> ecrireBienvenue(const Bienvenue& b) {
   Ecrivain e(Genre::BIENVENUE);
   e.u16(b.version);
   e.u8(b.joueur);
-  e.u32(b.trame);
+  e.u32(b.trames);
+  e.u32(b.graine);
+  e.u32(b.horloge);
+  e.u8(b.decouverte ? 1 : 0);
+  e.u8(static_cast<std::uint8_t>((b.reglages.connus ? 1 : 0) | (b.reglages.presents ? 2 : 0)));
+  const std::size_t n = std::min(b.reglages.octets.size(), MAX_TAILLE_REGLAGES);
+  e.u32(static_cast<std::uint32_t>(n));
+  e.brut(b.reglages.octets.data(), n);
   return e.octets;
 }
 
@@ -137,23 +146,34 @@ std::vector<std::uint8_t> ecrireRefus(Refus r) {
 std::vector<std::uint8_t> ecrireActions(const Actions& a) {
   Ecrivain e(Genre::ACTIONS);
   e.u32(a.trame);
-  e.u8(a.etats);
+  e.brut(a.etats, sizeof a.etats);
   return e.octets;
 }
 
-bool ecrireTrame(const Trame& t, std::vector<std::uint8_t>* octets) {
-  const std::string texte = lignes(t.evenements);
-  Ecrivain e(Genre::TRAME);
-  e.u32(t.indice);
-  e.u32(t.debut);
-  e.u32(t.fin);
-  e.brut(t.actionsDistantes, sizeof t.actionsDistantes);
-  e.u32(static_cast<std::uint32_t>(t.evenements.size()));
-  e.u32(static_cast<std::uint32_t>(texte.size()));
-  e.brut(texte.data(), texte.size());
-  if (e.octets.size() > TAILLE_MAX_PAQUET ||
-      t.evenements.size() > static_cast<std::size_t>(MAX_EVENEMENTS_TRAME))
+std::size_t tailleTrame(const TrameReseau& t) {
+  return 4 * (2 + MAX_JOUEURS) + 8 + lignes(t.evenements).size();
+}
+
+bool ecrireTrames(const Trames& t, std::vector<std::uint8_t>* octets) {
+  if (t.trames.empty() || t.trames.size() > MAX_TRAMES_PAQUET)
     return false;
+  Ecrivain e(Genre::TRAMES);
+  e.u32(t.premiere);
+  e.u16(static_cast<std::uint16_t>(t.trames.size()));
+  for (const TrameReseau& trame : t.trames) {
+    if (trame.evenements.size() > static_cast<std::size_t>(MAX_EVENEMENTS_TRAME))
+      return false;
+    const std::string texte = lignes(trame.evenements);
+    e.u32(trame.debut);
+    e.u32(trame.fin);
+    for (const std::uint32_t mot : trame.distants)
+      e.u32(mot & MOT_MAX);
+    e.u32(static_cast<std::uint32_t>(trame.evenements.size()));
+    e.u32(static_cast<std::uint32_t>(texte.size()));
+    e.brut(texte.data(), texte.size());
+    if (e.octets.size() > TAILLE_MAX_PAQUET)
+      return false;
+  }
   *octets = std::move(e.octets);
   return true;
 }
@@ -166,6 +186,61 @@ std::vector<std::uint8_t> ecrireEmpreinte(const EmpreinteTrame& em) {
 }
 
 std::vector<std::uint8_t> ecrireAuRevoir() { return Ecrivain(Genre::AU_REVOIR).octets; }
+
+namespace {
+
+bool lireBienvenue(Lecteur& l, Bienvenue* b, std::string* raison) {
+  std::uint8_t decouverte = 0, reglages = 0;
+  std::uint32_t taille = 0;
+  if (!l.u16(&b->version) || !l.u8(&b->joueur) || !l.u32(&b->trames) || !l.u32(&b->graine) ||
+      !l.u32(&b->horloge) || !l.u8(&decouverte) || !l.u8(&reglages) || !l.u32(&taille))
+    return refuser(raison, "accueil coupe");
+  if (b->joueur == 1 || b->joueur > MAX_JOUEURS)
+    return refuser(raison, "numero de joueur hors limites");
+  if (decouverte > 1 || reglages > 3 || reglages == 2 || taille > MAX_TAILLE_REGLAGES ||
+      (reglages != 3 && taille != 0))
+    return refuser(raison, "tete du jeu hors limites");
+  b->decouverte = decouverte == 1;
+  b->reglages.connus = (reglages & 1) != 0;
+  b->reglages.presents = (reglages & 2) != 0;
+  b->reglages.octets.assign(taille, '\0');
+  if (!l.brut(b->reglages.octets.data(), taille))
+    return refuser(raison, "accueil coupe");
+  return true;
+}
+
+bool lireTrames(Lecteur& l, Trames* t, std::string* raison) {
+  std::uint16_t nombreTrames = 0;
+  if (!l.u32(&t->premiere) || !l.u16(&nombreTrames))
+    return refuser(raison, "trames coupees");
+  if (nombreTrames == 0 || nombreTrames > MAX_TRAMES_PAQUET)
+    return refuser(raison, "nombre de trames hors limites");
+  for (std::uint16_t k = 0; k < nombreTrames; ++k) {
+    TrameReseau trame;
+    std::uint32_t nombre = 0, longueur = 0;
+    if (!l.u32(&trame.debut) || !l.u32(&trame.fin))
+      return refuser(raison, "trame coupee");
+    for (std::uint32_t& mot : trame.distants)
+      if (!l.u32(&mot) || mot > MOT_MAX)
+        return refuser(raison, "joueur distant hors limites");
+    if (!l.u32(&nombre) || !l.u32(&longueur))
+      return refuser(raison, "trame coupee");
+    if (trame.fin < trame.debut)
+      return refuser(raison, "l'horloge de la trame recule");
+    if (nombre > static_cast<std::uint32_t>(MAX_EVENEMENTS_TRAME) ||
+        longueur > TAILLE_MAX_PAQUET)
+      return refuser(raison, "trame trop longue");
+    std::string texte(longueur, '\0');
+    if (!l.brut(texte.data(), longueur))
+      return refuser(raison, "trame coupee");
+    if (!relireEvenements(texte, nombre, &trame.evenements))
+      return refuser(raison, "evenements de la trame illisibles");
+    t->trames.push_back(std::move(trame));
+  }
+  return true;
+}
+
+} // namespace
 
 bool lirePaquet(const std::uint8_t* octets, std::size_t taille, Paquet* sortie,
                 std::string* raison) {
@@ -183,49 +258,40 @@ bool lirePaquet(const std::uint8_t* octets, std::size_t taille, Paquet* sortie,
     if (!l.u16(&p.bonjour.version))
       return refuser(raison, "salut coupe");
     p.genre = Genre::BONJOUR;
+    if (p.bonjour.version != VERSION_PROTOCOLE) {
+      // Another version says what it likes after its number: it is read
+      // only to be refused.
+      *sortie = std::move(p);
+      return true;
+    }
+    if (!l.u64(&p.bonjour.donnees))
+      return refuser(raison, "salut coupe");
     break;
   }
   case static_cast<std::uint8_t>(Genre::BIENVENUE):
-    if (!l.u16(&p.bienvenue.version) || !l.u8(&p.bienvenue.joueur) ||
-        !l.u32(&p.bienvenue.trame))
-      return refuser(raison, "accueil coupe");
-    if (p.bienvenue.joueur > MAX_JOUEURS)
-      return refuser(raison, "numero de joueur hors limites");
+    if (!lireBienvenue(l, &p.bienvenue, raison))
+      return false;
     p.genre = Genre::BIENVENUE;
     break;
   case static_cast<std::uint8_t>(Genre::REFUS): {
     std::uint8_t r = 0;
-    if (!l.u8(&r) || (r != static_cast<std::uint8_t>(Refus::VERSION) &&
-                      r != static_cast<std::uint8_t>(Refus::COMPLET)))
+    if (!l.u8(&r) || r < static_cast<std::uint8_t>(Refus::VERSION) ||
+        r > static_cast<std::uint8_t>(Refus::DONNEES))
       return refuser(raison, "refus inconnu");
     p.refus = static_cast<Refus>(r);
     p.genre = Genre::REFUS;
     break;
   }
   case static_cast<std::uint8_t>(Genre::ACTIONS):
-    if (!l.u32(&p.actions.trame) || !l.u8(&p.actions.etats))
+    if (!l.u32(&p.actions.trame) || !l.brut(p.actions.etats, sizeof p.actions.etats))
       return refuser(raison, "actions coupees");
     p.genre = Genre::ACTIONS;
     break;
-  case static_cast<std::uint8_t>(Genre::TRAME): {
-    std::uint32_t nombre = 0, longueur = 0;
-    if (!l.u32(&p.trame.indice) || !l.u32(&p.trame.debut) || !l.u32(&p.trame.fin) ||
-        !l.brut(p.trame.actionsDistantes, sizeof p.trame.actionsDistantes) || !l.u32(&nombre) ||
-        !l.u32(&longueur))
-      return refuser(raison, "trame coupee");
-    if (p.trame.fin < p.trame.debut)
-      return refuser(raison, "l'horloge de la trame recule");
-    if (nombre > static_cast<std::uint32_t>(MAX_EVENEMENTS_TRAME) ||
-        longueur > TAILLE_MAX_PAQUET)
-      return refuser(raison, "trame trop longue");
-    std::string texte(longueur, '\0');
-    if (!l.brut(texte.data(), longueur))
-      return refuser(raison, "trame coupee");
-    if (!relireEvenements(texte, nombre, &p.trame.evenements))
-      return refuser(raison, "evenements de la trame illisibles");
-    p.genre = Genre::TRAME;
+  case static_cast<std::uint8_t>(Genre::TRAMES):
+    if (!lireTrames(l, &p.trames, raison))
+      return false;
+    p.genre = Genre::TRAMES;
     break;
-  }
   case static_cast<std::uint8_t>(Genre::EMPREINTE):
     if (!l.u32(&p.empreinte.trame) || !l.u64(&p.empreinte.valeur))
       return refuser(raison, "empreinte coupee");

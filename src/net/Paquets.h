@@ -3,7 +3,8 @@
 // frame as a recording holds it (its tick counts and the answers of its
 // event polls) together with the actions of the remote players it applied;
 // a client sends its own player's eight action states; every 60 frames the
-// host sends its digest. A handshake with the protocol number comes first.
+// host sends its digest. A handshake with the protocol number comes first,
+// and the host's answer carries the head of the stream.
 //
 // Every packet is bytes in little-endian order, its first byte its kind.
 // The reader takes them from memory, checks every field against its range,
@@ -19,42 +20,57 @@
 namespace Reseau {
 
 constexpr std::uint16_t VERSION_PROTOCOLE = 1;
-constexpr std::size_t TAILLE_MAX_PAQUET = 64 * 1024; // no packet is larger
+constexpr std::size_t TAILLE_MAX_PAQUET = 96 * 1024; // no packet is larger
 constexpr int MAX_JOUEURS = 4;
+constexpr std::size_t MAX_TRAMES_PAQUET = 4096;   // frames in one packet
+constexpr int HISTOIRE_ACTIONS = 8;               // a client's last frames in each packet
 
 enum class Genre : std::uint8_t {
-  BONJOUR = 1,   // client -> host: "ZALR", protocol number
-  BIENVENUE = 2, // host -> client: protocol number, player number (1-4; 0 watches), frame
-  REFUS = 3,     // either way: the reason, as a code
-  ACTIONS = 4,   // client -> host: frame, the eight action states as bits
-  TRAME = 5,     // host -> client: one frame of the stream
+  BONJOUR = 1,   // client -> host: "ZALR", protocol number, digest of its data tree
+  BIENVENUE = 2, // host -> client: player number (2-4; 0 watches), the head of the stream
+  REFUS = 3,     // host -> client: the reason, as a code
+  ACTIONS = 4,   // client -> host: its last frames' action states
+  TRAMES = 5,    // host -> client: frames of the stream, in order
   EMPREINTE = 6, // host -> client: frame, digest
   AU_REVOIR = 7, // either way: leaving
 };
 
-enum class Refus : std::uint8_t { VERSION = 1, COMPLET = 2 };
+enum class Refus : std::uint8_t { VERSION = 1, COMPLET = 2, DONNEES = 3 };
 
 struct Bonjour {
   std::uint16_t version = VERSION_PROTOCOLE;
+  std::uint64_t donnees = 0; // digest of the data tree
 };
 
 struct Bienvenue {
   std::uint16_t version = VERSION_PROTOCOLE;
-  std::uint8_t joueur = 0;   // 1 to 4, 0: the client watches
-  std::uint32_t trame = 0;   // the frame the host is at
+  std::uint8_t joueur = 0;   // 2 to 4, 0: the client watches
+  std::uint32_t trames = 0;  // frames the host has played so far (they follow)
+  // The head of the stream, as a recording's: seed, clock, difficulty,
+  // the settings file the host began with.
+  std::uint32_t graine = 0;
+  std::uint32_t horloge = 0;
+  bool decouverte = false;
+  ReglagesEnregistres reglages;
 };
 
 struct Actions {
-  std::uint32_t trame = 0;
-  std::uint8_t etats = 0; // bit a = action a (HAUT 0 … PAUSE 7)
+  std::uint32_t trame = 0; // the client's own count of its frames
+  // etats[k]: the eight action states (bit a = action a, HAUT 0 … PAUSE 7)
+  // of its frame trame - k; a lost packet is made up by the next.
+  std::uint8_t etats[HISTOIRE_ACTIONS] = {};
 };
 
 // One frame as the host played it.
-struct Trame {
-  std::uint32_t indice = 0;
-  std::uint32_t debut = 0, fin = 0;          // its tick counts
-  std::uint8_t actionsDistantes[MAX_JOUEURS] = {}; // the remote players' states applied
-  std::vector<EvenementEnregistre> evenements;     // its polls' answers, in order
+struct TrameReseau {
+  std::uint32_t debut = 0, fin = 0;                  // its tick counts
+  std::uint32_t distants[MAX_JOUEURS] = {};          // the remote players' words (MOT_TENU)
+  std::vector<EvenementEnregistre> evenements;       // its polls' answers, in order
+};
+
+struct Trames {
+  std::uint32_t premiere = 0; // index of the first frame
+  std::vector<TrameReseau> trames;
 };
 
 struct EmpreinteTrame {
@@ -69,7 +85,7 @@ struct Paquet {
   Bienvenue bienvenue;
   Refus refus = Refus::VERSION;
   Actions actions;
-  Trame trame;
+  Trames trames;
   EmpreinteTrame empreinte;
 };
 
@@ -77,8 +93,10 @@ std::vector<std::uint8_t> ecrireBonjour(const Bonjour& b);
 std::vector<std::uint8_t> ecrireBienvenue(const Bienvenue& b);
 std::vector<std::uint8_t> ecrireRefus(Refus r);
 std::vector<std::uint8_t> ecrireActions(const Actions& a);
-// False when the frame holds more answers than a packet may carry.
-bool ecrireTrame(const Trame& t, std::vector<std::uint8_t>* octets);
+// False when the frames do not fit one packet.
+bool ecrireTrames(const Trames& t, std::vector<std::uint8_t>* octets);
+// The bytes one frame takes in a TRAMES packet (to fill packets up).
+std::size_t tailleTrame(const TrameReseau& t);
 std::vector<std::uint8_t> ecrireEmpreinte(const EmpreinteTrame& e);
 std::vector<std::uint8_t> ecrireAuRevoir();
 

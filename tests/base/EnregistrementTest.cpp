@@ -149,6 +149,44 @@ TEST(Enregistrement, FichierSansFinEstRejouableJusquALaDerniereTrameEntiere) {
   EXPECT_EQ(lu.trames.size(), 1u);
 }
 
+// A recording keeps the settings file its run began with (or that there was
+// none), byte for byte, and what remote machines played in each frame.
+TEST(Enregistrement, LesReglagesEtLesJoueursDistantsVoyagent) {
+  Enregistrement e;
+  e.graine = 7;
+  e.reglages.connus = true;
+  e.reglages.presents = true;
+  for (int i = 0; i < 300; ++i)
+    e.reglages.octets.push_back(static_cast<char>(i % 256)); // every byte, over several lines
+  TrameEnregistree t;
+  t.debut = 0;
+  t.fin = 16;
+  t.distants[1] = MOT_TENU | 0x0305;
+  e.trames.push_back(t);
+  e.trames.push_back(TrameEnregistree{16, 32, 0, 0, {}});
+  e.complet = true;
+  const std::string texte = texteEnregistrement(e);
+  EXPECT_EQ(texte.rfind("ZALOR-ENREGISTREMENT 2\n", 0), 0u);
+  EXPECT_NE(texte.find("T 0 16 0 0 66309 0 0\nT 16 32 0\n"), std::string::npos);
+  Enregistrement lu;
+  std::string erreur;
+  ASSERT_TRUE(lireEnregistrement(texte, &lu, &erreur)) << erreur;
+  EXPECT_EQ(lu.reglages.octets, e.reglages.octets);
+  EXPECT_TRUE(lu.reglages.presents);
+  EXPECT_EQ(lu.trames[0].distants[1], MOT_TENU | 0x0305);
+  EXPECT_EQ(lu.trames[1].distants[1], 0u);
+  EXPECT_EQ(texteEnregistrement(lu), texte);
+
+  e.reglages.presents = false;
+  e.reglages.octets.clear();
+  ASSERT_TRUE(lireEnregistrement(texteEnregistrement(e), &lu, &erreur)) << erreur;
+  EXPECT_TRUE(lu.reglages.connus);
+  EXPECT_FALSE(lu.reglages.presents);
+  // A version 1 file knows nothing of them.
+  ASSERT_TRUE(lireEnregistrement(ENTETE + "T 100 116 0\nFIN 1\n", &lu, &erreur)) << erreur;
+  EXPECT_FALSE(lu.reglages.connus);
+}
+
 // A recording keeps the difficulty it was made with; one made in Normale
 // reads and writes exactly as before.
 TEST(Enregistrement, LaDifficulteVoyageAvecLEnregistrement) {
@@ -157,7 +195,8 @@ TEST(Enregistrement, LaDifficulteVoyageAvecLEnregistrement) {
   ASSERT_TRUE(lireEnregistrement(ENTETE + "DIFFICULTE 1\nT 100 116 0\nFIN 1\n", &lu, &erreur))
       << erreur;
   EXPECT_TRUE(lu.decouverte);
-  EXPECT_EQ(texteEnregistrement(lu).rfind(ENTETE + "DIFFICULTE 1\nT 100 116 0\n", 0), 0u);
+  EXPECT_NE(texteEnregistrement(lu).find("GRAINE 42\nHORLOGE 100\nDIFFICULTE 1\nT 100 116 0\n"),
+            std::string::npos);
   ASSERT_TRUE(lireEnregistrement(ENTETE + "T 100 116 0\nFIN 1\n", &lu, &erreur)) << erreur;
   EXPECT_FALSE(lu.decouverte);
   EXPECT_EQ(texteEnregistrement(lu).find("DIFFICULTE"), std::string::npos);
@@ -172,7 +211,21 @@ TEST(Enregistrement, FichierAbimeOuEtrangerRefuse) {
   const Cas cas[] = {
       {"vide", "", "ce n'est pas un enregistrement de ZALOR (ligne 1)"},
       {"autre fichier", "P6\n640 480\n", "ce n'est pas un enregistrement de ZALOR (ligne 1)"},
-      {"version future", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\n", "version 2 inconnue"},
+      {"version future", "ZALOR-ENREGISTREMENT 3\nGRAINE 1\nHORLOGE 0\n", "version 3 inconnue"},
+      {"reglages dans la version 1", "ZALOR-ENREGISTREMENT 1\nGRAINE 1\nHORLOGE 0\nREGLAGES -\n",
+       "ligne REGLAGES mal placee"},
+      {"reglages coupes", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nREGLAGES 2\nR 41\n",
+       "reglages coupes"},
+      {"ligne R impaire", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nREGLAGES 1\nR 414\n",
+       "ligne R de reglages attendue"},
+      {"reglages pas en hexadecimal", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nREGLAGES 1\nR 4g\n",
+       "chiffre hexadecimal attendu"},
+      {"reglages apres une trame", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nT 0 16 0\nREGLAGES -\n",
+       "ligne REGLAGES mal placee"},
+      {"joueurs distants dans la version 1", "ZALOR-ENREGISTREMENT 1\nGRAINE 1\nHORLOGE 0\nT 0 16 0 1 0 0 0\n",
+       "ligne de trame (T) attendue"},
+      {"joueur distant hors limites", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nT 0 16 0 0 131072 0 0\n",
+       "joueur distant hors limites"},
       {"graine manquante", "ZALOR-ENREGISTREMENT 1\nHORLOGE 0\n", "ligne GRAINE attendue (ligne 2)"},
       {"graine trop grande", "ZALOR-ENREGISTREMENT 1\nGRAINE 4294967296\nHORLOGE 0\n",
        "nombre hors limites apres GRAINE"},

@@ -50,7 +50,7 @@ TEST_F(LigneDeCommande, UnEnregistrementDouteuxArreteLeJeuAvantLaFenetre) {
       {{"--rejouer", chemin("coupe.zrec"), "--rapide"},
        "Enregistrement refuse : trame coupee : evenements manquants (ligne 6)"},
       {{"--rapide", "--rejouer=" + chemin("futur.zrec")},
-       "Enregistrement refuse : version 9 inconnue (attendue : 1) (ligne 1)"},
+       "Enregistrement refuse : version 9 inconnue (attendue : 1 a 2) (ligne 1)"},
       {{"--rejouer", chemin("absent.zrec")}, "Enregistrement illisible : " + chemin("absent.zrec")},
       {{"--enregistrer", chemin("absent/partie.zrec")},
        "Impossible de creer l'enregistrement : " + chemin("absent/partie.zrec")},

@@ -20,42 +20,60 @@ Paquet lire(const std::vector<std::uint8_t>& octets) {
 }
 
 TEST(Paquets, ChaqueGenreRevientTelQuel) {
-  EXPECT_EQ(lire(ecrireBonjour(Bonjour{})).bonjour.version, VERSION_PROTOCOLE);
-  const Paquet b = lire(ecrireBienvenue(Bienvenue{VERSION_PROTOCOLE, 3, 123456}));
+  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull}));
+  EXPECT_EQ(salut.bonjour.version, VERSION_PROTOCOLE);
+  EXPECT_EQ(salut.bonjour.donnees, 0xfeedull);
+  Bienvenue accueil;
+  accueil.joueur = 3;
+  accueil.trames = 123456;
+  accueil.graine = 99;
+  accueil.horloge = 250;
+  accueil.decouverte = true;
+  accueil.reglages.connus = accueil.reglages.presents = true;
+  accueil.reglages.octets = std::string("musique: 1\n\0\xff", 13);
+  const Paquet b = lire(ecrireBienvenue(accueil));
   EXPECT_EQ(b.genre, Genre::BIENVENUE);
   EXPECT_EQ(b.bienvenue.joueur, 3);
-  EXPECT_EQ(b.bienvenue.trame, 123456u);
-  EXPECT_EQ(lire(ecrireRefus(Refus::COMPLET)).refus, Refus::COMPLET);
-  const Paquet a = lire(ecrireActions(Actions{77, 0b10010001}));
+  EXPECT_EQ(b.bienvenue.trames, 123456u);
+  EXPECT_EQ(b.bienvenue.graine, 99u);
+  EXPECT_TRUE(b.bienvenue.decouverte);
+  EXPECT_EQ(b.bienvenue.reglages.octets, accueil.reglages.octets);
+  EXPECT_EQ(lire(ecrireRefus(Refus::DONNEES)).refus, Refus::DONNEES);
+  const Paquet a = lire(ecrireActions(Actions{77, {0b10010001, 0, 3}}));
   EXPECT_EQ(a.actions.trame, 77u);
-  EXPECT_EQ(a.actions.etats, 0b10010001);
+  EXPECT_EQ(a.actions.etats[0], 0b10010001);
+  EXPECT_EQ(a.actions.etats[2], 3);
   const Paquet e = lire(ecrireEmpreinte(EmpreinteTrame{60, 0x0123456789abcdefull}));
   EXPECT_EQ(e.empreinte.valeur, 0x0123456789abcdefull);
   EXPECT_EQ(lire(ecrireAuRevoir()).genre, Genre::AU_REVOIR);
 
-  // A frame: its clock, the remote players' actions, its polls' answers.
-  Trame t;
-  t.indice = 42;
-  t.debut = 1000;
-  t.fin = 1016;
-  t.actionsDistantes[1] = 0x11;
+  // Frames: their clock, the remote players' words, their polls' answers.
+  Trames t;
+  t.premiere = 42;
+  t.trames.resize(2);
+  t.trames[0].debut = 1000;
+  t.trames[0].fin = 1016;
+  t.trames[0].distants[1] = MOT_TENU | 0x11;
   SDL_Event touche{};
   touche.type = SDL_KEYDOWN;
   touche.key.keysym.scancode = SDL_SCANCODE_SPACE;
-  t.evenements.push_back(versEnregistre(touche));
+  t.trames[0].evenements.push_back(versEnregistre(touche));
   EvenementEnregistre vide;
   vide.valeurs[0] = 3; // three empty polls in a row
-  t.evenements.push_back(vide);
+  t.trames[0].evenements.push_back(vide);
+  t.trames[1].debut = t.trames[1].fin = 1016;
   std::vector<std::uint8_t> octets;
-  ASSERT_TRUE(ecrireTrame(t, &octets));
+  ASSERT_TRUE(ecrireTrames(t, &octets));
   const Paquet r = lire(octets);
-  ASSERT_EQ(r.genre, Genre::TRAME);
-  EXPECT_EQ(r.trame.indice, 42u);
-  EXPECT_EQ(r.trame.fin, 1016u);
-  EXPECT_EQ(r.trame.actionsDistantes[1], 0x11);
-  ASSERT_EQ(r.trame.evenements.size(), 2u);
-  EXPECT_EQ(versSDL(r.trame.evenements[0]).key.keysym.scancode, SDL_SCANCODE_SPACE);
-  EXPECT_EQ(r.trame.evenements[1].valeurs[0], 3);
+  ASSERT_EQ(r.genre, Genre::TRAMES);
+  EXPECT_EQ(r.trames.premiere, 42u);
+  ASSERT_EQ(r.trames.trames.size(), 2u);
+  EXPECT_EQ(r.trames.trames[0].fin, 1016u);
+  EXPECT_EQ(r.trames.trames[0].distants[1], MOT_TENU | 0x11);
+  ASSERT_EQ(r.trames.trames[0].evenements.size(), 2u);
+  EXPECT_EQ(versSDL(r.trames.trames[0].evenements[0]).key.keysym.scancode, SDL_SCANCODE_SPACE);
+  EXPECT_EQ(r.trames.trames[0].evenements[1].valeurs[0], 3);
+  EXPECT_TRUE(r.trames.trames[1].evenements.empty());
 }
 
 std::vector<std::uint8_t> avec(std::vector<std::uint8_t> v, std::size_t coupe) {
@@ -63,31 +81,41 @@ std::vector<std::uint8_t> avec(std::vector<std::uint8_t> v, std::size_t coupe) {
   return v;
 }
 
+// Bytes of a TRAMES packet of one frame: kind 0, first index 1-4, count 5-6,
+// debut 7-10, fin 11-14, the four words 15-30, answers 31-34, length 35-38.
 TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   std::vector<std::uint8_t> trame;
-  Trame t;
-  t.debut = 10;
-  t.fin = 26;
-  ASSERT_TRUE(ecrireTrame(t, &trame));
+  Trames t;
+  t.trames.resize(1);
+  t.trames[0].debut = 10;
+  t.trames[0].fin = 26;
+  ASSERT_TRUE(ecrireTrames(t, &trame));
   std::vector<std::uint8_t> recule = trame;
-  recule[5] = 99; // debut 99 after fin 26
+  recule[7] = 99; // debut 99 after fin 26
+  std::vector<std::uint8_t> mot = trame;
+  mot[17] = 0x02; // a word of 1 << 17
   std::vector<std::uint8_t> menteur = trame;
-  menteur[17] = 5; // five answers announced, none there
+  menteur[31] = 5; // five answers announced, none there
   // One answer announced, and a line that is no answer in its place.
   std::vector<std::uint8_t> etranger = trame;
-  etranger[17] = 1;
-  etranger[21] = 4;
+  etranger[31] = 1;
+  etranger[35] = 4;
   etranger.insert(etranger.end(), {'X', ' ', '1', '\n'});
   std::vector<std::uint8_t> longueur = trame;
-  longueur[21] = 0xFF;
-  longueur[22] = 0xFF;
-  longueur[23] = 0xFF;
-  longueur[24] = 0x7F;
+  longueur[35] = 0xFF;
+  longueur[36] = 0xFF;
+  longueur[37] = 0xFF;
+  longueur[38] = 0x7F;
+  std::vector<std::uint8_t> aucune = trame;
+  aucune[5] = 0;
   std::vector<std::uint8_t> plus = ecrireAuRevoir();
   plus.push_back(0);
   std::vector<std::uint8_t> magie = ecrireBonjour(Bonjour{});
   magie[1] = 'X';
-  std::vector<std::uint8_t> joueur = ecrireBienvenue(Bienvenue{VERSION_PROTOCOLE, 5, 0});
+  Bienvenue cinq;
+  cinq.joueur = 5;
+  Bienvenue reglages;
+  reglages.reglages.octets = "sans reglages connus";
   const struct {
     const char* nom;
     std::vector<std::uint8_t> octets;
@@ -95,12 +123,17 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   } cas[] = {
       {"vide", {}, "vide"},
       {"genre inconnu", {0xEE}, "genre inconnu"},
-      {"actions coupees", avec(ecrireActions(Actions{1, 2}), 3), "actions coupees"},
+      {"actions coupees", avec(ecrireActions(Actions{1, {2}}), 6), "actions coupees"},
       {"octets en trop", plus, "octets en trop"},
       {"autre jeu", magie, "ce n'est pas ZALOR"},
-      {"joueur 5", joueur, "numero de joueur hors limites"},
+      {"salut coupe", avec(ecrireBonjour(Bonjour{}), 8), "salut coupe"},
+      {"joueur 5", ecrireBienvenue(cinq), "numero de joueur hors limites"},
+      {"reglages sans en-tete", ecrireBienvenue(reglages), "tete du jeu hors limites"},
+      {"accueil coupe", avec(ecrireBienvenue(Bienvenue{}), 10), "accueil coupe"},
       {"refus inconnu", {static_cast<std::uint8_t>(Genre::REFUS), 9}, "refus inconnu"},
       {"horloge qui recule", recule, "recule"},
+      {"mot distant hors limites", mot, "joueur distant hors limites"},
+      {"aucune trame", aucune, "nombre de trames hors limites"},
       {"reponses annoncees absentes", menteur, "illisibles"},
       {"ligne etrangere", etranger, "illisibles"},
       {"longueur demesuree", longueur, "trop longue"},

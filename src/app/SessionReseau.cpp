@@ -1,0 +1,231 @@
+#include "app/SessionReseau.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Pilote.h"
+#include "base/Donnees.h"
+#include "base/EmpreinteDonnees.h"
+#include "base/Magnetoscope.h"
+#include "input/Evenements.h"
+#include "input/Systeme.h"
+#include "net/Client.h"
+#include "net/Hote.h"
+
+namespace SessionReseau {
+
+namespace {
+
+enum class Role { AUCUN, HOTE, CLIENT };
+
+Role role = Role::AUCUN;
+std::unique_ptr<Reseau::Hote> hote;
+std::unique_ptr<Reseau::Client> client;
+// A client's own keys and pads, read through its own player 1 bindings.
+std::unique_ptr<Evenements> clavierLocal;
+Pilote pilote;
+long long tramesOuvertes = 0;
+std::string fichierMesures;
+
+void ligne(const std::string& texte) {
+  std::printf("%s\n", texte.c_str());
+  std::fflush(stdout);
+}
+
+// The real events a followed game empties from the queue: this machine's
+// own keys.
+void lireLocal(const SDL_Event& e, void* contexte) {
+  auto* local = static_cast<Evenements*>(contexte);
+  local->getEvenement() = e;
+  local->traiterEvenement(true);
+}
+
+// While a client waits for the host: the window kept alive, its keys read;
+// false once it was closed.
+bool pomper(void* contexte) {
+  SDL_Event e;
+  bool ouverte = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+      ouverte = false;
+    if (contexte != nullptr)
+      lireLocal(e, contexte);
+  }
+  return ouverte;
+}
+
+void ecrireMesures(const Reseau::MesuresClient& m) {
+  if (fichierMesures.empty())
+    return;
+  std::FILE* f = std::fopen(fichierMesures.c_str(), "w");
+  if (f == nullptr)
+    return;
+  std::vector<std::uint32_t> l = m.latences;
+  std::sort(l.begin(), l.end());
+  // Bytes each way per second of play: what a late joiner received while
+  // catching up is left out.
+  const double secondes = m.dureeMs > m.debutJeuMs ? (m.dureeMs - m.debutJeuMs) / 1000.0 : 1.0;
+  const std::uint64_t recus = m.octetsRecus - std::min(m.octetsRecus, m.octetsAvantJeu);
+  std::fprintf(f, "duree_ms=%u\n", static_cast<unsigned>(m.dureeMs));
+  std::fprintf(f, "octets_recus=%llu\noctets_envoyes=%llu\n",
+               static_cast<unsigned long long>(m.octetsRecus),
+               static_cast<unsigned long long>(m.octetsEnvoyes));
+  std::fprintf(f, "recu_ko_par_s=%.2f\nenvoye_ko_par_s=%.2f\n", recus / 1024.0 / secondes,
+               m.octetsEnvoyes / 1024.0 / secondes);
+  std::fprintf(f, "aller_retour_ms=%u\n", static_cast<unsigned>(m.allerRetourMs));
+  std::fprintf(f, "latences=%zu\n", l.size());
+  if (!l.empty())
+    std::fprintf(f, "latence_mediane_ms=%u\nlatence_max_ms=%u\n",
+                 static_cast<unsigned>(l[l.size() / 2]), static_cast<unsigned>(l.back()));
+  std::fprintf(f, "trames_rattrapees=%u\nrattrapage_ms=%u\n",
+               static_cast<unsigned>(m.tramesRattrapees), static_cast<unsigned>(m.dureeRattrapageMs));
+  if (m.dureeRattrapageMs > 0)
+    std::fprintf(f, "rattrapage_trames_par_s=%.0f\n",
+                 m.tramesRattrapees * 1000.0 / m.dureeRattrapageMs);
+  std::fclose(f);
+}
+
+} // namespace
+
+int preparer(const Options& options) {
+  fichierMesures = options.mesuresReseau;
+  std::string erreur;
+  if (!options.pilote.empty() && !pilote.charger(options.pilote, &erreur)) {
+    ligne(erreur);
+    return 2;
+  }
+  if (options.heberger && !options.rejoindre.empty()) {
+    ligne("Les options --heberger et --rejoindre ne vont pas ensemble");
+    return 2;
+  }
+  if ((options.heberger || !options.rejoindre.empty()) && !options.rejouer.empty()) {
+    ligne("Une partie en réseau ne se rejoue pas : --rejouer ne va pas avec --heberger ou "
+          "--rejoindre");
+    return 2;
+  }
+  if (!options.enregistrer.empty() && !options.rejouer.empty()) {
+    ligne("Les options --enregistrer et --rejouer ne vont pas ensemble");
+    return 2;
+  }
+  // A replay that cannot be trusted stops the program here.
+  if (!options.rejouer.empty() &&
+      !Magnetoscope::rejouer(options.rejouer, options.rapide, &erreur)) {
+    ligne(erreur);
+    return 2;
+  }
+  Magnetoscope::dessinerToutesLesImages(options.toutesLesImages);
+
+  if (!options.rejoindre.empty()) {
+    std::string adresse;
+    int port = 0;
+    lireAdresse(options.rejoindre, &adresse, &port);
+    client = std::make_unique<Reseau::Client>();
+    Reseau::Bienvenue accueil;
+    if (!client->rejoindre(adresse, static_cast<std::uint16_t>(port),
+                           empreinteDonnees(Donnees::dossier()), &accueil, &erreur)) {
+      ligne(erreur);
+      client.reset();
+      return 1;
+    }
+    Enregistrement tete;
+    tete.graine = accueil.graine;
+    tete.horloge = accueil.horloge;
+    tete.decouverte = accueil.decouverte;
+    tete.reglages = accueil.reglages;
+    Magnetoscope::rejouerFlux(tete);
+    role = Role::CLIENT;
+    if (!options.enregistrer.empty() && !Magnetoscope::copierVers(options.enregistrer, &erreur)) {
+      ligne(erreur);
+      return 2;
+    }
+    return 0;
+  }
+
+  if (!options.enregistrer.empty() &&
+      !Magnetoscope::enregistrer(options.enregistrer, &erreur)) {
+    ligne(erreur);
+    return 2;
+  }
+  if (options.heberger) {
+    if (options.enregistrer.empty())
+      Magnetoscope::enregistrerSansFichier();
+    hote = std::make_unique<Reseau::Hote>();
+    if (!hote->ouvrir(static_cast<std::uint16_t>(options.port),
+                      empreinteDonnees(Donnees::dossier()), &erreur)) {
+      ligne(erreur);
+      hote.reset();
+      Magnetoscope::abandonner();
+      return 1;
+    }
+    role = Role::HOTE;
+  }
+  return 0;
+}
+
+void brancher(Evenements* evenements) {
+  (void)evenements;
+  if (role != Role::CLIENT)
+    return;
+  clavierLocal = std::make_unique<Evenements>();
+  clavierLocal->setReglagesSurDisque(true);
+  Systeme reglages;
+  reglages.surDisque = true;
+  if (reglages.lireFichier())
+    clavierLocal->appliquerSysteme(reglages);
+  Magnetoscope::observerEvenementsReels(lireLocal, clavierLocal.get());
+}
+
+void avantTrame() {
+  if (role == Role::CLIENT && client)
+    client->avantTrame(pomper, clavierLocal.get());
+}
+
+void debutTrame(Evenements& evenements) {
+  const long long trame = role == Role::CLIENT ? Magnetoscope::trameJouee() : tramesOuvertes;
+  ++tramesOuvertes;
+  if (pilote.charge())
+    pilote.trame(trame);
+  if (role == Role::HOTE && hote)
+    hote->debutTrame();
+  evenements.appliquerDistants(Magnetoscope::distantsTrame());
+}
+
+void finTrame() {
+  if (role == Role::HOTE && hote)
+    hote->finTrame();
+}
+
+void apresMiseAJour() {
+  // A client sends its keys as soon as the frame has read them.
+  if (role == Role::CLIENT && client && clavierLocal) {
+    std::uint8_t etats = 0;
+    for (int a = 0; a < NB_ACTIONS; ++a)
+      if (clavierLocal->getAction(a))
+        etats = static_cast<std::uint8_t>(etats | (1u << a));
+    clavierLocal->debutLecture(); // a quick tap was sent once
+    client->apresTrame(etats);
+  }
+}
+
+int terminer() {
+  int statut = 0;
+  if (hote) {
+    hote->fermer();
+    hote.reset();
+  }
+  if (client) {
+    ecrireMesures(client->mesures());
+    client->fermer();
+    statut = client->statut();
+    client.reset();
+  }
+  Magnetoscope::observerEvenementsReels(nullptr, nullptr);
+  clavierLocal.reset();
+  role = Role::AUCUN;
+  return statut;
+}
+
+} // namespace SessionReseau

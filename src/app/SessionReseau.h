@@ -1,0 +1,30 @@
+#pragma once
+// The run's part in a game across machines, between the command line and
+// the frame loop: hosting, following a host, or neither (the game as
+// always). A script of key presses (--pilote) is served here too.
+#include "app/Options.h"
+
+class Evenements;
+
+namespace SessionReseau {
+
+// Before the window: the host listens, a client joins and takes the head of
+// the stream; the recording or replay of the run is opened. 0 when the run
+// goes on, else the program's exit status (a French line said why).
+int preparer(const Options& options);
+// Once the input exists: a client reads its own keys and pads beside it.
+void brancher(Evenements* evenements);
+
+// The frame loop's moments: before the frame opens (a client waits for
+// one), once it is open (what the machines play reaches the input), once
+// its step is done (a client's keys go to the host), and once it is drawn
+// and paced (the host sends it on).
+void avantTrame();
+void debutTrame(Evenements& evenements);
+void apresMiseAJour();
+void finTrame();
+
+// The end of the run: goodbyes said, figures written; the exit status.
+int terminer();
+
+} // namespace SessionReseau

@@ -1,0 +1,327 @@
+#include "net/Client.h"
+
+#include <enet/enet.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "base/Magnetoscope.h"
+#include "net/Enet.h"
+
+namespace Reseau {
+
+namespace {
+
+constexpr Uint32 ATTENTE_CONNEXION_MS = 5000;
+constexpr unsigned SILENCE_HOTE_MS = 10000; // a host may think a while (loading, a menu)
+constexpr int CIBLE_MIN = 2, CIBLE_MAX = 4;
+constexpr int RETARD_RATTRAPAGE = 30;       // frames behind beyond which none is drawn
+constexpr int CALME_AVANT_BAISSE = 600;     // frames without a dry buffer before it shrinks
+constexpr int CALME_AVANT_HAUSSE = 120;     // a dry buffer again within these frames: it grows
+constexpr std::size_t MAX_EN_VOL = 64u << 20; // bytes of the stream waiting to be read
+
+std::uint8_t lire8(const Uint32 mot) { return static_cast<std::uint8_t>(mot & 0xFFu); }
+
+} // namespace
+
+Client::Client() = default;
+
+Client::~Client() { fermer(); }
+
+bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t donnees,
+                       Bienvenue* accueil, std::string* erreur) {
+  const std::string cible = nom + ":" + std::to_string(port);
+  if (!initialiserEnet()) {
+    *erreur = "Réseau indisponible (ENet ne démarre pas)";
+    return false;
+  }
+  ENetAddress adresse{};
+  if (enet_address_set_host(&adresse, nom.c_str()) != 0) {
+    *erreur = "Adresse inconnue : " + nom;
+    return false;
+  }
+  adresse.port = port;
+  hote = enet_host_create(nullptr, 1, CANAUX, 0, 0);
+  if (hote == nullptr) {
+    *erreur = "Réseau indisponible (pas de port local)";
+    return false;
+  }
+  limiterHote(hote, MAX_EN_VOL);
+  pair = enet_host_connect(hote, &adresse, CANAUX, 0);
+  const Uint32 debut = SDL_GetTicks();
+  ENetEvent e;
+  bool connecte = false;
+  while (!connecte && SDL_GetTicks() - debut < ATTENTE_CONNEXION_MS &&
+         enet_host_service(hote, &e, 50) >= 0) {
+    if (e.type == ENET_EVENT_TYPE_CONNECT)
+      connecte = true;
+  }
+  if (!connecte || pair == nullptr) {
+    *erreur = "Impossible de joindre " + cible;
+    fermer();
+    return false;
+  }
+  enet_peer_timeout(pair, 0, SILENCE_HOTE_MS, SILENCE_HOTE_MS);
+  const std::vector<std::uint8_t> salut = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees});
+  enet_peer_send(pair, CANAL_FLUX,
+                 enet_packet_create(salut.data(), salut.size(), ENET_PACKET_FLAG_RELIABLE));
+  enet_host_flush(hote);
+  while (SDL_GetTicks() - debut < 2 * ATTENTE_CONNEXION_MS) {
+    if (enet_host_service(hote, &e, 50) <= 0)
+      continue;
+    if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+      pair = nullptr;
+      break;
+    }
+    if (e.type != ENET_EVENT_TYPE_RECEIVE)
+      continue;
+    Paquet p;
+    std::string raison;
+    const bool lu = lirePaquet(e.packet->data, e.packet->dataLength, &p, &raison);
+    enet_packet_destroy(e.packet);
+    if (!lu)
+      continue;
+    if (p.genre == Genre::REFUS) {
+      switch (p.refus) {
+      case Refus::VERSION:
+        *erreur = "Connexion refusée par l'hôte : il joue une autre version du jeu en réseau";
+        break;
+      case Refus::DONNEES:
+        *erreur = "Connexion refusée par l'hôte : ses données du jeu ne sont pas les nôtres";
+        break;
+      case Refus::COMPLET:
+        *erreur = "Connexion refusée par l'hôte : la partie est complète";
+        break;
+      }
+      fermer();
+      return false;
+    }
+    if (p.genre == Genre::BIENVENUE) {
+      if (p.bienvenue.version != VERSION_PROTOCOLE) {
+        *erreur = "Connexion refusée : l'hôte joue une autre version du jeu en réseau";
+        fermer();
+        return false;
+      }
+      *accueil = p.bienvenue;
+      joueur = p.bienvenue.joueur;
+      debutMs = SDL_GetTicks();
+      if (joueur > 0)
+        std::printf("Connecté à %s, joueur %d\n", cible.c_str(), joueur);
+      else
+        std::printf("Connecté à %s, spectateur\n", cible.c_str());
+      std::fflush(stdout);
+      return true;
+    }
+  }
+  *erreur = "L'hôte " + cible + " ne répond pas";
+  fermer();
+  return false;
+}
+
+void Client::hoteParti() {
+  if (fini)
+    return;
+  fini = true;
+  pair = nullptr;
+  std::printf("L'hôte a quitté la partie\n");
+  std::fflush(stdout);
+}
+
+void Client::comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t locale) {
+  if (attendue == locale || codeSortie != 0)
+    return;
+  std::printf("Désynchronisation à la trame %u\n", static_cast<unsigned>(trame));
+  std::fflush(stdout);
+  codeSortie = 3;
+  fini = true;
+  enAttente.clear();
+  Magnetoscope::fermerFlux();
+}
+
+void Client::traiter(const std::uint8_t* octets, std::size_t taille) {
+  Paquet p;
+  std::string raison;
+  if (!lirePaquet(octets, taille, &p, &raison))
+    return;
+  switch (p.genre) {
+  case Genre::TRAMES:
+    if (p.trames.premiere != tramesRecues || fini)
+      return; // the channel is ordered: a gap is no stream of ours
+    tramesRecues += static_cast<std::uint32_t>(p.trames.trames.size());
+    for (TrameReseau& t : p.trames.trames)
+      enAttente.push_back(std::move(t));
+    break;
+  case Genre::EMPREINTE: {
+    auto locale = locales.find(p.empreinte.trame);
+    if (locale != locales.end()) {
+      comparer(p.empreinte.trame, p.empreinte.valeur, locale->second);
+      locales.erase(locale);
+    } else if (static_cast<long long>(p.empreinte.trame) > Magnetoscope::trameJouee()) {
+      attendues[p.empreinte.trame] = p.empreinte.valeur;
+    } else {
+      // Played already with no digest of ours: we had none, the host had one.
+      comparer(p.empreinte.trame, p.empreinte.valeur, ~p.empreinte.valeur);
+    }
+    break;
+  }
+  case Genre::AU_REVOIR:
+    hoteParti();
+    break;
+  default:
+    break;
+  }
+}
+
+void Client::servir(std::uint32_t attenteMs) {
+  if (hote == nullptr)
+    return;
+  ENetEvent e;
+  for (int n = 0; n < 65536 && enet_host_service(hote, &e, n == 0 ? attenteMs : 0) > 0; ++n) {
+    if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+      traiter(e.packet->data, e.packet->dataLength);
+      enet_packet_destroy(e.packet);
+    } else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+      hoteParti();
+    }
+  }
+  for (const TrameReseau& t : enAttente) {
+    TrameEnregistree r;
+    r.debut = t.debut;
+    r.fin = t.fin;
+    for (int j = 0; j < MAX_JOUEURS; ++j)
+      r.distants[j] = t.distants[j];
+    Magnetoscope::ajouterTrame(r, t.evenements);
+  }
+  enAttente.clear();
+  if (fini)
+    Magnetoscope::fermerFlux();
+}
+
+void Client::avantTrame(bool (*pomper)(void*), void* contexte) {
+  servir(0);
+  bool sec = false;
+  while (Magnetoscope::tramesEnAttente() == 0 && !fini) {
+    // Ran dry twice within a couple of seconds: one frame more is kept.
+    if (!sec && !rattrapage && calme < CALME_AVANT_HAUSSE && cible < CIBLE_MAX)
+      ++cible;
+    sec = true;
+    calme = 0;
+    if (pomper != nullptr && !pomper(contexte)) {
+      fermer();
+      fini = true;
+      Magnetoscope::fermerFlux();
+      break;
+    }
+    servir(5);
+  }
+  const int enStock = static_cast<int>(Magnetoscope::tramesEnAttente());
+  const Uint32 maintenant = SDL_GetTicks();
+  if (!rattrapage && enStock > cible + RETARD_RATTRAPAGE) {
+    rattrapage = true;
+    debutRattrapage = maintenant;
+  } else if (rattrapage && enStock <= cible) {
+    rattrapage = false;
+    releve.dureeRattrapageMs += maintenant - debutRattrapage;
+    if (!rattrape) {
+      // The figures of play leave the catching up out.
+      rattrape = true;
+      releve.octetsAvantJeu = hote->totalReceivedData;
+      releve.debutJeuMs = maintenant - debutMs;
+    }
+  }
+  // A little faster while more than the buffer waits.
+  Magnetoscope::reglerFlux(rattrapage, enStock > cible ? 80 : 100);
+  if (++calme > CALME_AVANT_BAISSE && cible > CIBLE_MIN) {
+    --cible;
+    calme = 0;
+  }
+}
+
+void Client::apresTrame(std::uint8_t etats) {
+  const long long jouee = Magnetoscope::trameJouee();
+  const Uint32 maintenant = SDL_GetTicks();
+  if (rattrapage)
+    ++releve.tramesRattrapees;
+  if (jouee >= 0 && (jouee + 1) % 60 == 0) {
+    const auto t = static_cast<std::uint32_t>(jouee);
+    std::uint64_t locale = 0;
+    const bool aUne = Magnetoscope::empreinteCourante(&locale);
+    auto attendue = attendues.find(t);
+    if (attendue != attendues.end()) {
+      comparer(t, attendue->second, aUne ? locale : ~attendue->second);
+      attendues.erase(attendue);
+    } else if (aUne) {
+      locales[t] = locale;
+      while (locales.size() > 64)
+        locales.erase(locales.begin());
+    }
+  }
+  // The frame shows our last change: its latency is measured.
+  if (changementEnVol && joueur > 0) {
+    const Uint32 mot = Magnetoscope::distantsTrame()[joueur - 1];
+    if ((mot & MOT_TENU) != 0 && lire8(mot) == etatsEnvoyes) {
+      releve.latences.push_back(maintenant - changementMs);
+      changementEnVol = false;
+    }
+  }
+  if (hote == nullptr || pair == nullptr || fini)
+    return;
+  if (pair->roundTripTime > 0) {
+    sommeAllerRetour += pair->roundTripTime;
+    ++mesuresAllerRetour;
+  }
+  for (int k = HISTOIRE_ACTIONS - 1; k > 0; --k)
+    histoire[k] = histoire[k - 1];
+  histoire[0] = etats;
+  ++compteTrames;
+  if (etats != etatsEnvoyes && !rattrapage) {
+    etatsEnvoyes = etats;
+    changementMs = maintenant;
+    changementEnVol = true;
+  }
+  Actions a;
+  a.trame = compteTrames;
+  std::copy(std::begin(histoire), std::end(histoire), std::begin(a.etats));
+  const std::vector<std::uint8_t> octets = ecrireActions(a);
+  ENetPacket* paquet = enet_packet_create(octets.data(), octets.size(), 0);
+  if (paquet != nullptr && enet_peer_send(pair, CANAL_ACTIONS, paquet) < 0)
+    enet_packet_destroy(paquet);
+  enet_host_flush(hote);
+}
+
+MesuresClient Client::mesures() const {
+  MesuresClient m = releve;
+  if (hote != nullptr) {
+    m.octetsRecus = hote->totalReceivedData;
+    m.octetsEnvoyes = hote->totalSentData;
+  }
+  m.dureeMs = SDL_GetTicks() - debutMs;
+  if (mesuresAllerRetour > 0)
+    m.allerRetourMs = static_cast<std::uint32_t>(sommeAllerRetour / mesuresAllerRetour);
+  return m;
+}
+
+void Client::fermer() {
+  if (hote == nullptr)
+    return;
+  if (pair != nullptr) {
+    const std::vector<std::uint8_t> adieu = ecrireAuRevoir();
+    enet_peer_send(pair, CANAL_FLUX,
+                   enet_packet_create(adieu.data(), adieu.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_peer_disconnect_later(pair, 0);
+    const Uint32 debut = SDL_GetTicks();
+    ENetEvent e;
+    while (SDL_GetTicks() - debut < 300 && enet_host_service(hote, &e, 20) >= 0) {
+      if (e.type == ENET_EVENT_TYPE_RECEIVE)
+        enet_packet_destroy(e.packet);
+      if (e.type == ENET_EVENT_TYPE_DISCONNECT)
+        break;
+    }
+    pair = nullptr;
+  }
+  enet_host_destroy(hote);
+  hote = nullptr;
+}
+
+} // namespace Reseau

@@ -1,0 +1,85 @@
+#pragma once
+// A machine that follows a game hosted elsewhere. It plays the host's
+// stream as a replay and draws it; its own keys and pads only make its
+// player's actions, sent to the host every frame. A few frames wait in a
+// buffer against the network's jitter; a machine behind catches up by
+// playing frames without drawing them.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net/Paquets.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace Reseau {
+
+// What a client measured, for the figures of a run.
+struct MesuresClient {
+  std::uint64_t octetsRecus = 0, octetsEnvoyes = 0;
+  std::uint32_t dureeMs = 0;            // from the welcome to the end
+  std::vector<std::uint32_t> latences;  // a change of its actions to the frame that shows it, ms
+  std::uint32_t allerRetourMs = 0;      // ENet's round trip, on average over the run
+  std::uint64_t octetsAvantJeu = 0;     // received before the first catching up ended
+  std::uint32_t debutJeuMs = 0;         // when it ended
+  std::uint32_t tramesRattrapees = 0, dureeRattrapageMs = 0;
+};
+
+class Client {
+public:
+  Client();
+  ~Client();
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  // Connects to `nom`:`port` and shakes hands, within a few seconds: the
+  // head of the stream and the player given. False with a French line.
+  bool rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t donnees,
+                 Bienvenue* accueil, std::string* erreur);
+  // Before a frame: the network served, the frames received handed to the
+  // replay, the pace set; waits while no frame is there. `pomper` empties
+  // the real queue while it waits: false when the window was closed.
+  void avantTrame(bool (*pomper)(void*), void* contexte);
+  // After the frame: this machine's actions sent, the digest compared.
+  void apresTrame(std::uint8_t etats);
+  // Goodbye to the host.
+  void fermer();
+  // 0, or 3 after a desynchronisation.
+  int statut() const { return codeSortie; }
+  MesuresClient mesures() const;
+
+private:
+  void servir(std::uint32_t attenteMs);
+  void traiter(const std::uint8_t* octets, std::size_t taille);
+  void hoteParti();
+  void comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t locale);
+
+  ENetHost* hote = nullptr;
+  ENetPeer* pair = nullptr;
+  int joueur = 0;
+  bool fini = false;          // no more frames will come
+  int codeSortie = 0;
+  std::uint32_t tramesRecues = 0;
+  std::vector<TrameReseau> enAttente; // received, not yet given to the replay
+  std::map<std::uint32_t, std::uint64_t> attendues; // the host's digests not checked yet
+  std::map<std::uint32_t, std::uint64_t> locales;   // ours, for digests still to come
+  std::uint32_t compteTrames = 0;
+  std::uint8_t histoire[HISTOIRE_ACTIONS] = {};
+  int cible = 2;               // frames kept waiting against the jitter
+  int calme = 1000;            // frames since the buffer last ran dry
+  bool rattrapage = false;
+  bool rattrape = false;       // the first catching up is over
+  std::uint64_t sommeAllerRetour = 0;
+  std::uint32_t mesuresAllerRetour = 0;
+  std::uint32_t debutRattrapage = 0;
+  // The latency: when our actions last changed, until a frame shows them.
+  std::uint8_t etatsEnvoyes = 0;
+  std::uint32_t changementMs = 0;
+  bool changementEnVol = false;
+  std::uint32_t debutMs = 0;
+  MesuresClient releve;
+};
+
+} // namespace Reseau

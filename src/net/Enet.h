@@ -1,0 +1,25 @@
+#pragma once
+// What the host and the client share of ENet: start-up, the channels, the
+// bounds of a connection, and an address as text.
+#include <enet/enet.h>
+
+#include <string>
+
+namespace Reseau {
+
+constexpr int CANAUX = 2;
+constexpr int CANAL_FLUX = 0;    // reliable and ordered: the stream, the handshake
+constexpr int CANAL_ACTIONS = 1; // unreliable, the latest wins: a client's actions
+constexpr unsigned SILENCE_MAX_MS = 3000; // a machine silent this long is dropped
+
+// ENet started once for the whole run (false when it cannot be).
+bool initialiserEnet();
+// No packet beyond what the game ever sends; at most `attente` bytes of
+// packets waiting to be read (a host expects only small ones).
+void limiterHote(ENetHost* hote, std::size_t attente);
+// A peer that answers nothing for SILENCE_MAX_MS is gone.
+void reglerAttente(ENetPeer* pair);
+// "a.b.c.d:port".
+std::string texteAdresse(const ENetAddress& adresse);
+
+} // namespace Reseau

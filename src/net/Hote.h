@@ -1,0 +1,61 @@
+#pragma once
+// The host of a game across machines. It plays the game as always; each
+// frame it takes the actions the machines sent for their players and, once
+// the frame is played, sends every machine the frame as its recording holds
+// it. A machine that joins late gets the whole stream so far first.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/Distants.h"
+#include "net/Paquets.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace Reseau {
+
+constexpr std::uint16_t PORT_PAR_DEFAUT = 24680;
+constexpr int MAX_MACHINES = 8;               // machines connected at once
+constexpr std::uint32_t PAQUETS_PAR_SECONDE = 300; // from one machine, beyond: ignored
+constexpr std::uint32_t INONDATION = 3000;        // beyond: the machine is dropped
+constexpr int TRAMES_PAR_EMPREINTE = 60;
+
+class Hote {
+public:
+  Hote();
+  ~Hote();
+  Hote(const Hote&) = delete;
+  Hote& operator=(const Hote&) = delete;
+
+  // Listens on UDP `port` of every address; false with a French line.
+  // `donnees` is this machine's digest of its data tree.
+  bool ouvrir(std::uint16_t port, std::uint64_t donnees, std::string* erreur);
+  // Once a frame is open: the network served, and what the machines play
+  // noted into the frame.
+  void debutTrame();
+  // Once it is played: the frame sent to every machine, and every
+  // TRAMES_PAR_EMPREINTE frames the digest.
+  void finTrame();
+  // Says goodbye to every machine and waits a little for them to hear it.
+  void fermer();
+
+private:
+  struct Machine;
+  void servir();
+  void recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille);
+  void accueillir(Machine& m, const Bonjour& bonjour);
+  void envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable);
+  void envoyerHistoire(Machine& m);
+  void quitter(Machine& m);
+
+  ENetHost* hote = nullptr;
+  std::uint64_t donneesLocales = 0;
+  JoueursDistants distants;
+  std::vector<std::unique_ptr<Machine>> machines;
+  std::vector<TrameReseau> histoire;          // every frame played so far
+  std::vector<EmpreinteTrame> empreintes;     // the digests sent so far
+};
+
+} // namespace Reseau

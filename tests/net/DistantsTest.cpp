@@ -1,0 +1,153 @@
+// The host's view of the remote players: who holds which player, and what
+// their packets make of the frames of the host.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <enet/enet.h>
+
+#include <string>
+#include <vector>
+
+#include "net/Distants.h"
+#include "net/Hote.h"
+
+using namespace Reseau;
+
+namespace {
+
+TEST(JoueursDistants, PlacesPressionsEtPaquetsEnRetard) {
+  JoueursDistants d;
+  EXPECT_EQ(d.prendre(), 1);
+  EXPECT_EQ(d.prendre(), 2);
+  EXPECT_EQ(d.prendre(), 3);
+  EXPECT_EQ(d.prendre(), -1) << "three remote players at most";
+  d.liberer(2);
+  EXPECT_EQ(d.prendre(), 2) << "a late machine takes the free player";
+
+  std::uint32_t mots[MAX_JOUEURS];
+  d.mots(mots);
+  EXPECT_EQ(mots[0], 0u) << "player 1 is the host's";
+  EXPECT_EQ(mots[1], MOT_TENU);
+
+  // A tap pressed and released between two frames of the host still counts.
+  Actions a;
+  a.trame = 10;
+  a.etats[0] = 0;
+  a.etats[1] = 1 << 4;
+  d.recevoir(1, a);
+  d.mots(mots);
+  EXPECT_EQ(mots[1], MOT_TENU | (1u << (8 + 4)));
+  d.mots(mots);
+  EXPECT_EQ(mots[1], MOT_TENU) << "the press is spent";
+
+  // Held, then an older packet comes late: it changes nothing.
+  a.trame = 12;
+  a.etats[0] = a.etats[1] = 1;
+  a.etats[2] = 0;
+  d.recevoir(1, a);
+  Actions vieux;
+  vieux.trame = 11;
+  d.recevoir(1, vieux);
+  d.mots(mots);
+  EXPECT_EQ(mots[1], MOT_TENU | 1u | (1u << 8));
+  // A player no machine holds ignores packets.
+  d.liberer(3);
+  d.recevoir(3, a);
+  d.mots(mots);
+  EXPECT_EQ(mots[3], 0u);
+}
+
+TEST(Debit, AuPlusTantParSeconde) {
+  Debit d(3);
+  int acceptes = 0;
+  for (int i = 0; i < 10; ++i)
+    acceptes += d.accepter(1000 + static_cast<std::uint32_t>(i)) ? 1 : 0;
+  EXPECT_EQ(acceptes, 3);
+  EXPECT_TRUE(d.accepter(2000)) << "a new second";
+}
+
+// A machine talking to a real host on the loopback.
+class Visiteur {
+public:
+  explicit Visiteur(std::uint16_t port) {
+    hote = enet_host_create(nullptr, 1, 2, 0, 0);
+    ENetAddress a{};
+    enet_address_set_host(&a, "127.0.0.1");
+    a.port = port;
+    pair = enet_host_connect(hote, &a, 2, 0);
+  }
+  ~Visiteur() { enet_host_destroy(hote); }
+  void envoyer(const std::vector<std::uint8_t>& o) {
+    enet_peer_send(pair, 0, enet_packet_create(o.data(), o.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(hote);
+  }
+  // Serves both ends for a while; the packets this machine received.
+  std::vector<Paquet> servir(Hote& h, int tours) {
+    std::vector<Paquet> recus;
+    for (int i = 0; i < tours; ++i) {
+      h.debutTrame();
+      ENetEvent e;
+      while (enet_host_service(hote, &e, 5) > 0) {
+        if (e.type == ENET_EVENT_TYPE_CONNECT)
+          connecte = true;
+        if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+          Paquet p;
+          std::string raison;
+          if (lirePaquet(e.packet->data, e.packet->dataLength, &p, &raison))
+            recus.push_back(p);
+          enet_packet_destroy(e.packet);
+        }
+      }
+    }
+    return recus;
+  }
+  ENetHost* hote = nullptr;
+  ENetPeer* pair = nullptr;
+  bool connecte = false;
+};
+
+bool refuse(const std::vector<Paquet>& recus, Refus r) {
+  for (const Paquet& p : recus)
+    if (p.genre == Genre::REFUS && p.refus == r)
+      return true;
+  return false;
+}
+
+TEST(Hote, RefuseUneAutreVersionDAutresDonneesEtLesParasites) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
+  Hote h;
+  std::string erreur;
+  const std::uint16_t port = 24711;
+  ASSERT_TRUE(h.ouvrir(port, 0x1234, &erreur)) << erreur;
+
+  Visiteur autreVersion(port);
+  autreVersion.servir(h, 20);
+  ASSERT_TRUE(autreVersion.connecte);
+  std::vector<std::uint8_t> salut = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234});
+  salut[5] = 99; // protocol 99
+  salut.push_back(42); // and what it likes after
+  autreVersion.envoyer(salut);
+  EXPECT_TRUE(refuse(autreVersion.servir(h, 20), Refus::VERSION));
+
+  Visiteur autresDonnees(port);
+  autresDonnees.servir(h, 20);
+  // Garbage and a flood of actions before any greeting: nothing comes back.
+  autresDonnees.envoyer({0xEE, 1, 2, 3});
+  for (int i = 0; i < 50; ++i)
+    autresDonnees.envoyer(ecrireActions(Actions{static_cast<std::uint32_t>(i), {0xFF}}));
+  EXPECT_TRUE(autresDonnees.servir(h, 10).empty());
+  autresDonnees.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x9999}));
+  EXPECT_TRUE(refuse(autresDonnees.servir(h, 20), Refus::DONNEES));
+
+  Visiteur bon(port);
+  bon.servir(h, 20);
+  bon.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234}));
+  bool accueilli = false;
+  for (const Paquet& p : bon.servir(h, 20))
+    accueilli = accueilli || (p.genre == Genre::BIENVENUE && p.bienvenue.joueur == 2);
+  EXPECT_TRUE(accueilli) << "the first machine welcomed is player 2";
+  h.fermer();
+  SDL_Quit();
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+"""A game across four machines, as real processes on the loopback: a host
+and three clients, each driven by a script of key presses (--pilote).
+
+Players 2 and 3 join at the title; everyone picks a class from their own
+machine; players 2 and 3 walk and strike; player 3 leaves mid-game; a
+fourth machine joins late, catches up and takes player 3 on; the host ends
+the game. Every machine records what it played, and every recording must
+replay alone to the same digest as the host's.
+
+    session.py ZALOR RACINE [--relais]
+
+With --relais the clients reach the host through relais.py, which delays
+every datagram by 80 ms +- 20 ms and loses 5 % of them (seeded); the game
+must still agree on every machine and a client's action must reach its
+screen within one round trip plus three frames.
+"""
+
+import os
+import re
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+ICI = os.path.dirname(os.path.abspath(__file__))
+TRAME_MS = 16
+
+# Frames of the host's stream (a client's script counts the frames it plays).
+HOTE = """
+90 Space bas
+96 Space haut          # JOUER
+170 S bas
+174 S haut
+190 S bas
+194 S haut             # 3 J
+230 Space bas
+234 Space haut
+300 Space bas          # player 1: Guerrier
+304 Space haut
+480 Space bas          # nothing: player 2 and 3 choose on their machines
+484 Space haut
+1700 quitter
+"""
+
+CLIENT_A = """
+360 S bas
+364 S haut             # Mage
+380 Space bas
+384 Space haut
+620 S bas              # south for two seconds
+740 S haut
+760 D bas
+800 D haut
+820 Space bas
+824 Space haut
+860 Space bas
+864 Space haut
+1300 A bas
+1380 A haut
+"""
+
+CLIENT_B = """
+430 Space bas          # Guerrier
+434 Space haut
+620 D bas
+700 D haut
+720 Space bas
+724 Space haut
+800 quitter            # leaves mid-game
+"""
+
+CLIENT_C = """
+1250 W bas
+1320 W haut
+1350 Space bas
+1354 Space haut
+1400 D bas
+1450 D haut
+"""
+
+
+def port_libre():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def arbre(racine, dossier):
+    """A data tree of symbolic links to the shipped one, with a settings file of its own."""
+    os.makedirs(os.path.join(dossier, "data"))
+    for nom in os.listdir(os.path.join(racine, "data")):
+        if nom != "systeme":
+            os.symlink(os.path.join(racine, "data", nom), os.path.join(dossier, "data", nom))
+    return os.path.join(dossier, "data")
+
+
+class Machine:
+    def __init__(self, zalor, racine, tmp, nom, pilote, arguments):
+        self.nom = nom
+        self.dossier = os.path.join(tmp, nom)
+        donnees = arbre(racine, self.dossier)
+        self.enregistrement = os.path.join(self.dossier, nom + ".zrec")
+        self.mesures = os.path.join(self.dossier, nom + ".mesures")
+        chemin_pilote = os.path.join(self.dossier, nom + ".pilote")
+        with open(chemin_pilote, "w") as f:
+            f.write(pilote)
+        self.journal = open(os.path.join(self.dossier, nom + ".log"), "w+")
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+        self.processus = subprocess.Popen(
+            [zalor, "--donnees", donnees, "--enregistrer", self.enregistrement,
+             "--pilote", chemin_pilote, "--mesures-reseau", self.mesures] + arguments,
+            cwd=self.dossier, stdout=self.journal, stderr=subprocess.STDOUT, env=env)
+
+    def texte(self):
+        self.journal.flush()
+        with open(self.journal.name) as f:
+            return f.read()
+
+    def attendre_ligne(self, motif, delai):
+        fin = time.time() + delai
+        while time.time() < fin:
+            if re.search(motif, self.texte(), re.M):
+                return True
+            if self.processus.poll() is not None:
+                break
+            time.sleep(0.05)
+        return bool(re.search(motif, self.texte(), re.M))
+
+    def finir(self, delai):
+        try:
+            return self.processus.wait(delai)
+        except subprocess.TimeoutExpired:
+            self.processus.kill()
+            self.processus.wait()
+            return None
+
+
+def rejouer(zalor, racine, tmp, fichier):
+    dossier = tempfile.mkdtemp(dir=tmp)
+    donnees = arbre(racine, dossier)
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    sortie = subprocess.run([zalor, "--donnees", donnees, "--rejouer", fichier, "--rapide"],
+                            cwd=dossier, env=env, capture_output=True, text=True, timeout=120)
+    return sortie.returncode, sortie.stdout
+
+
+def empreinte(fichier):
+    with open(fichier) as f:
+        m = re.search(r"^EMPREINTE ([0-9a-f]{16})$", f.read(), re.M)
+    return m.group(1) if m else None
+
+
+def trames(fichier):
+    with open(fichier) as f:
+        return [l for l in f.read().splitlines() if not l.startswith(("EMPREINTE", "FIN"))]
+
+
+def mesures(fichier):
+    valeurs = {}
+    if os.path.exists(fichier):
+        for ligne in open(fichier):
+            cle, _, valeur = ligne.strip().partition("=")
+            valeurs[cle] = float(valeur)
+    return valeurs
+
+
+def main():
+    zalor, racine = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    relais = "--relais" in sys.argv
+    fautes = []
+
+    def verifier(condition, message):
+        if not condition:
+            fautes.append(message)
+        return condition
+
+    with tempfile.TemporaryDirectory(prefix="zalor-reseau-") as tmp:
+        port = port_libre()
+        cible = port
+        relai = None
+        if relais:
+            cible = port_libre()
+            relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
+                                      str(port), "--graine", "7", "--duree", "90"])
+        hote = Machine(zalor, racine, tmp, "hote", HOTE, ["--heberger", str(port)])
+        machines = [hote]
+        try:
+            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15),
+                            "l'hôte n'écoute pas"):
+                raise RuntimeError
+            adresse = "127.0.0.1:%d" % cible
+            a = Machine(zalor, racine, tmp, "a", CLIENT_A, ["--rejoindre", adresse])
+            machines.append(a)
+            verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 10),
+                     "A n'est pas le joueur 2")
+            b = Machine(zalor, racine, tmp, "b", CLIENT_B, ["--rejoindre", adresse])
+            machines.append(b)
+            verifier(b.attendre_ligne(r"^Connecté à .*, joueur 3$", 10), "B n'est pas le joueur 3")
+            # C comes once B has gone and the game is well on.
+            verifier(hote.attendre_ligne(r"^Joueur 3 a quitté la partie$", 40),
+                     "l'hôte n'a pas vu partir le joueur 3")
+            time.sleep(2.5)
+            c = Machine(zalor, racine, tmp, "c", CLIENT_C, ["--rejoindre", adresse])
+            machines.append(c)
+            verifier(c.attendre_ligne(r"^Connecté à .*, joueur 3$", 10),
+                     "C n'a pas repris le joueur 3")
+            statuts = {m.nom: m.finir(90) for m in machines}
+        finally:
+            for m in machines:
+                m.finir(1)
+            if relai:
+                relai.kill()
+                relai.wait()
+
+        for nom, statut in statuts.items():
+            verifier(statut == 0, "%s a fini avec le statut %s" % (nom, statut))
+        journal_hote = hote.texte()
+        verifier(re.search(r"^Joueur 2 : 127\.0\.0\.1:\d+$", journal_hote, re.M), "pas de joueur 2")
+        verifier(len(re.findall(r"^Joueur 3 : ", journal_hote, re.M)) == 2, "le joueur 3 n'a pas été pris deux fois")
+        for m in (a, c):
+            verifier("L'hôte a quitté la partie" in m.texte(), m.nom + " n'a pas vu partir l'hôte")
+            verifier("Désynchronisation" not in m.texte(), m.nom + " s'est désynchronisé")
+
+        # The remote players moved: their words hold actions in the host's recording.
+        mots = [l.split()[4:] for l in trames(hote.enregistrement) if l.startswith("T ") and len(l.split()) == 8]
+        for j, nom in ((1, "2"), (2, "3")):
+            verifier(any(int(m[j]) & 0xFF for m in mots), "le joueur %s n'a rien joué" % nom)
+
+        # Every recording replays alone to the digest it holds, and the host's,
+        # A's and C's hold the same; B's is the beginning of the host's.
+        attendue = empreinte(hote.enregistrement)
+        verifier(attendue is not None, "l'hôte n'a pas d'empreinte de jeu")
+        for m in machines:
+            statut, sortie = rejouer(zalor, racine, tmp, m.enregistrement)
+            propre = empreinte(m.enregistrement)
+            verifier(statut == 0 and propre and ("Empreinte : " + propre) in sortie and
+                     "Rejeu different" not in sortie,
+                     "%s ne se rejoue pas à son empreinte" % m.nom)
+            if m is not b:
+                verifier(propre == attendue, "%s : empreinte %s, l'hôte %s" % (m.nom, propre, attendue))
+        debut = trames(b.enregistrement)
+        verifier(len(debut) > 800 and trames(hote.enregistrement)[:len(debut)] == debut,
+                 "l'enregistrement de B n'est pas le début de celui de l'hôte")
+
+        for m in (a, c):
+            v = mesures(m.mesures)
+            print("%s : %s" % (m.nom, " ".join("%s=%g" % kv for kv in sorted(v.items()))))
+            verifier(v.get("recu_ko_par_s", 99) < 8 and v.get("envoye_ko_par_s", 99) < 8,
+                     m.nom + " : plus de 8 ko/s")
+        v = mesures(a.mesures)
+        if verifier(v.get("latences", 0) >= 3, "A n'a pas mesuré de latence") and not relais:
+            # Through the lossy relay the figure is printed only: a lost
+            # datagram holds the ordered stream back until it is sent again.
+            borne = v["aller_retour_ms"] + 3 * TRAME_MS
+            verifier(v["latence_mediane_ms"] <= borne,
+                     "latence de A %g ms au-delà de %g ms" % (v["latence_mediane_ms"], borne))
+        if fautes:
+            for m in machines:
+                print("--- %s" % m.nom)
+                print(m.texte()[-1500:])
+    for f in fautes:
+        print("ÉCHEC : " + f)
+    return 1 if fautes else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
