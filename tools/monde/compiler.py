@@ -249,7 +249,7 @@ def lire_ecrans(carte, calque, rapport):
         fond = carte.proprietes(o).get("fond")
         if not isinstance(fond, int):
             rapport.erreur(lieu, "n'est pas un fond : posez une tuile du jeu « fonds » "
-                           "(outil Insérer une tuile)")
+                           "(outil Insérer une tuile, touche T)")
             continue
         x, y, w, h = rect_objet(o)
         if not dans_monde(x, y):
@@ -307,7 +307,7 @@ def lire_ennemis(carte, calque, ecrans, rapport):
         t = carte.proprietes(o).get("type")
         if not isinstance(t, int):
             rapport.erreur(lieu, "n'a pas de type : posez une tuile du jeu « ennemis » "
-                           "(outil Insérer une tuile) ou donnez-lui la propriété entière type")
+                           "(outil Insérer une tuile, touche T) ou donnez-lui la propriété entière type")
             continue
         if t not in TAILLES:
             rapport.erreur(lieu, "type d'ennemi %d inconnu (types : %s)"

@@ -176,7 +176,8 @@ def lire_donnees(calque, carte, fichier):
         raise Refus(fichier, "le calque « %s » n'a pas de données de taille fixe" % nom)
     if donnees.get("encoding") != "csv" or donnees.get("compression"):
         raise Refus(fichier, "le calque « %s » n'est pas enregistré en CSV : dans Tiled, "
-                    "Carte > Propriétés de la carte, « Format des calques de tuiles » : CSV" % nom)
+                    "Carte > Propriétés de la carte, « Format des calques de tuiles » "
+                    "(Tile Layer Format) : CSV" % nom)
     largeur = entier(calque, "width", fichier)
     hauteur = entier(calque, "height", fichier)
     champs = [v.strip() for v in (donnees.text or "").split(",")]
@@ -197,7 +198,7 @@ def lire_objets(calque, fichier):
     for o in calque.findall("object"):
         if o.get("template") is not None:
             raise Refus(fichier, "l'objet %s du calque « %s » vient d'un modèle : détachez-le "
-                        "dans Tiled (clic droit > Détacher)" % (o.get("id"), calque.get("name")))
+                        "dans Tiled (clic droit > Détacher, Detach)" % (o.get("id"), calque.get("name")))
         objets.append(Objet(entier(o, "id", fichier), o.get("name", ""),
                             nombre(o, "x", fichier), nombre(o, "y", fichier),
                             nombre(o, "width", fichier), nombre(o, "height", fichier),
