@@ -27,12 +27,54 @@ std::string lireFichier(const fs::path& p) {
   return s.str();
 }
 
-// Runs the world compiler on a source folder; true when it succeeded.
-bool compiler(const fs::path& source, const fs::path& niveau) {
+// Runs the world compiler on a map; true when it succeeded.
+bool compiler(const fs::path& carte, const fs::path& niveau) {
   const std::string commande = "python3 '" + (support::racine() / "tools/monde/compiler.py").string() +
-                               "' --source '" + source.string() + "' --niveau '" + niveau.string() +
+                               "' --carte '" + carte.string() + "' --niveau '" + niveau.string() +
                                "' > /dev/null 2>&1";
   return std::system(commande.c_str()) == 0;
+}
+
+// A Tiled map of the world whose screen (0, 0) has the given grid (15 rows
+// of 20 cells, '\n' after each) and background, and one enemy given by its
+// top-left corner. The tilesets are its own: tile N of the cells carries
+// code N, so that gid = code + 1; the enemy is a tile object, placed in Tiled
+// by its bottom-left corner.
+std::string carteTiled(const std::string& grille, int fond, int type, int x, int y) {
+  const std::string codes = ".#~kBD$S";
+  const int valeurs[] = {0, 34, 15, 25, 43, 24, 35, 45};
+  std::ostringstream t;
+  t << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+       "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"320\" "
+       "height=\"240\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\">\n"
+       " <tileset firstgid=\"1\" name=\"cases\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"61\">\n";
+  for (int code = 0; code <= 60; ++code)
+    t << "  <tile id=\"" << code << "\"><properties><property name=\"code\" type=\"int\" value=\""
+      << code << "\"/></properties></tile>\n";
+  t << " </tileset>\n"
+       " <tileset firstgid=\"100\" name=\"fonds\" tilewidth=\"640\" tileheight=\"480\" tilecount=\"1\">\n"
+       "  <tile id=\"0\"><properties><property name=\"fond\" type=\"int\" value=\""
+    << fond << "\"/></properties></tile>\n </tileset>\n"
+       " <tileset firstgid=\"200\" name=\"ennemis\" tilewidth=\"32\" tileheight=\"32\" tilecount=\"1\">\n"
+       "  <tile id=\"0\"><properties><property name=\"type\" type=\"int\" value=\""
+    << type << "\"/></properties></tile>\n </tileset>\n"
+       " <objectgroup id=\"1\" name=\"ecrans\">\n"
+       "  <object id=\"1\" gid=\"100\" x=\"0\" y=\"480\" width=\"640\" height=\"480\"/>\n"
+       " </objectgroup>\n"
+       " <layer id=\"2\" name=\"cases\" width=\"320\" height=\"240\">\n  <data encoding=\"csv\">\n";
+  for (int l = 0; l < 240; ++l)
+    for (int c = 0; c < 320; ++c) {
+      int gid = 0;
+      if (l < 15 && c < 20) {
+        const int code = valeurs[codes.find(grille[l * 21 + c])];
+        gid = code == 0 ? 0 : code + 1;
+      }
+      t << gid << (l == 239 && c == 319 ? "\n" : ",");
+    }
+  t << "</data>\n </layer>\n <objectgroup id=\"3\" name=\"ennemis\">\n"
+       "  <object id=\"2\" gid=\"200\" x=\""
+    << x << "\" y=\"" << y + 32 << "\" width=\"32\" height=\"32\"/>\n </objectgroup>\n</map>\n";
+  return t.str();
 }
 
 } // namespace
@@ -56,10 +98,8 @@ TEST(MondeLivre, LeChargeurRelitCeQueLeCompilateurEcrit) {
       "#..............$...#\n"
       "#..................#\n"
       "####################\n";
-  dossier.ecrire("source/legende.txt", lireFichier(support::racine() / "tools/monde/legende.txt"));
-  dossier.ecrire("source/ecrans/c00_l00.txt",
-                 "fond 5\ncarte\n" + grille + "fin\nennemi 1 560 64\n");
-  ASSERT_TRUE(compiler(dossier.chemin() / "source", dossier.chemin() / "data/level/0"));
+  dossier.ecrire("source/monde.tmx", carteTiled(grille, 5, 1, 560, 64));
+  ASSERT_TRUE(compiler(dossier.chemin() / "source/monde.tmx", dossier.chemin() / "data/level/0"));
 
   support::HorlogeManuelle horloge;
   Ennemis ennemis;

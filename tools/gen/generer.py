@@ -31,6 +31,9 @@ import sons  # noqa: E402
 import synthe  # noqa: E402
 import tuiles  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(ICI), "monde"))
+import jeu_de_tuiles  # noqa: E402  (the world map's tilesets, made from data/map)
+
 # Folders this generator owns, with the kind of file it writes there.
 DOSSIERS = {
     "background": ".bmp", "hud": ".bmp", "particle": ".bmp", "box": ".bmp", "secondaire": ".bmp",
@@ -166,6 +169,7 @@ def main():
     sortie = Sortie(racine)
     print("pictures...")
     images(sortie)
+    jeu_de_tuiles.main(["--donnees", racine, "--sortie", os.path.join("tools", "monde", "tuiles")])
     print("sounds and music...")
     with tempfile.TemporaryDirectory() as tmp:
         sons_et_musique(sortie, tmp)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Map picture of the ZALOR world.
 
-Draws every designed screen of tools/monde/ecrans/ side by side, the way the
-game shows them (background, cells, then the merchant, keys, items for sale
+Draws every designed screen of the world map tools/monde/monde.tmx side by
+side, the way the game shows them (background, cells, then the merchant, keys, items for sale
 and enemies), shrunk by a whole factor, and writes one PNG.
 
 Tile pictures come from data/map/<code>/0.bmp, backgrounds from
@@ -11,7 +11,7 @@ data/butin/4/0.bmp and data/secondaire/<n>/0.bmp.  Whatever picture is
 missing is drawn as a flat colour, so the map can be made before the
 pictures exist.
 
-    python3 tools/monde/carte.py [--echelle 4] [--sortie docs/carte.png]
+    python3 tools/monde/carte.py [--carte FILE.tmx] [--echelle 4] [--sortie docs/carte.png]
 """
 
 import argparse
@@ -314,16 +314,17 @@ def dessiner(ecrans, donnees, f):
 
 def main(argv=None):
     ici = os.path.dirname(os.path.abspath(__file__))
-    p = argparse.ArgumentParser(description="Draw the map picture of the ZALOR world.")
-    p.add_argument("--source", default=os.path.relpath(ici))
-    p.add_argument("--donnees", default="data", help="the game's data folder")
+    p = argparse.ArgumentParser(description="Dessine la carte du monde de ZALOR.")
+    p.add_argument("--carte", default=os.path.join(os.path.relpath(ici), "monde.tmx"),
+                   help="la carte de Tiled (défaut : %(default)s)")
+    p.add_argument("--donnees", default="data", help="le dossier des données du jeu")
     p.add_argument("--echelle", type=int, default=4, choices=(1, 2, 4, 8),
-                   help="shrink factor (default: %(default)s)")
+                   help="facteur de réduction (défaut : %(default)s)")
     p.add_argument("--sortie", default=os.path.join("docs", "carte.png"))
     args = p.parse_args(argv)
 
     rapport = monde.Rapport()
-    ecrans = monde.lire_monde(args.source, rapport)
+    ecrans = monde.lire_carte(args.carte, rapport)
     if rapport.erreurs:
         for e in rapport.erreurs:
             print(e, file=sys.stderr)
@@ -334,7 +335,7 @@ def main(argv=None):
     with open(tmp, "wb") as f:
         f.write(toile.png())
     os.replace(tmp, args.sortie)
-    print("%s: %dx%d, %d screens, %d pictures found, %d drawn as flat colour"
+    print("%s : %d x %d, %d écrans, %d images trouvées, %d remplacées par une couleur unie"
           % (args.sortie, toile.largeur, toile.hauteur, len(ecrans),
              banque.trouvees, banque.manquantes), file=sys.stderr)
     return 0

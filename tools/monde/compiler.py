@@ -1,22 +1,24 @@
 #!/usr/bin/env python3
 """World compiler of ZALOR.
 
-Reads the hand-written screens of tools/monde/ecrans/ (one file per screen,
-see tools/monde/README.md) with the legend tools/monde/legende.txt, checks
-them, and writes the level file data/level/0 and its companion data/level/0M.
+Reads the world map tools/monde/monde.tmx (made and edited with Tiled, see
+tools/monde/README.md), checks it, and writes the level file data/level/0 and
+its companion data/level/0M.
 
-Nothing is written unless every screen is sound: the two files are first
+Nothing is written unless the whole map is sound: the two files are first
 written beside their final place and renamed over the old ones only once
 both are complete.
 
-    python3 tools/monde/compiler.py [--source DIR] [--niveau FILE]
+    python3 tools/monde/compiler.py [--carte FILE.tmx] [--niveau FILE]
 """
 
 import argparse
 import os
-import re
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tmx  # noqa: E402
 
 # --- world geometry --------------------------------------------------------
 
@@ -24,6 +26,7 @@ COLONNES, LIGNES = 20, 15          # cells of one screen
 CASE = 32                          # cell size in pixels
 LARGEUR, HAUTEUR = COLONNES * CASE, LIGNES * CASE   # 640 x 480
 COTE = 16                          # the world is 16 x 16 screens
+MONDE = (COTE * LARGEUR, COTE * HAUTEUR)   # 10240 x 7680 pixels, 320 x 240 cells
 FOND_VIDE = 2                      # background of a screen nobody designed
 FONDS = (2, 3, 5, 6, 7)            # world backgrounds we have pictures for
 
@@ -63,7 +66,11 @@ def classe(code):
     return SOL
 
 
-NOM_CLASSE = {SOL: "floor", EAU: "water", MUR: "wall"}
+NOM_CLASSE = {SOL: "du sol", EAU: "de l'eau", MUR: "un mur"}
+
+# Names of the enemy types, for the messages.
+NOMS_ENNEMIS = {1: "sanglier", 3: "totem de pierre", 4: "archer squelette", 7: "marchand",
+                8: "marchand sombre", 9: "chauve-souris", 10: "grenouille"}
 
 
 def marchand(colonne, ligne):
@@ -95,221 +102,278 @@ def dans_canevas(rect):
 
 # --- diagnostics -----------------------------------------------------------
 
-class Erreur(Exception):
-    def __init__(self, fichier, ligne, colonne, message):
-        super().__init__(message)
-        self.fichier, self.ligne, self.colonne, self.message = fichier, ligne, colonne, message
-
-    def __str__(self):
-        return "%s:%d:%d: %s" % (self.fichier, self.ligne, self.colonne, self.message)
+MAX_ERREURS = 40        # past this many, the rest are counted, not printed
 
 
 class Rapport:
-    def __init__(self):
+    """Faults and warnings, each one line: 'map: where: what'."""
+
+    def __init__(self, fichier=""):
+        self.fichier = fichier
         self.erreurs = []
         self.avertissements = []
 
-    def erreur(self, fichier, ligne, colonne, message):
-        self.erreurs.append(Erreur(fichier, ligne, colonne, message))
+    def erreur(self, lieu, message):
+        self.erreurs.append("%s: %s: %s" % (self.fichier, lieu, message))
 
-    def avertir(self, fichier, ligne, colonne, message):
-        self.avertissements.append("%s:%d:%d: warning: %s" % (fichier, ligne, colonne, message))
+    def refus(self, texte):
+        """A fault already named by its file (an unreadable map or tileset)."""
+        self.erreurs.append(texte)
 
-
-# --- legend ----------------------------------------------------------------
-
-def lire_legende(chemin, rapport):
-    """Map grid character -> cell code."""
-    legende = {}
-    try:
-        with open(chemin, encoding="utf-8") as f:
-            lignes = f.read().split("\n")
-    except OSError as e:
-        rapport.erreur(chemin, 1, 1, "cannot read the legend (%s)" % e.strerror)
-        return legende
-    for n, texte in enumerate(lignes, 1):
-        if not texte.strip() or texte.startswith(";"):
-            continue
-        morceaux = texte.split()
-        car = texte[0]
-        if car.isspace() or len(morceaux) < 2 or len(morceaux[0]) != 1:
-            rapport.erreur(chemin, n, 1, "expected '<character> <code> <meaning>'")
-            continue
-        if not re.fullmatch(r"\d+", morceaux[1]) or not 0 <= int(morceaux[1]) <= 60:
-            rapport.erreur(chemin, n, texte.index(morceaux[1]) + 1,
-                           "cell code must be a number from 0 to 60, got '%s'" % morceaux[1])
-            continue
-        if car in legende:
-            rapport.erreur(chemin, n, 1, "character '%s' is defined twice" % car)
-            continue
-        legende[car] = int(morceaux[1])
-    return legende
+    def avertir(self, lieu, message):
+        self.avertissements.append("%s: %s: attention : %s" % (self.fichier, lieu, message))
 
 
-# --- screens ---------------------------------------------------------------
+# --- the world as the compiler sees it ----------------------------------------
 
-NOM_ECRAN = re.compile(r"c(\d\d)_l(\d\d)\.txt")
+CALQUE_ECRANS, CALQUE_CASES, CALQUE_ENNEMIS = "ecrans", "cases", "ennemis"
+CALQUES = {CALQUE_ECRANS: "objets", CALQUE_CASES: "tuiles", CALQUE_ENNEMIS: "objets"}
+
+
+def nom_ecran(col, lig, nom=""):
+    return "écran (%d, %d)%s" % (col, lig, " « %s »" % nom if nom else "")
 
 
 class Ennemi:
-    def __init__(self, type_, x, y, ligne, colonne):
-        self.type, self.x, self.y = type_, x, y
-        self.ligne, self.colonne = ligne, colonne   # where it is written
+    def __init__(self, type_, x, y, lieu):
+        self.type, self.x, self.y = type_, x, y     # top-left, pixels of its screen
+        self.lieu = lieu                            # layer, object and screen, for messages
 
     @property
     def rect(self):
         w, h = TAILLES[self.type]
         return (self.x, self.y, w, h)
 
+    @property
+    def nom(self):
+        return "l'ennemi de type %d (%s)" % (self.type, NOMS_ENNEMIS[self.type])
+
 
 class Ecran:
     """One designed screen: background, cell codes [row][column], enemies."""
 
-    def __init__(self, fichier, colonne, ligne):
-        self.fichier, self.colonne, self.ligne = fichier, colonne, ligne
-        self.fond = None
-        self.codes = []          # codes[row][column]
-        self.ligne_grille = 0    # file line of grid row 0
+    def __init__(self, colonne, ligne, fond, nom=""):
+        self.colonne, self.ligne, self.fond, self.nom = colonne, ligne, fond, nom
+        self.codes = [[0] * COLONNES for _ in range(LIGNES)]     # codes[row][column]
         self.ennemis = []
 
     @property
     def indice(self):
         return self.ligne * COTE + self.colonne
 
+    @property
+    def titre(self):
+        return nom_ecran(self.colonne, self.ligne, self.nom)
+
     def code(self, c, r):
         return self.codes[r][c]
 
-    def position(self, c, r):
-        """File line and column where cell (c, r) is written."""
-        return self.ligne_grille + r, c + 1
+    def lieu(self, c, r):
+        """Where cell (c, r) lies on the map, as Tiled shows it."""
+        return "calque « %s », %s, case (%d, %d) (tuile %d, %d dans Tiled)" % (
+            CALQUE_CASES, self.titre, c, r, self.colonne * COLONNES + c, self.ligne * LIGNES + r)
 
     def boutiques(self):
         return [(c, r) for r in range(LIGNES) for c in range(COLONNES)
                 if self.codes[r][c] == CODE_BOUTIQUE]
 
 
-def lire_ecran(chemin, nom, legende, rapport):
-    m = NOM_ECRAN.fullmatch(os.path.basename(chemin))
-    if not m or not (0 <= int(m.group(1)) < COTE and 0 <= int(m.group(2)) < COTE):
-        rapport.erreur(nom, 1, 1, "screen files are named cCC_lLL.txt with column and row 00 to 15")
-        return None
-    ecran = Ecran(nom, int(m.group(1)), int(m.group(2)))
-    try:
-        with open(chemin, encoding="utf-8") as f:
-            lignes = f.read().split("\n")
-    except (OSError, UnicodeDecodeError) as e:
-        rapport.erreur(nom, 1, 1, "cannot read the screen (%s)" % e)
-        return None
-    if lignes and lignes[-1] == "":
-        lignes.pop()
+def desc_case(e, c, r):
+    """'the cell (c, r), a wall (code 34)' for messages."""
+    k = e.code(c, r)
+    return "la case (%d, %d), %s (code %d)" % (c, r, NOM_CLASSE[classe(k)], k)
 
-    nb_erreurs = len(rapport.erreurs)
-    dans_grille = False
-    debut_grille = 0
-    grille_vue = False
-    for n, brut in enumerate(lignes, 1):
-        texte = brut.rstrip("\r")
-        if dans_grille:
-            if texte.strip() == "fin":
-                dans_grille = False
-                if len(ecran.codes) != LIGNES:
-                    rapport.erreur(nom, n, 1, "the grid has %d rows, expected %d"
-                                   % (len(ecran.codes), LIGNES))
-                continue
-            rang = []
-            for i, car in enumerate(texte):
-                if car not in legende:
-                    rapport.erreur(nom, n, i + 1, "unknown character %r (not in the legend)" % car)
-                    rang.append(0)
-                else:
-                    rang.append(legende[car])
-            if len(texte) != COLONNES:
-                rapport.erreur(nom, n, min(len(texte), COLONNES) + 1,
-                               "grid row has %d columns, expected %d" % (len(texte), COLONNES))
-            ecran.codes.append((rang + [0] * COLONNES)[:COLONNES])
-            continue
 
-        sans_note = texte.split(";", 1)[0]
-        mots = sans_note.split()
-        if not mots:
-            continue
-        colonne_mot = lambda k: sans_note.index(mots[k]) + 1  # noqa: E731
-        mot = mots[0]
-        if mot == "fond":
-            if len(mots) != 2 or not re.fullmatch(r"\d+", mots[1]):
-                rapport.erreur(nom, n, 1, "expected 'fond <number>'")
-            elif int(mots[1]) not in FONDS:
-                rapport.erreur(nom, n, colonne_mot(1), "background %s does not exist (use one of %s)"
-                               % (mots[1], ", ".join(map(str, FONDS))))
-            elif ecran.fond is not None:
-                rapport.erreur(nom, n, 1, "the background is given twice")
-            else:
-                ecran.fond = int(mots[1])
-        elif mot == "carte":
-            if grille_vue:
-                rapport.erreur(nom, n, 1, "a second grid")
-            grille_vue = dans_grille = True
-            debut_grille = n
-            ecran.ligne_grille = n + 1
-        elif mot == "ennemi":
-            if len(mots) != 4 or not all(re.fullmatch(r"-?\d+", v) for v in mots[1:]):
-                rapport.erreur(nom, n, 1, "expected 'ennemi <type> <x> <y>'")
-                continue
-            t, x, y = (int(v) for v in mots[1:])
-            if t not in TAILLES:
-                rapport.erreur(nom, n, colonne_mot(1), "unknown enemy type %d (known: %s)"
-                               % (t, ", ".join(map(str, sorted(TAILLES)))))
-                continue
-            ecran.ennemis.append(Ennemi(t, x, y, n, colonne_mot(2)))
+# --- reading the map -----------------------------------------------------------
+
+def arrondi(v):
+    return int(v + 0.5) if v >= 0 else -int(-v + 0.5)
+
+
+def rect_objet(o):
+    """Top-left corner and size in pixels: a tile object is placed by its
+    bottom-left corner in Tiled, any other object by its top-left one."""
+    y = o.y - o.hauteur if o.gid else o.y
+    return arrondi(o.x), arrondi(y), arrondi(o.largeur), arrondi(o.hauteur)
+
+
+def lieu_objet(calque, o):
+    return "calque « %s », objet %d%s" % (calque, o.numero, " « %s »" % o.nom if o.nom else "")
+
+
+def dans_monde(x, y):
+    return 0 <= x < MONDE[0] and 0 <= y < MONDE[1]
+
+
+def hors_du_monde(x, y):
+    return ("est hors du monde, son coin haut-gauche en (%d, %d) ; le monde va de (0, 0) "
+            "à (%d, %d)" % (x, y, MONDE[0], MONDE[1]))
+
+
+def calques_de(carte, rapport):
+    """{name: layer} of the three layers we know, or None when they are wrong."""
+    if (carte.orientation != "orthogonal" or carte.infinie
+            or (carte.largeur, carte.hauteur) != (COTE * COLONNES, COTE * LIGNES)
+            or (carte.largeur_case, carte.hauteur_case) != (CASE, CASE)):
+        rapport.erreur("carte", "la carte doit être orthogonale, de taille fixe, de %d x %d "
+                       "cases de %d x %d px (16 x 16 écrans de 20 x 15 cases) ; elle est "
+                       "d'orientation %s, %s, de %d x %d cases de %d x %d px"
+                       % (COTE * COLONNES, COTE * LIGNES, CASE, CASE, carte.orientation,
+                          "infinie" if carte.infinie else "de taille fixe", carte.largeur,
+                          carte.hauteur, carte.largeur_case, carte.hauteur_case))
+        return None
+    calques = {}
+    nb = len(rapport.erreurs)
+    for c in carte.calques:
+        if c.nom not in CALQUES:
+            rapport.erreur("calque « %s »" % c.nom, "calque inconnu : la carte a les calques "
+                           "« ecrans » (objets), « cases » (tuiles) et « ennemis » (objets)")
+        elif c.genre != CALQUES[c.nom]:
+            rapport.erreur("calque « %s »" % c.nom, "doit être un calque %s"
+                           % ("de tuiles" if CALQUES[c.nom] == "tuiles" else "d'objets"))
+        elif c.nom in calques:
+            rapport.erreur("calque « %s »" % c.nom, "la carte a deux calques de ce nom")
         else:
-            rapport.erreur(nom, n, 1, "unknown line '%s' (expected fond, carte, fin or ennemi)" % mot)
+            calques[c.nom] = c
+    for nom in (CALQUE_ECRANS, CALQUE_CASES):
+        if nom not in calques and not any(c.nom == nom for c in carte.calques):
+            rapport.erreur("calque « %s »" % nom, "la carte n'a pas ce calque")
+    return calques if len(rapport.erreurs) == nb else None
 
-    if dans_grille:
-        rapport.erreur(nom, debut_grille, 1, "the grid has no closing 'fin' line")
-    if not grille_vue:
-        rapport.erreur(nom, max(1, len(lignes)), 1, "no grid ('carte' ... 'fin')")
-    if ecran.fond is None:
-        rapport.erreur(nom, 1, 1, "no background line ('fond <number>')")
-    if len(rapport.erreurs) > nb_erreurs:
-        return None
-    return ecran
 
+def lire_ecrans(carte, calque, rapport):
+    """The designed screens: one background object each, covering it exactly."""
+    ecrans = {}
+    for o in calque.objets:
+        lieu = lieu_objet(CALQUE_ECRANS, o)
+        fond = carte.proprietes(o).get("fond")
+        if not isinstance(fond, int):
+            rapport.erreur(lieu, "n'est pas un fond : posez une tuile du jeu « fonds » "
+                           "(outil Insérer une tuile, touche T)")
+            continue
+        x, y, w, h = rect_objet(o)
+        if not dans_monde(x, y):
+            rapport.erreur(lieu, hors_du_monde(x, y))
+            continue
+        col, lig = x // LARGEUR, y // HAUTEUR
+        lieu = "%s, %s" % (lieu, nom_ecran(col, lig))
+        if fond not in FONDS:
+            rapport.erreur(lieu, "le fond %d n'existe pas (fonds : %s)"
+                           % (fond, ", ".join(map(str, FONDS))))
+        elif (x, y, w, h) != (col * LARGEUR, lig * HAUTEUR, LARGEUR, HAUTEUR):
+            rapport.erreur(lieu, "un fond couvre exactement un écran : coin haut-gauche en "
+                           "(%d, %d) et taille 640 x 480, or il est en (%d, %d) et mesure "
+                           "%d x %d" % (col * LARGEUR, lig * HAUTEUR, x, y, w, h))
+        elif (col, lig) in ecrans:
+            rapport.erreur(lieu, "cet écran a déjà un fond")
+        else:
+            ecrans[(col, lig)] = Ecran(col, lig, fond, o.nom)
+    return ecrans
+
+
+def lire_cases(carte, calque, ecrans, rapport):
+    """Cell codes from the tiles' property `code`; an empty cell is code 0."""
+    largeur = COTE * COLONNES
+    sans_fond = set()
+    for i, gid in enumerate(calque.gids):
+        if gid == 0:
+            continue
+        col, c = divmod(i % largeur, COLONNES)
+        lig, r = divmod(i // largeur, LIGNES)
+        e = ecrans.get((col, lig))
+        lieu = (e or Ecran(col, lig, 0)).lieu(c, r)
+        tuile = carte.tuile(gid)
+        code = tuile.proprietes.get("code") if tuile else None
+        if gid & tmx.RETOURNEMENTS:
+            rapport.erreur(lieu, "tuile retournée ou tournée : le jeu ne les dessine que droites")
+        elif tuile is None:
+            rapport.erreur(lieu, "tuile inconnue (gid %d, d'aucun jeu de tuiles de la carte)" % gid)
+        elif not isinstance(code, int) or not 0 <= code <= 60:
+            rapport.erreur(lieu, "tuile inconnue (tuile %d du jeu « %s », sans propriété code "
+                           "de 0 à 60) : peignez avec les jeux « cases » et « arbres »"
+                           % (tuile.numero, tuile.jeu.nom))
+        elif e is None:
+            if (col, lig) not in sans_fond:
+                sans_fond.add((col, lig))
+                rapport.erreur(lieu, "case peinte dans un écran sans fond : posez-y un fond "
+                               "(calque « ecrans ») ou effacez ses cases")
+        else:
+            e.codes[r][c] = code
+
+
+def lire_ennemis(carte, calque, ecrans, rapport):
+    for o in calque.objets:
+        lieu = lieu_objet(CALQUE_ENNEMIS, o)
+        t = carte.proprietes(o).get("type")
+        if not isinstance(t, int):
+            rapport.erreur(lieu, "n'a pas de type : posez une tuile du jeu « ennemis » "
+                           "(outil Insérer une tuile, touche T) ou donnez-lui la propriété entière type")
+            continue
+        if t not in TAILLES:
+            rapport.erreur(lieu, "type d'ennemi %d inconnu (types : %s)"
+                           % (t, ", ".join(map(str, sorted(TAILLES)))))
+            continue
+        x, y, _, _ = rect_objet(o)
+        if not dans_monde(x, y):
+            rapport.erreur(lieu, hors_du_monde(x, y))
+            continue
+        col, lig = x // LARGEUR, y // HAUTEUR
+        e = ecrans.get((col, lig))
+        lieu = "%s, %s" % (lieu, e.titre if e else nom_ecran(col, lig))
+        if e is None:
+            rapport.erreur(lieu, "ennemi dans un écran sans fond : posez-y un fond (calque "
+                           "« ecrans ») ou déplacez l'ennemi")
+            continue
+        e.ennemis.append(Ennemi(t, x - col * LARGEUR, y - lig * HAUTEUR, lieu))
+
+
+def lire_carte(chemin, rapport, nom=None):
+    """Read the map; returns {(column, row): Ecran} (empty when refused)."""
+    rapport.fichier = nom or chemin
+    try:
+        carte = tmx.lire(chemin, rapport.fichier)
+    except tmx.Refus as e:
+        rapport.refus(str(e))
+        return {}
+    calques = calques_de(carte, rapport)
+    if calques is None:
+        return {}
+    ecrans = lire_ecrans(carte, calques[CALQUE_ECRANS], rapport)
+    lire_cases(carte, calques[CALQUE_CASES], ecrans, rapport)
+    if CALQUE_ENNEMIS in calques:
+        lire_ennemis(carte, calques[CALQUE_ENNEMIS], ecrans, rapport)
+    return ecrans if not rapport.erreurs else {}
+
+
+# --- checks of one screen --------------------------------------------------------
 
 def verifier_ecran(e, rapport):
     """Checks that need one screen only."""
     for en in e.ennemis:
         r = en.rect
         if not dans_canevas(r):
-            rapport.erreur(e.fichier, en.ligne, en.colonne,
-                           "enemy type %d at (%d, %d) size %dx%d leaves the 640x480 screen"
-                           % (en.type, en.x, en.y, r[2], r[3]))
+            rapport.erreur(en.lieu, "%s en (%d, %d), de %d x %d, sort de l'écran de 640 x 480"
+                           % (en.nom, en.x, en.y, r[2], r[3]))
             continue
         for c, rg in cases_sous(r):
-            k = classe(e.code(c, rg))
-            if k != SOL:
-                gl, gc = e.position(c, rg)
-                rapport.erreur(e.fichier, en.ligne, en.colonne,
-                               "enemy type %d at (%d, %d) stands in %s (code %d, grid line %d column %d)"
-                               % (en.type, en.x, en.y, NOM_CLASSE[k], e.code(c, rg), gl, gc))
+            if classe(e.code(c, rg)) != SOL:
+                rapport.erreur(en.lieu, "%s en (%d, %d) empiète sur %s"
+                               % (en.nom, en.x, en.y, desc_case(e, c, rg)))
                 break
 
     for c, rg in e.boutiques():
-        gl, gc = e.position(c, rg)
         homme, objet1, objet2 = marchand(c, rg)
         if not dans_canevas(homme):
-            rapport.erreur(e.fichier, gl, gc, "shop counter: the merchant (64x75 at %d, %d) would "
-                           "leave the screen; a counter needs row >= 4 and column <= 16"
-                           % (homme[0], homme[1]))
+            rapport.erreur(e.lieu(c, rg), "comptoir : le marchand (64 x 75 en (%d, %d)) sortirait "
+                           "de l'écran ; un comptoir se pose à la ligne 4 ou plus bas et à la "
+                           "colonne 16 ou moins" % (homme[0], homme[1]))
             continue
-        for quoi, rect in (("the merchant", homme), ("an item for sale", objet1),
-                           ("an item for sale", objet2)):
+        for quoi, rect in (("le marchand", homme), ("un objet à vendre", objet1),
+                           ("un objet à vendre", objet2)):
             mauvaises = [(cc, rr) for cc, rr in cases_sous(rect) if classe(e.code(cc, rr)) != SOL]
             if mauvaises:
-                cc, rr = mauvaises[0]
-                pl, pc = e.position(cc, rr)
-                rapport.erreur(e.fichier, gl, gc, "shop counter: %s would stand on %s "
-                               "(grid line %d column %d)"
-                               % (quoi, NOM_CLASSE[classe(e.code(cc, rr))], pl, pc))
+                rapport.erreur(e.lieu(c, rg), "comptoir : %s se tiendrait sur %s"
+                               % (quoi, desc_case(e, *mauvaises[0])))
                 break
 
     for c in range(COLONNES):
@@ -317,9 +381,8 @@ def verifier_ecran(e, rapport):
             if e.code(c, rg) in ARBRES_HAUTS:
                 # the trunk is drawn over the cell below: keep it off the floor
                 if rg + 1 < LIGNES and classe(e.code(c, rg + 1)) != MUR:
-                    gl, gc = e.position(c, rg)
-                    rapport.avertir(e.fichier, gl, gc, "the trunk of this tall tree runs onto "
-                                    "the %s below; put a wall (tree, rock, bush...) under it"
+                    rapport.avertir(e.lieu(c, rg), "le tronc de ce grand arbre déborde sur la case "
+                                    "du dessous, %s ; mettez-y un mur (arbre, rocher, buisson...)"
                                     % NOM_CLASSE[classe(e.code(c, rg + 1))])
 
 
@@ -327,26 +390,28 @@ def verifier_depart(e, rapport):
     """The start screen: the start cells are free and no enemy is close."""
     for c, rg in cases_sous(DEPART):
         if classe(e.code(c, rg)) != SOL:
-            gl, gc = e.position(c, rg)
-            rapport.erreur(e.fichier, gl, gc, "the start point (320, 240) must be free floor")
-    places = [(en.rect, en.ligne, en.colonne, "enemy type %d" % en.type) for en in e.ennemis]
+            rapport.erreur(e.lieu(c, rg), "le point de départ (320, 240) doit être du sol libre, "
+                           "or c'est %s" % NOM_CLASSE[classe(e.code(c, rg))])
+    places = [(en.rect, en.lieu, en.nom) for en in e.ennemis]
     for c, rg in e.boutiques():
-        gl, gc = e.position(c, rg)
-        places.append((marchand(c, rg)[0], gl, gc, "the merchant of this counter"))
-    for rect, gl, gc, quoi in places:
+        places.append((marchand(c, rg)[0], e.lieu(c, rg), "le marchand de ce comptoir"))
+    for rect, lieu, quoi in places:
         d = distance(rect, DEPART)
         if d < DISTANCE_DEPART:
-            rapport.erreur(e.fichier, gl, gc, "%s is %d px from the start point, keep it %d px away"
+            rapport.erreur(lieu, "%s est à %d px du point de départ ; gardez-le à %d px"
                            % (quoi, d, DISTANCE_DEPART))
 
 
 # --- edges between screens --------------------------------------------------
 
-def bords(a, b, sens):
-    """Pairs of facing edge cells between screen a and its neighbour b.
+NOMS_BORDS = {"est": "droit", "sud": "bas", "ouest": "gauche", "nord": "haut"}
 
-    sens 'est': b is right of a; 'sud': b is below a.  Yields
-    (cell of a, inner cell of a, cell of b, inner cell of b), cells as (c, r).
+
+def bords(sens):
+    """Pairs of facing edge cells between a screen and its neighbour.
+
+    sens 'est': the neighbour is right of it; 'sud': below.  Yields
+    (cell, inner cell, neighbour's cell, neighbour's inner cell), cells as (c, r).
     """
     if sens == "est":
         for r in range(LIGNES):
@@ -373,7 +438,7 @@ def verifier_bords(ecrans, rapport):
                 continue            # the edge of the world: nobody leaves there
             b = ecrans.get((vc, vl))
             if sens in ("est", "sud"):
-                paires = list(bords(a, b, sens))
+                paires = list(bords(sens))
             else:
                 if b is not None:
                     continue        # handled from b's side
@@ -386,25 +451,21 @@ def verifier_bords(ecrans, rapport):
                 ka = classe(a.code(*ca))
                 if b is None:
                     if ka != MUR:
-                        gl, gc = a.position(*ca)
-                        rapport.erreur(a.fichier, gl, gc, "%s edge cell is %s but leads to screen "
-                                       "(%d, %d), which is not designed; close it with a wall"
-                                       % (sens_nom(sens), NOM_CLASSE[ka], vc, vl))
+                        rapport.erreur(a.lieu(*ca), "cette case du bord %s est %s et mène à "
+                                       "l'écran (%d, %d), qui n'a pas de fond ; fermez-la par un mur"
+                                       % (NOMS_BORDS[sens], NOM_CLASSE[ka], vc, vl))
                     continue
                 kb = classe(b.code(*cb))
                 if ka != kb:
-                    gl, gc = a.position(*ca)
-                    bl, bc = b.position(*cb)
-                    rapport.erreur(a.fichier, gl, gc, "%s edge cell is %s but faces %s in %s:%d:%d"
-                                   % (sens_nom(sens), NOM_CLASSE[ka], NOM_CLASSE[kb],
-                                      b.fichier, bl, bc))
+                    rapport.erreur(a.lieu(*ca), "cette case du bord %s est %s mais fait face à "
+                                   "%s : %s, case (%d, %d)" % (NOMS_BORDS[sens], NOM_CLASSE[ka],
+                                                               NOM_CLASSE[kb], b.titre, *cb))
                     continue
                 if ka == SOL:
                     for ecran, bord, dedans in ((a, ca, ia), (b, cb, ib)):
                         if classe(ecran.code(*dedans)) == MUR:
-                            gl, gc = ecran.position(*bord)
-                            rapport.erreur(ecran.fichier, gl, gc, "the way across the edge here "
-                                           "arrives against a wall one cell inside")
+                            rapport.erreur(ecran.lieu(*bord), "le passage par ce bord arrive "
+                                           "contre un mur une case plus loin")
 
 
 def verifier_arrivees(ecrans, rapport):
@@ -423,14 +484,10 @@ def verifier_arrivees(ecrans, rapport):
             for c, r in entrees:
                 d = distance(en.rect, (c * CASE, r * CASE, CASE, CASE))
                 if d < DISTANCE_ENTREE:
-                    rapport.avertir(e.fichier, en.ligne, en.colonne, "enemy type %d is %d px from "
-                                    "where the party comes in at cell (%d, %d); keep it %d px away"
-                                    % (en.type, d, c, r, DISTANCE_ENTREE))
+                    rapport.avertir(en.lieu, "%s est à %d px de l'entrée du groupe en case "
+                                    "(%d, %d) ; gardez-le à %d px"
+                                    % (en.nom, d, c, r, DISTANCE_ENTREE))
                     break
-
-
-def sens_nom(sens):
-    return {"est": "east", "sud": "south", "ouest": "west", "nord": "north"}[sens]
 
 
 # --- reachability -----------------------------------------------------------
@@ -498,39 +555,12 @@ def verifier_parcours(ecrans, rapport):
     atteints = {(col, lig) for (col, lig, c, r) in vus}
     for cle, e in sorted(ecrans.items()):
         if cle not in atteints:
-            rapport.avertir(e.fichier, 1, 1, "screen (%d, %d) cannot be reached from the start"
-                            % cle)
-
-
-# --- reading and writing the world -------------------------------------------
-
-def lire_monde(source, rapport):
-    """Parse the legend and every screen; returns {(column, row): Ecran}."""
-    legende = lire_legende(os.path.join(source, "legende.txt"), rapport)
-    dossier = os.path.join(source, "ecrans")
-    ecrans = {}
-    try:
-        noms = sorted(os.listdir(dossier))
-    except OSError as e:
-        rapport.erreur(dossier, 1, 1, "cannot list the screens (%s)" % e.strerror)
-        return ecrans
-    if not legende:
-        return ecrans
-    for nom in noms:
-        if not nom.endswith(".txt"):
-            continue
-        chemin = os.path.join(dossier, nom)
-        e = lire_ecran(chemin, chemin, legende, rapport)
-        if e is not None:
-            if (e.colonne, e.ligne) in ecrans:
-                rapport.erreur(chemin, 1, 1, "screen (%d, %d) is designed twice" % (e.colonne, e.ligne))
-            ecrans[(e.colonne, e.ligne)] = e
-    return ecrans
-
-
+            rapport.avertir("calque « %s », %s" % (CALQUE_ECRANS, e.titre),
+                            "cet écran est hors d'atteinte depuis le départ")
 def verifier_monde(ecrans, rapport):
     if (0, 0) not in ecrans:
-        rapport.erreur("ecrans/c00_l00.txt", 1, 1, "the start screen (column 0, row 0) is not designed")
+        rapport.erreur("calque « %s »" % CALQUE_ECRANS, "l'écran de départ (0, 0) n'a pas de fond : "
+                       "posez-en un dans son coin haut-gauche")
         return
     for e in ecrans.values():
         verifier_ecran(e, rapport)
@@ -540,6 +570,8 @@ def verifier_monde(ecrans, rapport):
     if not rapport.erreurs:
         verifier_parcours(ecrans, rapport)
 
+
+# --- writing the level files ---------------------------------------------------
 
 def texte_niveau(ecrans):
     morceaux = []
@@ -589,35 +621,37 @@ def ecrire_ensemble(fichiers):
                 pass
 
 
-def compiler(source, niveau, sortie=sys.stderr):
+def compiler(carte, niveau, sortie=sys.stderr):
     """Compile the world; returns the process exit code."""
     rapport = Rapport()
-    ecrans = lire_monde(source, rapport)
+    ecrans = lire_carte(carte, rapport)
     if not rapport.erreurs:
         verifier_monde(ecrans, rapport)
     for a in rapport.avertissements:
         print(a, file=sortie)
     if rapport.erreurs:
-        for e in rapport.erreurs:
+        for e in rapport.erreurs[:MAX_ERREURS]:
             print(e, file=sortie)
-        print("world not written: %d error(s)" % len(rapport.erreurs), file=sortie)
+        if len(rapport.erreurs) > MAX_ERREURS:
+            print("... et %d autres erreurs" % (len(rapport.erreurs) - MAX_ERREURS), file=sortie)
+        print("monde non écrit : %d erreur(s)" % len(rapport.erreurs), file=sortie)
         return 1
     ecrire_ensemble({niveau: texte_niveau(ecrans), niveau + "M": texte_compagnon(ecrans)})
     nb = sum(len(e.ennemis) for e in ecrans.values())
-    print("%s: %d screens designed, %d enemies" % (niveau, len(ecrans), nb), file=sortie)
+    print("%s : %d écrans dessinés, %d ennemis" % (niveau, len(ecrans), nb), file=sortie)
     return 0
 
 
 def main(argv=None):
     ici = os.path.dirname(os.path.abspath(__file__))
-    p = argparse.ArgumentParser(description="Compile the ZALOR world.")
-    p.add_argument("--source", default=os.path.relpath(ici),
-                   help="folder holding legende.txt and ecrans/ (default: %(default)s)")
+    p = argparse.ArgumentParser(description="Compile le monde de ZALOR.")
+    p.add_argument("--carte", default=os.path.join(os.path.relpath(ici), "monde.tmx"),
+                   help="la carte de Tiled à lire (défaut : %(default)s)")
     p.add_argument("--niveau", default=os.path.join("data", "level", "0"),
-                   help="level file to write; the companion gets 'M' appended "
-                        "(default: %(default)s)")
+                   help="le fichier de niveau à écrire ; son compagnon prend un 'M' de plus "
+                        "(défaut : %(default)s)")
     args = p.parse_args(argv)
-    return compiler(args.source, args.niveau)
+    return compiler(args.carte, args.niveau)
 
 
 if __name__ == "__main__":
