@@ -18,6 +18,7 @@ install(TARGETS zalor RUNTIME DESTINATION .)
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/" DESTINATION data
   PATTERN "systeme" EXCLUDE
   PATTERN "systeme.*" EXCLUDE
+  PATTERN "difficulte" EXCLUDE
   PATTERN "*.tmp" EXCLUDE)
 install(FILES "${ZALOR_ICONE}" DESTINATION .)
 # The entry names the game by its final place (the prefix, without DESTDIR).

@@ -69,12 +69,14 @@ void ecrireMesures(const Reseau::MesuresClient& m) {
   // catching up is left out.
   const double secondes = m.dureeMs > m.debutJeuMs ? (m.dureeMs - m.debutJeuMs) / 1000.0 : 1.0;
   const std::uint64_t recus = m.octetsRecus - std::min(m.octetsRecus, m.octetsAvantJeu);
+  const std::uint64_t envoyes =
+      m.octetsEnvoyes - std::min(m.octetsEnvoyes, m.octetsEnvoyesAvantJeu);
   std::fprintf(f, "duree_ms=%u\n", static_cast<unsigned>(m.dureeMs));
   std::fprintf(f, "octets_recus=%llu\noctets_envoyes=%llu\n",
                static_cast<unsigned long long>(m.octetsRecus),
                static_cast<unsigned long long>(m.octetsEnvoyes));
   std::fprintf(f, "recu_ko_par_s=%.2f\nenvoye_ko_par_s=%.2f\n", recus / 1024.0 / secondes,
-               m.octetsEnvoyes / 1024.0 / secondes);
+               envoyes / 1024.0 / secondes);
   std::fprintf(f, "aller_retour_ms=%u\n", static_cast<unsigned>(m.allerRetourMs));
   std::fprintf(f, "latences=%zu\n", l.size());
   if (!l.empty())

@@ -23,6 +23,8 @@ const char* nom(bool d) { return d ? DECOUVERTE : NORMALE; }
 
 std::string chemin() {
   const std::string& reglages = Donnees::cheminReglages();
+  if (reglages.empty())
+    return reglages; // nowhere to keep it
   const std::size_t barre = reglages.rfind('/');
   return (barre == std::string::npos ? std::string() : reglages.substr(0, barre + 1)) +
          "difficulte";

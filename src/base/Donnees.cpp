@@ -13,10 +13,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string RACINE = "data";
+// Where a game installed the Debian way keeps its data, from its executable:
+// /usr/games/zalor reads /usr/share/games/zalor/data.
+const std::string PARTAGE = "../share/games/zalor/data";
 
 std::string dossierCourant = RACINE;
 std::string reglages;
 bool reglagesChoisis = false;
+bool dansLInstallation = false;
 
 bool estDossier(const fs::path& p) {
   std::error_code ec;
@@ -55,7 +59,10 @@ void reglerDossier(const std::string& d) {
   dossierCourant = propre;
   reglages.clear();
   reglagesChoisis = false;
+  dansLInstallation = false;
 }
+
+bool installees() { return dansLInstallation; }
 
 bool choisirDossier(const std::string& demande, const std::string& dossierExecutable) {
   if (!demande.empty()) {
@@ -73,13 +80,18 @@ bool choisirDossier(const std::string& demande, const std::string& dossierExecut
   if (estDossier(RACINE))
     return true;
   // Started from elsewhere (a desktop entry, another folder): the data
-  // installed beside the game.
+  // installed beside the game, or in the shared tree of a system install.
   const std::string jeu = dossierDuJeu(dossierExecutable);
   std::string voisin;
+  std::string partage;
   if (!jeu.empty()) {
     voisin = (fs::path(jeu) / RACINE).string();
-    if (estDossier(voisin)) {
-      reglerDossier(voisin);
+    partage = (fs::path(jeu) / PARTAGE).lexically_normal().string();
+    for (const std::string& candidat : {voisin, partage}) {
+      if (!estDossier(candidat))
+        continue;
+      reglerDossier(candidat);
+      dansLInstallation = candidat == partage;
       std::printf("Données lues dans %s\n", dossierCourant.c_str());
       std::fflush(stdout);
       return true;
@@ -87,10 +99,13 @@ bool choisirDossier(const std::string& demande, const std::string& dossierExecut
   }
   // Nowhere: a window with no picture, font or sound would open, and the
   // level and settings files would be written here. Say where we looked.
-  std::printf("Données du jeu introuvables : ni %s/ dans le dossier courant%s%s ; lancez le jeu "
+  std::string ailleurs;
+  if (!jeu.empty())
+    ailleurs = ", ni " + voisin + ", ni " + partage;
+  std::printf("Données du jeu introuvables : ni %s/ dans le dossier courant%s ; lancez le jeu "
               "depuis le dossier qui contient data/ (./play le fait) ou indiquez-le avec "
               "--donnees DOSSIER\n",
-              RACINE.c_str(), voisin.empty() ? "" : ", ni ", voisin.c_str());
+              RACINE.c_str(), ailleurs.c_str());
   std::fflush(stdout);
   return false;
 }
@@ -102,21 +117,34 @@ const std::string& cheminReglages() {
   reglages = cheminDonnees(RACINE + "/systeme");
   // The folder must take new files: the settings are replaced through a
   // temporary file beside them. A folder that is not there at all keeps the
-  // usual path (the game then says it cannot create the file).
-  if (access(dossierCourant.c_str(), W_OK | X_OK) == 0 || errno == ENOENT)
+  // usual path (the game then says it cannot create the file). The shared
+  // tree of a system install is never written, even by root.
+  if (!dansLInstallation && (access(dossierCourant.c_str(), W_OK | X_OK) == 0 || errno == ENOENT))
     return reglages;
   char* prefs = SDL_GetPrefPath("ZALOR", "zalor");
-  if (prefs == nullptr)
+  if (prefs == nullptr) {
+    if (!dansLInstallation)
+      return reglages;
+    reglages.clear();
+    std::printf("Aucun dossier personnel où enregistrer les réglages : ils ne seront pas "
+                "gardés\n");
+    std::fflush(stdout);
     return reglages;
+  }
   reglages = std::string(prefs) + "systeme";
   SDL_free(prefs);
-  std::printf("Dossier des données en lecture seule : réglages enregistrés dans %s\n",
-              reglages.c_str());
+  if (dansLInstallation)
+    std::printf("Jeu installé : réglages enregistrés dans %s\n", reglages.c_str());
+  else
+    std::printf("Dossier des données en lecture seule : réglages enregistrés dans %s\n",
+                reglages.c_str());
   std::fflush(stdout);
   return reglages;
 }
 
 bool ecrireAtomique(const std::string& chemin, const std::string& contenu) {
+  if (chemin.empty())
+    return false;
   std::error_code ec;
   const fs::path parent = fs::path(chemin).parent_path();
   if (!parent.empty())

@@ -124,6 +124,8 @@ bool Systeme::ecrireSysteme() {
     return true;
   // The new text goes to a fresh file beside the old one, which is replaced
   // only once the new one is whole on disk: a crash leaves one or the other.
+  if (chemin.empty())
+    return false; // an installed game with no home folder keeps nothing
   const std::filesystem::path cible(chemin);
   std::string modele = chemin + ".XXXXXX";
   const int fd = mkstemp(modele.data());

@@ -223,12 +223,13 @@ void Client::avantTrame(bool (*pomper)(void*), void* contexte) {
   } else if (rattrapage && enStock <= cible) {
     rattrapage = false;
     releve.dureeRattrapageMs += maintenant - debutRattrapage;
-    if (!rattrape) {
-      // The figures of play leave the catching up out.
-      rattrape = true;
-      releve.octetsAvantJeu = hote->totalReceivedData;
-      releve.debutJeuMs = maintenant - debutMs;
-    }
+  }
+  if (!rattrape && !rattrapage) {
+    // The figures of play leave the first catching up out.
+    rattrape = true;
+    releve.octetsAvantJeu = hote->totalReceivedData;
+    releve.octetsEnvoyesAvantJeu = hote->totalSentData;
+    releve.debutJeuMs = maintenant - debutMs;
   }
   // A little faster while more than the buffer waits.
   Magnetoscope::reglerFlux(rattrapage, enStock > cible ? 80 : 100);

@@ -23,6 +23,7 @@ struct MesuresClient {
   std::vector<std::uint32_t> latences;  // a change of its actions to the frame that shows it, ms
   std::uint32_t allerRetourMs = 0;      // ENet's round trip, on average over the run
   std::uint64_t octetsAvantJeu = 0;     // received before the first catching up ended
+  std::uint64_t octetsEnvoyesAvantJeu = 0;
   std::uint32_t debutJeuMs = 0;         // when it ended
   std::uint32_t tramesRattrapees = 0, dureeRattrapageMs = 0;
 };

@@ -248,9 +248,10 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   if (lireFichier(cheminNiveau, &texte, &absent)) {
     lireTexteNiveau(texte, ennemis, butins);
   } else {
-    // A missing world is written with its defaults; one that exists but
-    // cannot be read is left as it is and played as the default world.
-    if (absent)
+    // A missing world is written with its defaults (never into the shared
+    // tree of a system install); one that exists but cannot be read is left
+    // as it is and played as the default world.
+    if (absent && !Donnees::installees())
       Donnees::ecrireAtomique(cheminNiveau, mondeParDefaut());
     for (int& f : fonds)
       f = 2;
@@ -261,7 +262,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
 
   if (lireFichier(cheminCompagnon, &texte, &absent)) {
     lireTexteCompagnon(texte, ennemis);
-  } else if (absent) {
+  } else if (absent && !Donnees::installees()) {
     Donnees::ecrireAtomique(cheminCompagnon, "");
   }
 

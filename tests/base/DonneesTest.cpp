@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Difficulte.h"
 #include "base/Donnees.h"
 #include "display/Affichage.h"
 #include "input/Systeme.h"
@@ -100,12 +101,33 @@ TEST_F(DonneesTest, ChoixDuDossierDeDonnees) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(cheminDonnees("data/level/0"), jeu + "/data/level/0");
 
+  EXPECT_FALSE(Donnees::installees());
+
+  // A system install: /usr/games/zalor reads /usr/share/games/zalor/data,
+  // wherever that tree was unpacked; the beside-the-executable folder wins.
+  fs::create_directories("racine/usr/games");
+  fs::create_directories("racine/usr/share/games/zalor/data");
+  const std::string partage = (dossier.chemin() / "racine/usr/share/games/zalor/data").string();
+  EXPECT_EQ(choisir("", (dossier.chemin() / "racine/usr/games/").string(), &ok),
+            "Données lues dans " + partage + "\n");
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(Donnees::installees());
+  EXPECT_EQ(cheminDonnees("data/level/0"), partage + "/level/0");
+  fs::create_directories("racine/usr/games/data");
+  choisir("", (dossier.chemin() / "racine/usr/games").string(), &ok);
+  EXPECT_EQ(Donnees::dossier(), (dossier.chemin() / "racine/usr/games/data").string());
+  EXPECT_FALSE(Donnees::installees());
+  // --donnees on the shared tree itself is a tree like any other.
+  choisir(partage, "", &ok);
+  EXPECT_FALSE(Donnees::installees());
+
   // Neither: the game stops before its window, says where it looked and
   // writes nothing.
   const std::string autre = (dossier.chemin() / "autre").string();
   EXPECT_EQ(choisir("", autre, &ok),
             "Données du jeu introuvables : ni data/ dans le dossier courant, ni " + autre +
-                "/data ; lancez le jeu depuis le dossier qui contient data/ (./play le fait) "
+                "/data, ni " + (dossier.chemin() / "share/games/zalor/data").string() +
+                " ; lancez le jeu depuis le dossier qui contient data/ (./play le fait) "
                 "ou indiquez-le avec --donnees DOSSIER\n");
   EXPECT_FALSE(ok);
   EXPECT_FALSE(fs::exists("data"));
@@ -155,6 +177,49 @@ TEST_F(DonneesTest, LesReglagesVontAvecLesDonneesOuDansLesPreferences) {
     EXPECT_EQ(reglages(&sortie), attendu);
     chmod("lecture-seule", 0755);
   }
+}
+
+// An installed game keeps its settings in the player's folder even when the
+// shared tree could be written (by root), and nowhere when there is no such
+// folder: never beside its data.
+TEST_F(DonneesTest, UnJeuInstalleNEcritJamaisDansSesDonnees) {
+  fs::create_directories("usr/games");
+  fs::create_directories("usr/share/games/zalor/data");
+  const fs::path partage = dossier.chemin() / "usr/share/games/zalor/data";
+  bool ok = false;
+  fs::remove("data");
+  choisir("", (dossier.chemin() / "usr/games").string(), &ok);
+  ASSERT_TRUE(ok);
+  std::string sortie;
+  const std::string attendu = (prefs / "ZALOR" / "zalor" / "systeme").string();
+  EXPECT_EQ(reglages(&sortie), attendu);
+  EXPECT_EQ(sortie, "Jeu installé : réglages enregistrés dans " + attendu + "\n");
+  {
+    Systeme systeme;
+    EXPECT_TRUE(systeme.ecrireSysteme());
+  }
+  EXPECT_TRUE(fs::exists(attendu));
+
+  // No home folder at all.
+  const char* home = std::getenv("HOME");
+  const std::string ancienHome = home ? home : "";
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  choisir("", (dossier.chemin() / "usr/games").string(), &ok);
+  EXPECT_EQ(reglages(&sortie), "");
+  EXPECT_EQ(sortie, "Aucun dossier personnel où enregistrer les réglages : ils ne seront pas "
+                    "gardés\n");
+  {
+    Systeme systeme;
+    EXPECT_FALSE(systeme.ecrireSysteme());
+  }
+  EXPECT_FALSE(Donnees::ecrireAtomique(Donnees::cheminReglages(), "x"));
+  EXPECT_EQ(Difficulte::chemin(), "");
+  EXPECT_FALSE(Difficulte::enregistrer());
+  if (home)
+    setenv("HOME", ancienHome.c_str(), 1);
+  EXPECT_TRUE(fs::is_empty(partage));
+  EXPECT_TRUE(fs::is_empty(dossier.chemin() / "usr/games"));
 }
 
 TEST_F(DonneesTest, LAffichageLitSaPoliceDansLeDossierChoisi) {

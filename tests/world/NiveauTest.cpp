@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "base/Donnees.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "effects/Particules.h"
@@ -110,6 +111,26 @@ TEST_F(NiveauTest, MondeParDefautEcritPuisRelu) {
       for (int l = 0; l < LIGNES_CARTE; ++l)
         ASSERT_EQ(relu.getCaseCarte(s, c, l).colision, SOL);
   }
+}
+
+// A system install's world is played from its shared tree, and a missing
+// one is not written there: that tree belongs to the package.
+TEST_F(NiveauTest, UnJeuInstalleNEcritPasSonMonde) {
+  namespace fs = std::filesystem;
+  fs::remove_all("data");
+  fs::create_directories("usr/games");
+  fs::create_directories("usr/share/games/zalor/data/level");
+  {
+    support::CaptureSortie silence;
+    ASSERT_TRUE(Donnees::choisirDossier("", (dossier.chemin() / "usr/games").string()));
+  }
+  ASSERT_TRUE(Donnees::installees());
+  Niveau n;
+  charger(n, nullptr, nullptr);
+  EXPECT_TRUE(fs::is_empty("usr/share/games/zalor/data/level"));
+  EXPECT_FALSE(fs::exists("data"));
+  EXPECT_EQ(n.getFondCarte(0), 2);
+  Donnees::reglerDossier("data");
 }
 
 TEST_F(NiveauTest, CodesDesCasesEtLeursGenres) {
