@@ -446,7 +446,10 @@ void terminer() {
     break;
   case REJOUER: {
     if (fichier != nullptr) {
-      copierTrames(indiceTrame);
+      // The frame the real window was closed in ended on that close, which
+      // the stream does not hold: the copy stops before it, where a replay
+      // of it closes the same way.
+      copierTrames(interrompu ? indiceTrame - 1 : indiceTrame);
       if (empreinteNotee)
         ecrire(texteEmpreinte(derniereEmpreinte.valeur));
       ecrire(texteFin(tramesEcrites));

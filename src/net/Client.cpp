@@ -306,6 +306,12 @@ MesuresClient Client::mesures() const {
 void Client::fermer() {
   if (hote == nullptr)
     return;
+  // The game ended where the stream does: the host ended it, and its
+  // goodbye is on the way.
+  const Uint32 debutAttente = SDL_GetTicks();
+  while (pair != nullptr && !fini && Magnetoscope::tramesEnAttente() == 0 && tramesRecues > 0 &&
+         SDL_GetTicks() - debutAttente < 2000)
+    servir(20);
   if (pair != nullptr) {
     const std::vector<std::uint8_t> adieu = ecrireAuRevoir();
     enet_peer_send(pair, CANAL_FLUX,

@@ -249,7 +249,7 @@ void Hote::fermer() {
   // A little while for the goodbyes to leave and be acknowledged.
   const Uint32 debut = SDL_GetTicks();
   ENetEvent e;
-  while (!machines.empty() && SDL_GetTicks() - debut < 500 &&
+  while (!machines.empty() && SDL_GetTicks() - debut < 1500 &&
          enet_host_service(hote, &e, 20) >= 0) {
     if (e.type == ENET_EVENT_TYPE_RECEIVE)
       enet_packet_destroy(e.packet);

@@ -177,6 +177,8 @@ def main():
         return condition
 
     with tempfile.TemporaryDirectory(prefix="zalor-reseau-") as tmp:
+        if os.environ.get("ZALOR_GARDER"):
+            tmp = tempfile.mkdtemp(prefix="zalor-reseau-garde-")
         port = port_libre()
         cible = port
         relai = None
@@ -237,7 +239,8 @@ def main():
             propre = empreinte(m.enregistrement)
             verifier(statut == 0 and propre and ("Empreinte : " + propre) in sortie and
                      "Rejeu different" not in sortie,
-                     "%s ne se rejoue pas à son empreinte" % m.nom)
+                     "%s ne se rejoue pas à son empreinte (%s, statut %s) : %s" %
+                     (m.nom, propre, statut, sortie[-300:]))
             if m is not b:
                 verifier(propre == attendue, "%s : empreinte %s, l'hôte %s" % (m.nom, propre, attendue))
         debut = trames(b.enregistrement)
