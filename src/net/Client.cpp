@@ -146,11 +146,17 @@ void Client::traiter(const std::uint8_t* octets, std::size_t taille) {
     return;
   switch (p.genre) {
   case Genre::TRAMES:
-    if (p.trames.premiere != tramesRecues || fini)
-      return; // the channel is ordered: a gap is no stream of ours
-    tramesRecues += static_cast<std::uint32_t>(p.trames.trames.size());
-    for (TrameReseau& t : p.trames.trames)
-      enAttente.push_back(std::move(t));
+    // Frames come on the ordered channel and again, the last ones, on the
+    // fast one: the first copy of each is taken, a gap waits for the
+    // ordered channel to fill it.
+    if (p.trames.premiere > tramesRecues || fini)
+      return;
+    for (std::size_t k = 0; k < p.trames.trames.size(); ++k) {
+      if (p.trames.premiere + k < tramesRecues)
+        continue;
+      enAttente.push_back(std::move(p.trames.trames[k]));
+      ++tramesRecues;
+    }
     break;
   case Genre::EMPREINTE: {
     auto locale = locales.find(p.empreinte.trame);

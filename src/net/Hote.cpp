@@ -47,8 +47,8 @@ bool Hote::ouvrir(std::uint16_t port, std::uint64_t donnees, std::string* erreur
 }
 
 void Hote::envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable) {
-  ENetPacket* paquet = enet_packet_create(octets.data(), octets.size(),
-                                          fiable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  ENetPacket* paquet = enet_packet_create(
+      octets.data(), octets.size(), fiable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
   if (paquet != nullptr && enet_peer_send(pair, fiable ? CANAL_FLUX : CANAL_ACTIONS, paquet) < 0)
     enet_packet_destroy(paquet);
 }
@@ -218,6 +218,15 @@ void Hote::finTrame() {
   histoire.push_back(std::move(r));
   std::vector<std::uint8_t> octets;
   const bool ecrit = ecrireTrames(lot, &octets);
+  // The same frame and the one before, again, unreliable and in no order,
+  // in the same datagram: a lost datagram is made up by the next one at
+  // once, where the ordered channel would hold every later frame back
+  // until it sent the lost one again.
+  Trames secours;
+  secours.premiere = static_cast<std::uint32_t>(histoire.size() - std::min<std::size_t>(histoire.size(), 2));
+  secours.trames.assign(histoire.begin() + secours.premiere, histoire.end());
+  std::vector<std::uint8_t> octetsSecours;
+  const bool secoursEcrit = ecrireTrames(secours, &octetsSecours);
   EmpreinteTrame empreinte;
   bool avecEmpreinte = false;
   if (histoire.size() % TRAMES_PAR_EMPREINTE == 0 &&
@@ -233,6 +242,8 @@ void Hote::finTrame() {
       continue;
     if (ecrit)
       envoyer(m->pair, octets, true);
+    if (secoursEcrit)
+      envoyer(m->pair, octetsSecours, false);
     if (avecEmpreinte)
       envoyer(m->pair, ecrireEmpreinte(empreinte), true);
   }

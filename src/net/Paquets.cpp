@@ -29,6 +29,14 @@ public:
     const auto* o = static_cast<const std::uint8_t*>(p);
     octets.insert(octets.end(), o, o + n);
   }
+  // Seven bits a byte, the low ones first; the high bit says more follow.
+  void varie(std::uint32_t v) {
+    while (v >= 0x80) {
+      octets.push_back(static_cast<std::uint8_t>(v | 0x80));
+      v >>= 7;
+    }
+    octets.push_back(static_cast<std::uint8_t>(v));
+  }
   std::vector<std::uint8_t> octets;
 };
 
@@ -66,6 +74,21 @@ public:
     return true;
   }
   bool fini() const { return position == taille; }
+  // At most five bytes, and the fifth holds only the top four bits.
+  bool varie(std::uint32_t* v) {
+    std::uint32_t x = 0;
+    for (int k = 0; k < 5; ++k) {
+      std::uint8_t o = 0;
+      if (!u8(&o) || (k == 4 && o > 0x0F) || (k > 0 && o == 0))
+        return false;
+      x |= static_cast<std::uint32_t>(o & 0x7F) << (7 * k);
+      if ((o & 0x80) == 0) {
+        *v = x;
+        return true;
+      }
+    }
+    return false;
+  }
 
 private:
   bool reste(std::size_t n) const { return n <= taille - position; }
@@ -150,8 +173,28 @@ std::vector<std::uint8_t> ecrireActions(const Actions& a) {
   return e.octets;
 }
 
+// One frame: its first tick count, its length, a byte telling which of the
+// four remote words follow (most are zero), its answers' count and text.
+void ecrireTrame(Ecrivain& e, const TrameReseau& trame, const std::string& texte) {
+  e.varie(trame.debut);
+  e.varie(trame.fin - trame.debut);
+  std::uint8_t presents = 0;
+  for (int j = 0; j < MAX_JOUEURS; ++j)
+    if ((trame.distants[j] & MOT_MAX) != 0)
+      presents = static_cast<std::uint8_t>(presents | (1u << j));
+  e.u8(presents);
+  for (int j = 0; j < MAX_JOUEURS; ++j)
+    if ((presents >> j) & 1u)
+      e.varie(trame.distants[j] & MOT_MAX);
+  e.varie(static_cast<std::uint32_t>(trame.evenements.size()));
+  e.varie(static_cast<std::uint32_t>(texte.size()));
+  e.brut(texte.data(), texte.size());
+}
+
 std::size_t tailleTrame(const TrameReseau& t) {
-  return 4 * (2 + MAX_JOUEURS) + 8 + lignes(t.evenements).size();
+  Ecrivain e(Genre::TRAMES);
+  ecrireTrame(e, t, lignes(t.evenements));
+  return e.octets.size() - 1;
 }
 
 bool ecrireTrames(const Trames& t, std::vector<std::uint8_t>* octets) {
@@ -161,16 +204,10 @@ bool ecrireTrames(const Trames& t, std::vector<std::uint8_t>* octets) {
   e.u32(t.premiere);
   e.u16(static_cast<std::uint16_t>(t.trames.size()));
   for (const TrameReseau& trame : t.trames) {
-    if (trame.evenements.size() > static_cast<std::size_t>(MAX_EVENEMENTS_TRAME))
+    if (trame.evenements.size() > static_cast<std::size_t>(MAX_EVENEMENTS_TRAME) ||
+        trame.fin < trame.debut)
       return false;
-    const std::string texte = lignes(trame.evenements);
-    e.u32(trame.debut);
-    e.u32(trame.fin);
-    for (const std::uint32_t mot : trame.distants)
-      e.u32(mot & MOT_MAX);
-    e.u32(static_cast<std::uint32_t>(trame.evenements.size()));
-    e.u32(static_cast<std::uint32_t>(texte.size()));
-    e.brut(texte.data(), texte.size());
+    ecrireTrame(e, trame, lignes(trame.evenements));
     if (e.octets.size() > TAILLE_MAX_PAQUET)
       return false;
   }
@@ -217,16 +254,21 @@ bool lireTrames(Lecteur& l, Trames* t, std::string* raison) {
     return refuser(raison, "nombre de trames hors limites");
   for (std::uint16_t k = 0; k < nombreTrames; ++k) {
     TrameReseau trame;
-    std::uint32_t nombre = 0, longueur = 0;
-    if (!l.u32(&trame.debut) || !l.u32(&trame.fin))
+    std::uint32_t duree = 0, nombre = 0, longueur = 0;
+    std::uint8_t presents = 0;
+    if (!l.varie(&trame.debut) || !l.varie(&duree) || !l.u8(&presents))
       return refuser(raison, "trame coupee");
-    for (std::uint32_t& mot : trame.distants)
-      if (!l.u32(&mot) || mot > MOT_MAX)
+    if (duree > 0xFFFFFFFFu - trame.debut)
+      return refuser(raison, "l'horloge de la trame deborde");
+    trame.fin = trame.debut + duree;
+    if (presents > 0x0F)
+      return refuser(raison, "joueur distant hors limites");
+    for (int j = 0; j < MAX_JOUEURS; ++j)
+      if (((presents >> j) & 1u) &&
+          (!l.varie(&trame.distants[j]) || trame.distants[j] == 0 || trame.distants[j] > MOT_MAX))
         return refuser(raison, "joueur distant hors limites");
-    if (!l.u32(&nombre) || !l.u32(&longueur))
+    if (!l.varie(&nombre) || !l.varie(&longueur))
       return refuser(raison, "trame coupee");
-    if (trame.fin < trame.debut)
-      return refuser(raison, "l'horloge de la trame recule");
     if (nombre > static_cast<std::uint32_t>(MAX_EVENEMENTS_TRAME) ||
         longueur > TAILLE_MAX_PAQUET)
       return refuser(raison, "trame trop longue");

@@ -81,8 +81,16 @@ std::vector<std::uint8_t> avec(std::vector<std::uint8_t> v, std::size_t coupe) {
   return v;
 }
 
-// Bytes of a TRAMES packet of one frame: kind 0, first index 1-4, count 5-6,
-// debut 7-10, fin 11-14, the four words 15-30, answers 31-34, length 35-38.
+// A TRAMES packet of one frame, byte by byte: kind, first index (4), count
+// (2), then the frame: first tick count, length (both seven bits a byte),
+// which remote words follow, the words, the answers' count, the text's
+// length, the text.
+std::vector<std::uint8_t> trameBrute(std::vector<std::uint8_t> trame) {
+  std::vector<std::uint8_t> o = {static_cast<std::uint8_t>(Genre::TRAMES), 0, 0, 0, 0, 1, 0};
+  o.insert(o.end(), trame.begin(), trame.end());
+  return o;
+}
+
 TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   std::vector<std::uint8_t> trame;
   Trames t;
@@ -90,22 +98,16 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   t.trames[0].debut = 10;
   t.trames[0].fin = 26;
   ASSERT_TRUE(ecrireTrames(t, &trame));
-  std::vector<std::uint8_t> recule = trame;
-  recule[7] = 99; // debut 99 after fin 26
-  std::vector<std::uint8_t> mot = trame;
-  mot[17] = 0x02; // a word of 1 << 17
-  std::vector<std::uint8_t> menteur = trame;
-  menteur[31] = 5; // five answers announced, none there
+  ASSERT_EQ(trame, trameBrute({10, 16, 0, 0, 0})) << "the frame's layout";
+  const auto deborde = trameBrute({0xF0, 0xFF, 0xFF, 0xFF, 0x0F, 0x20, 0, 0, 0});
+  const auto mot = trameBrute({10, 16, 0x02, 0x80, 0x80, 0x08, 0, 0}); // a word of 1 << 17
+  const auto motNul = trameBrute({10, 16, 0x01, 0x00, 0, 0});
+  const auto joueur5 = trameBrute({10, 16, 0x10, 0, 0});
+  const auto nonMinimal = trameBrute({0x8A, 0x00, 16, 0, 0, 0});
+  const auto menteur = trameBrute({10, 16, 0, 5, 0}); // five answers announced, none there
   // One answer announced, and a line that is no answer in its place.
-  std::vector<std::uint8_t> etranger = trame;
-  etranger[31] = 1;
-  etranger[35] = 4;
-  etranger.insert(etranger.end(), {'X', ' ', '1', '\n'});
-  std::vector<std::uint8_t> longueur = trame;
-  longueur[35] = 0xFF;
-  longueur[36] = 0xFF;
-  longueur[37] = 0xFF;
-  longueur[38] = 0x7F;
+  const auto etranger = trameBrute({10, 16, 0, 1, 4, 'X', ' ', '1', '\n'});
+  const auto longueur = trameBrute({10, 16, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07});
   std::vector<std::uint8_t> aucune = trame;
   aucune[5] = 0;
   std::vector<std::uint8_t> plus = ecrireAuRevoir();
@@ -131,8 +133,11 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
       {"reglages sans en-tete", ecrireBienvenue(reglages), "tete du jeu hors limites"},
       {"accueil coupe", avec(ecrireBienvenue(Bienvenue{}), 10), "accueil coupe"},
       {"refus inconnu", {static_cast<std::uint8_t>(Genre::REFUS), 9}, "refus inconnu"},
-      {"horloge qui recule", recule, "recule"},
+      {"horloge qui deborde", deborde, "deborde"},
       {"mot distant hors limites", mot, "joueur distant hors limites"},
+      {"mot distant nul annonce", motNul, "joueur distant hors limites"},
+      {"cinquieme joueur distant", joueur5, "joueur distant hors limites"},
+      {"nombre ecrit trop long", nonMinimal, "trame coupee"},
       {"aucune trame", aucune, "nombre de trames hors limites"},
       {"reponses annoncees absentes", menteur, "illisibles"},
       {"ligne etrangere", etranger, "illisibles"},
