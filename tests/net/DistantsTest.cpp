@@ -113,7 +113,7 @@ bool refuse(const std::vector<Paquet>& recus, Refus r) {
   return false;
 }
 
-TEST(Hote, RefuseUneAutreVersionDAutresDonneesEtLesParasites) {
+TEST(Hote, RefuseUneAutreVersionDAutresDonneesLesParasitesEtLInondation) {
   ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
   Hote h;
   std::string erreur;
@@ -146,6 +146,26 @@ TEST(Hote, RefuseUneAutreVersionDAutresDonneesEtLesParasites) {
   for (const Paquet& p : bon.servir(h, 20))
     accueilli = accueilli || (p.genre == Genre::BIENVENUE && p.bienvenue.joueur == 2);
   EXPECT_TRUE(accueilli) << "the first machine welcomed is player 2";
+
+  // A flood far beyond what a game sends: that machine is dropped.
+  for (int i = 0; i < 4000; ++i) {
+    const std::vector<std::uint8_t> o = ecrireActions(Actions{static_cast<std::uint32_t>(i), {1}});
+    enet_peer_send(bon.pair, 1, enet_packet_create(o.data(), o.size(), 0));
+    if (i % 200 == 0)
+      enet_host_flush(bon.hote);
+  }
+  enet_host_flush(bon.hote);
+  bool parti = false;
+  for (int i = 0; i < 100 && !parti; ++i) {
+    h.debutTrame();
+    ENetEvent e;
+    while (enet_host_service(bon.hote, &e, 5) > 0) {
+      parti = parti || e.type == ENET_EVENT_TYPE_DISCONNECT;
+      if (e.type == ENET_EVENT_TYPE_RECEIVE)
+        enet_packet_destroy(e.packet);
+    }
+  }
+  EXPECT_TRUE(parti) << "a flooding machine is let go";
   h.fermer();
   SDL_Quit();
 }

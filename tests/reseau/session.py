@@ -6,7 +6,8 @@ Players 2 and 3 join at the title; everyone picks a class from their own
 machine; players 2 and 3 walk and strike; player 3 leaves mid-game; a
 fourth machine joins late, catches up and takes player 3 on; the host ends
 the game. Every machine records what it played, and every recording must
-replay alone to the same digest as the host's.
+replay alone to the same digest as the host's. Random datagrams thrown at
+the host's port on the way change nothing.
 
     session.py ZALOR RACINE [--relais]
 
@@ -21,7 +22,9 @@ import re
 import socket
 import subprocess
 import sys
+import random
 import tempfile
+import threading
 import time
 
 ICI = os.path.dirname(os.path.abspath(__file__))
@@ -136,6 +139,16 @@ class Machine:
             return None
 
 
+def parasites(port, nombre=400, duree=4.0):
+    """Random datagrams at the host's port, a bounded number over a few seconds."""
+    hasard = random.Random(3)
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        for _ in range(nombre):
+            s.sendto(bytes(hasard.randrange(256) for _ in range(hasard.randrange(1, 200))),
+                     ("127.0.0.1", port))
+            time.sleep(duree / nombre)
+
+
 def rejouer(zalor, racine, tmp, fichier):
     dossier = tempfile.mkdtemp(dir=tmp)
     donnees = arbre(racine, dossier)
@@ -196,6 +209,8 @@ def main():
             machines.append(a)
             verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 10),
                      "A n'est pas le joueur 2")
+            # Datagrams that are no game's change nothing.
+            threading.Thread(target=parasites, args=(port,), daemon=True).start()
             b = Machine(zalor, racine, tmp, "b", CLIENT_B, ["--rejoindre", adresse])
             machines.append(b)
             verifier(b.attendre_ligne(r"^Connecté à .*, joueur 3$", 10), "B n'est pas le joueur 3")
