@@ -48,6 +48,39 @@ TEST(Options, ChaqueOptionRegleSonChamp) {
   EXPECT_EQ(lire({"--donnees=a=b"}).options.donnees, "a=b");
 }
 
+// Hosting takes its port or the default one; joining, an address and
+// perhaps a port.
+TEST(Options, JeuEnReseau) {
+  const struct {
+    std::vector<const char*> mots;
+    bool heberger;
+    int port;
+    const char* autre; // the option that must still be read after it
+  } cas[] = {
+      {{"--heberger"}, true, 24680, nullptr},
+      {{"--heberger", "--rapide"}, true, 24680, "--rapide"},
+      {{"--heberger", "3000"}, true, 3000, nullptr},
+      {{"--heberger=65535"}, true, 65535, nullptr},
+  };
+  for (const auto& c : cas) {
+    const LectureOptions l = lire(c.mots);
+    ASSERT_TRUE(l.valide()) << l.erreur;
+    EXPECT_EQ(l.options.heberger, c.heberger);
+    EXPECT_EQ(l.options.port, c.port);
+    if (c.autre != nullptr)
+      EXPECT_TRUE(l.options.rapide);
+  }
+  EXPECT_EQ(lire({"--rejoindre", "10.0.0.1:4000"}).options.rejoindre, "10.0.0.1:4000");
+  std::string adresse;
+  int port = 0;
+  ASSERT_TRUE(lireAdresse("jeu.example.org", &adresse, &port));
+  EXPECT_EQ(adresse, "jeu.example.org");
+  EXPECT_EQ(port, 24680);
+  ASSERT_TRUE(lireAdresse("10.0.0.1:4000", &adresse, &port));
+  EXPECT_EQ(adresse, "10.0.0.1");
+  EXPECT_EQ(port, 4000);
+}
+
 TEST(Options, LignesRefuseesAvecLeurRaison) {
   const struct {
     std::vector<const char*> mots;
@@ -62,6 +95,12 @@ TEST(Options, LignesRefuseesAvecLeurRaison) {
       {{"--enregistrer", ""}, "L'option --enregistrer attend une valeur non vide"},
       {{"--rapide=1"}, "L'option --rapide ne prend pas de valeur"},
       {{"--toutes-les-images=oui"}, "L'option --toutes-les-images ne prend pas de valeur"},
+      {{"--heberger", "0"}, "Port invalide : 0 (un nombre de 1 à 65535)"},
+      {{"--heberger=65536"}, "Port invalide : 65536 (un nombre de 1 à 65535)"},
+      {{"--heberger", "port"}, "Port invalide : port (un nombre de 1 à 65535)"},
+      {{"--rejoindre", "hote:"}, "Adresse invalide : hote: (ADRESSE ou ADRESSE:PORT)"},
+      {{"--rejoindre", ":24680"}, "Adresse invalide : :24680 (ADRESSE ou ADRESSE:PORT)"},
+      {{"--rejoindre", "hote:99999"}, "Adresse invalide : hote:99999 (ADRESSE ou ADRESSE:PORT)"},
   };
   for (const auto& c : cas) {
     const LectureOptions l = lire(c.mots);
@@ -74,7 +113,8 @@ TEST(Options, AideEtVersion) {
   const std::string aide = texteAide();
   for (const char* option : {"--aide", "--help", "--version", "--donnees DOSSIER",
                              "--echelle-entiere", "--enregistrer FICHIER", "--rejouer FICHIER",
-                             "--rapide", "--toutes-les-images"})
+                             "--rapide", "--toutes-les-images", "--heberger [PORT]",
+                             "--rejoindre ADRESSE[:PORT]"})
     EXPECT_NE(aide.find(option), std::string::npos) << option;
   EXPECT_EQ(aide.back(), '\n');
   EXPECT_EQ(texteVersion(), std::string("ZALOR ") + ZALOR_VERSION);

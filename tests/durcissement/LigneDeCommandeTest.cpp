@@ -56,6 +56,11 @@ TEST_F(LigneDeCommande, UnEnregistrementDouteuxArreteLeJeuAvantLaFenetre) {
        "Impossible de creer l'enregistrement : " + chemin("absent/partie.zrec")},
       {{"--enregistrer", chemin("a.zrec"), "--rejouer", chemin("coupe.zrec")},
        "Les options --enregistrer et --rejouer ne vont pas ensemble"},
+      {{"--heberger", "--rejoindre", "127.0.0.1"},
+       "Les options --heberger et --rejoindre ne vont pas ensemble"},
+      {{"--rejoindre", "127.0.0.1", "--rejouer", chemin("coupe.zrec")},
+       "Une partie en réseau ne se rejoue pas : --rejouer ne va pas avec --heberger ou "
+       "--rejoindre"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.ligne);
@@ -64,6 +69,14 @@ TEST_F(LigneDeCommande, UnEnregistrementDouteuxArreteLeJeuAvantLaFenetre) {
     EXPECT_EQ(r.sortie, c.ligne + "\n");
   }
   EXPECT_FALSE(fs::exists(chemin("a.zrec")));
+}
+
+// Joining where nobody hosts: one line, status 1, before any window.
+TEST_F(LigneDeCommande, RejoindreSansHoteLeDitEtSArrete) {
+  const programme::Resultat r = lancer({"--rejoindre", "127.0.0.1:24709"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.sortie.find("Impossible de joindre 127.0.0.1:24709\n"), std::string::npos) << r.sortie;
+  EXPECT_EQ(r.sortie.find("Chargement"), std::string::npos) << "no window was opened";
 }
 
 // Started where no data tree is to be found: one line saying where the game
