@@ -63,9 +63,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
     return false;
   }
   enet_peer_timeout(pair, 0, SILENCE_HOTE_MS, SILENCE_HOTE_MS);
-  const std::vector<std::uint8_t> salut = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees});
-  enet_peer_send(pair, CANAL_FLUX,
-                 enet_packet_create(salut.data(), salut.size(), ENET_PACKET_FLAG_RELIABLE));
+  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees}), true);
   enet_host_flush(hote);
   while (SDL_GetTicks() - debut < 2 * ATTENTE_CONNEXION_MS) {
     if (enet_host_service(hote, &e, 50) <= 0)
@@ -290,10 +288,8 @@ void Client::apresTrame(std::uint8_t etats) {
   Actions a;
   a.trame = compteTrames;
   std::copy(std::begin(histoire), std::end(histoire), std::begin(a.etats));
-  const std::vector<std::uint8_t> octets = ecrireActions(a);
-  ENetPacket* paquet = enet_packet_create(octets.data(), octets.size(), 0);
-  if (paquet != nullptr && enet_peer_send(pair, CANAL_ACTIONS, paquet) < 0)
-    enet_packet_destroy(paquet);
+  // Unordered: an older packet arriving late changes nothing at the host.
+  envoyer(pair, ecrireActions(a), false);
   enet_host_flush(hote);
 }
 
@@ -319,9 +315,7 @@ void Client::fermer() {
          SDL_GetTicks() - debutAttente < 2000)
     servir(20);
   if (pair != nullptr) {
-    const std::vector<std::uint8_t> adieu = ecrireAuRevoir();
-    enet_peer_send(pair, CANAL_FLUX,
-                   enet_packet_create(adieu.data(), adieu.size(), ENET_PACKET_FLAG_RELIABLE));
+    envoyer(pair, ecrireAuRevoir(), true);
     enet_peer_disconnect_later(pair, 0);
     const Uint32 debut = SDL_GetTicks();
     ENetEvent e;

@@ -3,7 +3,9 @@
 // bounds of a connection, and an address as text.
 #include <enet/enet.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Reseau {
 
@@ -19,6 +21,9 @@ bool initialiserEnet();
 void limiterHote(ENetHost* hote, std::size_t attente);
 // A peer that answers nothing for SILENCE_MAX_MS is gone.
 void reglerAttente(ENetPeer* pair);
+// Sends `octets` to `pair` (reliable on the stream's channel, or unordered
+// on the actions' one); a packet that cannot go is freed. False then.
+bool envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable);
 // "a.b.c.d:port".
 std::string texteAdresse(const ENetAddress& adresse);
 

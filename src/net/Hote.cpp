@@ -47,10 +47,7 @@ bool Hote::ouvrir(std::uint16_t port, std::uint64_t donnees, std::string* erreur
 }
 
 void Hote::envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable) {
-  ENetPacket* paquet = enet_packet_create(
-      octets.data(), octets.size(), fiable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
-  if (paquet != nullptr && enet_peer_send(pair, fiable ? CANAL_FLUX : CANAL_ACTIONS, paquet) < 0)
-    enet_packet_destroy(paquet);
+  Reseau::envoyer(pair, octets, fiable);
 }
 
 void Hote::quitter(Machine& m) {
