@@ -94,8 +94,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from what the game is linked with (dpkg-shlibdeps), so
-# a new one is picked up by itself; the font is loaded by path and named here.
+# a new one is picked up by itself. The font is loaded by path, and SDL opens
+# OpenGL and EGL by name when it makes the window: those are named here (on a
+# bare system without them no window opens).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZALOR_PAQUET_POLICE}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "${ZALOR_PAQUET_POLICE}, libgl1, libegl1, libgles2, libegl-mesa0, libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
