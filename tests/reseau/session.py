@@ -46,11 +46,18 @@ HOTE = """
 1700 quitter
 """
 
+# Choices are pressed more than once: a press that reaches the host before
+# that player's class screen is lost, and a later one lands on another
+# player's screen (which only its own player moves) or in play (a blow).
 CLIENT_A = """
 360 S bas
 364 S haut             # Mage
 380 Space bas
 384 Space haut
+420 Space bas
+424 Space haut
+460 Space bas
+464 Space haut
 620 S bas              # south for two seconds
 740 S haut
 760 D bas
@@ -66,11 +73,15 @@ CLIENT_A = """
 CLIENT_B = """
 430 Space bas          # Guerrier
 434 Space haut
+480 Space bas
+484 Space haut
+530 Space bas
+534 Space haut
 620 D bas
 700 D haut
 720 Space bas
 724 Space haut
-800 quitter            # leaves mid-game
+900 quitter            # leaves mid-game
 """
 
 CLIENT_C = """
@@ -258,7 +269,7 @@ def main():
             if m is not b:
                 verifier(propre == attendue, "%s : empreinte %s, l'hôte %s" % (m.nom, propre, attendue))
         debut = trames(b.enregistrement)
-        verifier(len(debut) > 800 and trames(hote.enregistrement)[:len(debut)] == debut,
+        verifier(len(debut) > 850 and trames(hote.enregistrement)[:len(debut)] == debut,
                  "l'enregistrement de B n'est pas le début de celui de l'hôte")
 
         # The figures (bandwidth, latency, catching up) are printed, not
