@@ -67,8 +67,9 @@ TEST(Options, JeuEnReseau) {
     ASSERT_TRUE(l.valide()) << l.erreur;
     EXPECT_EQ(l.options.heberger, c.heberger);
     EXPECT_EQ(l.options.port, c.port);
-    if (c.autre != nullptr)
+    if (c.autre != nullptr) {
       EXPECT_TRUE(l.options.rapide);
+    }
   }
   EXPECT_EQ(lire({"--rejoindre", "10.0.0.1:4000"}).options.rejoindre, "10.0.0.1:4000");
   std::string adresse;

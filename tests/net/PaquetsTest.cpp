@@ -86,9 +86,8 @@ std::vector<std::uint8_t> avec(std::vector<std::uint8_t> v, std::size_t coupe) {
 // which remote words follow, the words, the answers' count, the text's
 // length, the text.
 std::vector<std::uint8_t> trameBrute(std::vector<std::uint8_t> trame) {
-  std::vector<std::uint8_t> o = {static_cast<std::uint8_t>(Genre::TRAMES), 0, 0, 0, 0, 1, 0};
-  o.insert(o.end(), trame.begin(), trame.end());
-  return o;
+  trame.insert(trame.begin(), {static_cast<std::uint8_t>(Genre::TRAMES), 0, 0, 0, 0, 1, 0});
+  return trame;
 }
 
 TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
