@@ -73,6 +73,7 @@ struct Copie {
   bool aCentre = false;
   SDL_RendererFlip retournement = SDL_FLIP_NONE;
   Uint8 alpha = 255;
+  Uint8 rouge = 255, vert = 255, bleu = 255; // the texture's colour modulation
 };
 
 struct Releve {
@@ -97,6 +98,7 @@ inline void noterCopie(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst,
   if (t) {
     SDL_QueryTexture(t, &c.format, nullptr, &c.largeurTexture, &c.hauteurTexture);
     SDL_GetTextureAlphaMod(t, &c.alpha);
+    SDL_GetTextureColorMod(t, &c.rouge, &c.vert, &c.bleu);
   }
   if (src) {
     c.source = *src;
