@@ -1,6 +1,7 @@
 #include "display/Affichage.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "base/Donnees.h"
 #include "display/Images.h"
@@ -66,6 +67,9 @@ Affichage::Affichage() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
 
   if (renderer) {
+    SDL_RendererInfo info{};
+    melangeExact = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                   std::strcmp(info.name, "software") != 0;
     SDL_RenderSetLogicalSize(renderer, 640, 480);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fileImages = std::make_unique<FileImages>(renderer);

@@ -122,8 +122,13 @@ public:
                    const NombresFlottants* nombres);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
+  // `dessous`: the picture the screen has already laid over the whole canvas
+  // at full opacity, if any. The menus' backdrop (the title picture at half
+  // opacity) over that same picture changes no pixel on OpenGL, and is
+  // skipped there (the software renderer's blending rounds it one shade
+  // darker, so it is kept).
   void dessinerMenu(Images* images, const std::string& titre, const std::vector<Bouton>& boutons,
-                    int ecran);
+                    int ecran, const Image* dessous = nullptr);
   void dessinerBouton(const Bouton& bouton, Images* images);
 
   // --- Window and presenting (Presentation.cpp) ------------------------
@@ -142,6 +147,8 @@ private:
   std::unique_ptr<FileImages> fileImages;
   bool pret = false;
   bool ttfDemarre = false;
+  // A picture blended over itself is unchanged (not on the software renderer).
+  bool melangeExact = false;
 
   bool fonduActif = false;
   int fonduAlpha = 0;
