@@ -3,10 +3,10 @@
 // driver cost with no game at all. A child process (this same executable
 // with --nu FICHIER IMAGES) opens SDL as the game does (the same
 // subsystems, window, renderer, logical size and mixer), makes a texture of
-// the same size, format and blending for every texture a surveyed play
-// frame copies from, and draws that frame's copies (rotated, blended, with
-// their opacities) as many times as the scene was drawn, handed to the
-// driver in batches as the game does. Its peak resident memory is the
+// the same size and format for every texture a surveyed play frame copies
+// from, and draws that frame's copies (rotated, with their opacities and
+// blending, after a clear when the frame began with one) as many times as
+// the scene was drawn, handed to the driver in batches as the game does. Its peak resident memory is the
 // floor the game's own memory stands on.
 #include "Mesures.h"
 
@@ -21,16 +21,17 @@ struct CopieNue {
   double angle = 0;
   int retournement = 0;
   Uint8 alpha = 255, rouge = 255, vert = 255, bleu = 255;
+  int melange = SDL_BLENDMODE_BLEND;
   bool aSource = false, aDestination = false, aCentre = false, pivotee = false;
 };
 struct TextureNue {
   int w = 0, h = 0;
   Uint32 format = 0;
-  int melange = SDL_BLENDMODE_BLEND;
 };
 
 // Writes the survey for the child; false when the file cannot be written.
-inline bool ecrireReleveNu(const std::vector<Copie>& copies, const std::string& chemin) {
+inline bool ecrireReleveNu(const std::vector<Copie>& copies, bool efface,
+                           const std::string& chemin) {
   std::map<SDL_Texture*, int> numeros;
   std::vector<TextureNue> textures;
   std::vector<CopieNue> nues;
@@ -43,9 +44,6 @@ inline bool ecrireReleveNu(const std::vector<Copie>& copies, const std::string& 
         t.w = c.largeurTexture;
         t.h = c.hauteurTexture;
         t.format = c.format;
-        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(c.texture, &mode);
-        t.melange = mode;
         textures.push_back(t);
       }
       n.texture = it->second;
@@ -59,6 +57,7 @@ inline bool ecrireReleveNu(const std::vector<Copie>& copies, const std::string& 
     n.rouge = c.rouge;
     n.vert = c.vert;
     n.bleu = c.bleu;
+    n.melange = c.melange;
     n.aSource = c.aSource;
     n.aDestination = c.aDestination;
     n.aCentre = c.aCentre;
@@ -68,8 +67,9 @@ inline bool ecrireReleveNu(const std::vector<Copie>& copies, const std::string& 
   FILE* f = std::fopen(chemin.c_str(), "wb");
   if (!f)
     return false;
-  const size_t nt = textures.size(), nc = nues.size();
+  const size_t nt = textures.size(), nc = nues.size(), effacer = efface;
   bool ok = std::fwrite(&nt, sizeof nt, 1, f) == 1 && std::fwrite(&nc, sizeof nc, 1, f) == 1 &&
+            std::fwrite(&effacer, sizeof effacer, 1, f) == 1 &&
             std::fwrite(textures.data(), sizeof(TextureNue), nt, f) == nt &&
             std::fwrite(nues.data(), sizeof(CopieNue), nc, f) == nc;
   ok = std::fclose(f) == 0 && ok;
@@ -96,7 +96,7 @@ inline SDL_Texture* textureNue(SDL_Renderer* renderer, const TextureNue& t) {
     }
     SDL_FreeSurface(s);
   }
-  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(t.melange));
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
 
@@ -104,13 +104,14 @@ inline SDL_Texture* textureNue(SDL_Renderer* renderer, const TextureNue& t) {
 inline int dessinerNu(const char* chemin, long images) {
   std::vector<TextureNue> textures;
   std::vector<CopieNue> copies;
+  size_t effacer = 1;
   {
     FILE* f = std::fopen(chemin, "rb");
     if (!f)
       return 1;
     size_t nt = 0, nc = 0;
     bool ok = std::fread(&nt, sizeof nt, 1, f) == 1 && std::fread(&nc, sizeof nc, 1, f) == 1 &&
-              nt < 100000 && nc < 1000000;
+              std::fread(&effacer, sizeof effacer, 1, f) == 1 && nt < 100000 && nc < 1000000;
     if (ok) {
       textures.resize(nt);
       copies.resize(nc);
@@ -145,8 +146,10 @@ inline int dessinerNu(const char* chemin, long images) {
     faites.push_back(textureNue(renderer, t));
   FileImages file(renderer);
   for (long k = 0; k < images; ++k) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (effacer) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+    }
     for (const CopieNue& c : copies) {
       if (c.texture < 0 || static_cast<size_t>(c.texture) >= faites.size() ||
           !faites[static_cast<size_t>(c.texture)])
@@ -157,6 +160,8 @@ inline int dessinerNu(const char* chemin, long images) {
         SDL_SetTextureAlphaMod(t, c.alpha);
       if (teinte)
         SDL_SetTextureColorMod(t, c.rouge, c.vert, c.bleu);
+      if (c.melange != SDL_BLENDMODE_BLEND)
+        SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(c.melange));
       const SDL_Rect* src = c.aSource ? &c.source : nullptr;
       const SDL_Rect* dst = c.aDestination ? &c.destination : nullptr;
       if (c.pivotee)
@@ -168,6 +173,8 @@ inline int dessinerNu(const char* chemin, long images) {
         SDL_SetTextureAlphaMod(t, 255);
       if (teinte)
         SDL_SetTextureColorMod(t, 255, 255, 255);
+      if (c.melange != SDL_BLENDMODE_BLEND)
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
       file.apresCopie();
     }
     SDL_RenderPresent(renderer);

@@ -328,9 +328,9 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   {
     const std::vector<Bouton> boutons = boutonsMenuPrincipal();
     SDL_Rect plein{0, 0, 640, 480};
-    affichage.dessinerTexture(images.getImageFond(0), &plein, nullptr, 0, 255, false,
-                              SDL_FLIP_NONE);
-    affichage.dessinerMenu(&images, "", boutons, 0);
+    const Image* fond = images.getImageFond(0);
+    affichage.dessinerTexture(fond, &plein, nullptr, 0, 255, false, SDL_FLIP_NONE);
+    affichage.dessinerMenu(&images, "", boutons, 0, fond);
     affichage.dessinerFondu(&images);
     SDL_RenderPresent(renderer);
   }
@@ -405,11 +405,12 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       // One surveyed frame (not timed) gives the floor its copies.
       releve.copies.clear();
       releve.texturesCreees = 0;
+      releve.effacements = 0;
       releve.tempsTexteUs = 0;
       releve.tempsAbandonUs = 0;
       scene.jouerImage(true);
       scene.entreImages();
-      plancher.prendre(releve.copies);
+      plancher.prendre(releve.copies, releve.effacements > 0);
       copies += static_cast<double>(releve.copies.size());
       for (size_t k = 0; k < releve.copies.size(); ++k)
         if (k == 0 || releve.copies[k].texture != releve.copies[k - 1].texture)
@@ -476,7 +477,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     if (fd >= 0) {
       close(fd);
       releveNu = modele;
-      if (!ecrireReleveNu(releve.copies, releveNu))
+      if (!ecrireReleveNu(releve.copies, releve.effacements > 0, releveNu))
         releveNu.clear();
     }
     if (scene.chutes > 0 || scene.remplacants > 0)

@@ -38,21 +38,31 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   const Butins* butins = &monde.butins;
   const Projectiles* projectiles = &monde.projectiles;
   const Particules* particules = &monde.particules;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawColor(renderer, r, g, b, a);
-  if (!images)
-    return;
-
   int dx = 0, dy = 0;
   decalage(niveau, &dx, &dy);
+  // An opaque background laid square on the canvas covers all of it: it is
+  // copied as it is, without blending and without clearing first (the same
+  // pixels, for less of the driver's work).
+  const Image* imageFond = images ? images->getImageFond(niveau->getFond()) : nullptr;
+  const bool fondCouvrant = imageFond && imageFond->texture && imageFond->opaque && dx == 0 &&
+                            dy == 0 && imageFond->source.w >= 640 && imageFond->source.h >= 480;
+  if (!fondCouvrant) {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  }
+  if (!images)
+    return;
   listeAffichage.clear();
 
   SDL_Rect fond{-dx, dy, 0, 0};
-  dessinerTexture(images->getImageFond(niveau->getFond()), &fond, nullptr, 0, 255, true,
-                  SDL_FLIP_NONE);
+  if (fondCouvrant)
+    SDL_SetTextureBlendMode(imageFond->texture, SDL_BLENDMODE_NONE);
+  dessinerTexture(imageFond, &fond, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  if (fondCouvrant)
+    SDL_SetTextureBlendMode(imageFond->texture, SDL_BLENDMODE_BLEND);
 
   // Floor cells now; solid cells stand in the draw list with everything else.
   for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {

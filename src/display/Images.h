@@ -20,6 +20,9 @@ constexpr Uint8 CLE_R = 125, CLE_G = 25, CLE_B = 125;
 struct Image {
   SDL_Texture* texture = nullptr;
   SDL_Rect source{0, 0, 0, 0};
+  // No pixel of the key colour (known for the backgrounds): laid at full
+  // opacity, the picture hides whatever lay under it.
+  bool opaque = false;
 };
 
 using ListeImages = std::vector<Image>;
