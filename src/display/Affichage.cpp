@@ -1,6 +1,7 @@
 #include "display/Affichage.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/Donnees.h"
@@ -31,6 +32,12 @@ Affichage::Affichage() {
   std::fflush(stdout);
   pret = true;
 
+  // Mesa's software rasteriser (llvmpipe) starts a drawing thread per core,
+  // and wakes every one of them for each batch: for a 640 x 480 canvas four
+  // are plenty (the crowded frame stays far inside its budget) and the
+  // others only cost processor time. Read when the driver starts, so set
+  // before the window; a value the user set stays.
+  setenv("LP_NUM_THREADS", "4", 0);
   // Pads must keep talking to the game even when the window has no focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // The canvas is scaled to the window: keep the pixels crisp.
