@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/Donnees.h"
+#include "base/Temps.h"
 #include "display/Images.h"
 
 namespace {
@@ -56,7 +57,13 @@ Affichage::Affichage() {
     pret = false;
   }
 
-  renderer = SDL_CreateRenderer(fenetre, -1, 0);
+  // Vertical sync where the driver offers it: a picture waits for the
+  // screen instead of tearing. Without a screen (the offscreen driver)
+  // there is nothing to wait for.
+  const char* pilote = SDL_GetCurrentVideoDriver();
+  const bool ecran = pilote != nullptr && std::strcmp(pilote, "offscreen") != 0 &&
+                     std::strcmp(pilote, "dummy") != 0;
+  renderer = SDL_CreateRenderer(fenetre, -1, ecran ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) {
     std::printf("SDL Error : %s\n", SDL_GetError());
     pret = false;
@@ -77,6 +84,12 @@ Affichage::Affichage() {
     SDL_RendererInfo info{};
     melangeExact = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
                    std::strcmp(info.name, "software") != 0;
+    // The frame pacing keeps in step with the screen (60 Hz when it does
+    // not say).
+    SDL_DisplayMode mode{};
+    const int hertz = SDL_GetWindowDisplayMode(fenetre, &mode) == 0 ? mode.refresh_rate : 0;
+    Temps::reglerSynchroEcran((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? (hertz > 0 ? hertz : 60)
+                                                                            : 0);
     SDL_RenderSetLogicalSize(renderer, 640, 480);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fileImages = std::make_unique<FileImages>(renderer);
