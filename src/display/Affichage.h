@@ -71,6 +71,11 @@ public:
   // looked: the check of the kept ones.
   void garderTextes(bool oui);
   const CacheTextes& getCacheTextes() const { return cacheTextes; }
+  // The play screen copies its opaque pictures (the background, cells of a
+  // cell's size) without blending, and the background only where no opaque
+  // cell hides it (on by default). Off, it clears and blends every copy, as
+  // it always looked: the check of the other.
+  void couvrirSansMelange(bool oui) { sansMelange = oui; }
 
   // A translucent dark panel over the canvas, so that a text laid on it
   // stands out from a busy or pale backdrop.
@@ -177,6 +182,7 @@ private:
   // Textures of the text lines drawn lately (ecrire).
   CacheTextes cacheTextes;
   bool textesGardes = true;
+  bool sansMelange = true;
   // Draws one line of ecrire at (x, y): its shadow, then its text.
   void ecrireLigne(const std::string& ligne, int x, int y, SDL_Color couleur, TTF_Font* police,
                    int alpha);

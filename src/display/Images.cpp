@@ -211,6 +211,9 @@ Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   chargerDossiers(imagesProjectile, "data/projectile/%d/%d.bmp");
   chargerDossiers(imagesCarte, "data/map/%d/%d.bmp");
   placer();
+  for (const ListeImages& dossier : imagesCarte)
+    for (const Image& image : dossier)
+      largeurCartes = std::max(largeurCartes, image.source.w);
   std::printf("OK\n");
   std::fflush(stdout);
 }
@@ -417,7 +420,7 @@ Image Images::imageSeule(SDL_Surface* surface) {
   SDL_Texture* texture = enTexture(surface, renderer);
   if (texture)
     textures.push_back(texture);
-  return Image{texture, {0, 0, surface->w, surface->h}};
+  return Image{texture, {0, 0, surface->w, surface->h}, sansCle(surface)};
 }
 
 void Images::placer() {
@@ -514,7 +517,8 @@ void Images::placer() {
       SDL_FreeSurface(planche);
     }
     for (const auto& [a, ou] : places)
-      a->image() = texture ? Image{texture, {ou.x, ou.y, a->surface->w, a->surface->h}}
+      a->image() = texture ? Image{texture, {ou.x, ou.y, a->surface->w, a->surface->h},
+                                   sansCle(a->surface)}
                            : imageSeule(a->surface); // no sheet (out of memory)
     restantes = std::move(suivantes);
   }
