@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,13 @@ void comparerSurLePilote(const char* pilote) {
   ASSERT_EQ(SDL_GetRendererInfo(r, &info), 0);
   if (std::string(info.name) != pilote)
     GTEST_SKIP() << "no " << pilote << " renderer here";
-  support::CaptureSortie silence;
-  Monde monde;
-  monde.charger();
+  std::unique_ptr<Monde> leMonde;
+  {
+    support::CaptureSortie silence;
+    leMonde = std::make_unique<Monde>();
+    leMonde->charger();
+  }
+  Monde& monde = *leMonde;
   monde.joueurs.clear(); // the ground alone: cells, background, draw list
   Niveau& niveau = monde.niveau;
   // Some screens of the world, each still and part-way through a scroll
@@ -81,10 +86,20 @@ void comparerSurLePilote(const char* pilote) {
     const std::vector<Uint32> reference = lire(r);
     a.couvrirSansMelange(true);
     EXPECT_EQ(differences(vite, reference), 0u);
+    // A cell that changes (a bush cut, a block broken) shows at once: the
+    // ground kept of the screen follows it.
+    const int code = niveau.getCode(10, 7);
+    niveau.setCase(10, 7, code == 1 ? 2 : 1, niveau.getColision(10, 7));
+    a.dessinerScene(monde, services->images.get(), false);
+    const std::vector<Uint32> apres = lire(r);
+    a.couvrirSansMelange(false);
+    a.dessinerScene(monde, services->images.get(), false);
+    a.couvrirSansMelange(true);
+    EXPECT_EQ(differences(apres, lire(r)), 0u) << "after a cell changed";
+    EXPECT_NE(differences(apres, reference), 0u) << "the cell shows";
     ++vues;
   }
   niveau.setDecalage(0, 0);
-  silence.fin();
   EXPECT_EQ(vues, static_cast<int>(sizeof cas / sizeof cas[0]));
 }
 
