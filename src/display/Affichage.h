@@ -186,20 +186,6 @@ private:
   // Draws one line of ecrire at (x, y): its shadow, then its text.
   void ecrireLigne(const std::string& ligne, int x, int y, SDL_Color couleur, TTF_Font* police,
                    int alpha);
-  // The ground of the play screen on the current target: the clear unless
-  // `fondCouvrant` (an opaque background laid square), the background, the
-  // floor cells (DessinSol.cpp).
-  void dessinerSol(const Niveau* niveau, Images* images, const Image* imageFond,
-                   bool fondCouvrant, int dx, int dy);
-  // The ground of a still screen is kept as a picture and drawn again only
-  // when the background or a cell's picture changes: one copy a frame
-  // instead of hundreds. False when there is no such picture (the ground is
-  // then drawn as it stands).
-  bool copierSolGarde(const Niveau* niveau, Images* images, const Image* imageFond);
-  SDL_Texture* sol = nullptr;
-  bool solImpossible = false;
-  const Image* fondSol = nullptr;
-  std::vector<int> signatureSol, signatureSolGarde;
   // Draws listeAffichage in its order (steps after the sort of dessinerScene).
   void dessinerElements(const Niveau* niveau, Images* images,
                         const std::vector<Personnage>* joueurs, const Ennemis* ennemis,
