@@ -60,7 +60,7 @@ void comparerSurLePilote(const char* pilote) {
   Monde& monde = *leMonde;
   monde.joueurs.clear(); // the ground alone: cells, background, draw list
   Niveau& niveau = monde.niveau;
-  // Some screens of the world, each still and part-way through a scroll
+  // Some screens of the world, each still and in the middle of a scroll
   // (the background is then laid off square and copied whole).
   struct Cas {
     int colonne, ligne, dx, dy;
