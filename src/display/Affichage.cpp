@@ -89,8 +89,11 @@ Affichage::Affichage() {
     // not say).
     SDL_DisplayMode mode{};
     const int hertz = SDL_GetWindowDisplayMode(fenetre, &mode) == 0 ? mode.refresh_rate : 0;
-    Temps::reglerSynchroEcran((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 ? (hertz > 0 ? hertz : 60)
-                                                                            : 0);
+    if ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) {
+      hertzEcran = hertz > 0 ? hertz : 60;
+      synchroActive = true;
+    }
+    Temps::reglerSynchroEcran(hertzEcran);
     SDL_RenderSetLogicalSize(renderer, 640, 480);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fileImages = std::make_unique<FileImages>(renderer);

@@ -154,6 +154,11 @@ private:
   bool ttfDemarre = false;
   // A picture blended over itself is unchanged (not on the software renderer).
   bool melangeExact = false;
+  // Vertical sync: the screen's refresh rate when the driver offers it (0
+  // without), and whether presents wait for it now (only while the window
+  // shows: a server may hold a hidden window's presents to one a second).
+  int hertzEcran = 0;
+  bool synchroActive = false;
 
   bool fonduActif = false;
   int fonduAlpha = 0;
