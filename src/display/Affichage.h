@@ -166,6 +166,7 @@ private:
   int fonduVitesse = 0;
   bool fonduVisible = false; // what avancerFondu left to show
   int fonduAlphaVisible = 0;
+  SDL_Texture* pixelNoir = nullptr; // the fade's picture
 
   TTF_Font* policeNormale = nullptr;
   TTF_Font* policeTitre = nullptr;

@@ -243,9 +243,18 @@ void Affichage::arreterFondu() { fonduActif = false; }
 void Affichage::dessinerFondu(Images* images) {
   if (!fonduVisible || !images)
     return;
-  SDL_Rect rect{0, 0, 0, 0};
-  dessinerTexture(images->getImageFond(4), &rect, nullptr, 0, fonduAlphaVisible, true,
-                  SDL_FLIP_NONE);
+  // One black pixel stretched over the canvas: the same picture as a whole
+  // black background, without its 1.2 MB.
+  if (!pixelNoir) {
+    pixelNoir = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!pixelNoir)
+      return;
+    const Uint32 noir = 0xFF000000u;
+    SDL_UpdateTexture(pixelNoir, nullptr, &noir, sizeof noir);
+    SDL_SetTextureBlendMode(pixelNoir, SDL_BLENDMODE_BLEND);
+  }
+  SDL_Rect rect{0, 0, 640, 480};
+  dessinerTexture(pixelNoir, &rect, nullptr, 0, fonduAlphaVisible, false, SDL_FLIP_NONE);
 }
 
 bool Affichage::avancerFondu() {
