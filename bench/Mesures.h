@@ -91,9 +91,9 @@ inline int mesurerSdlSeul(Horloge::time_point debut) {
   _exit(0);
 }
 
-// Runs the child and reads its figures (milliseconds, peak MB); false when
-// it failed.
-inline bool startupSdlEnfant(double* ms, double* mo) {
+// Runs this same executable with `options` in a child process and gives
+// back what it printed; false when it could not run or failed.
+inline bool lancerEnfant(std::vector<std::string> options, std::string* texte) {
   int tube[2];
   if (pipe(tube) != 0)
     return false;
@@ -102,19 +102,22 @@ inline bool startupSdlEnfant(double* ms, double* mo) {
   posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, tube[0]);
   posix_spawn_file_actions_addclose(&actions, tube[1]);
-  char chemin[] = "/proc/self/exe";
-  char option[] = "--sdl-seul";
-  char* arguments[] = {chemin, option, nullptr};
+  options.insert(options.begin(), "/proc/self/exe");
+  std::vector<char*> arguments;
+  for (std::string& o : options)
+    arguments.push_back(o.data());
+  arguments.push_back(nullptr);
   pid_t pid = 0;
-  const int erreur = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, arguments, environ);
+  const int erreur =
+      posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(tube[1]);
   if (erreur != 0) {
     close(tube[0]);
     return false;
   }
-  std::string texte;
-  char tampon[128];
+  texte->clear();
+  char tampon[256];
   ssize_t lus = 0;
   while ((lus = read(tube[0], tampon, sizeof tampon)) != 0) {
     if (lus < 0) {
@@ -122,15 +125,21 @@ inline bool startupSdlEnfant(double* ms, double* mo) {
         continue;
       break;
     }
-    texte.append(tampon, static_cast<size_t>(lus));
+    texte->append(tampon, static_cast<size_t>(lus));
   }
   close(tube[0]);
   int etat = 0;
   while (waitpid(pid, &etat, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(etat) || WEXITSTATUS(etat) != 0)
-    return false;
-  return std::sscanf(texte.c_str(), "%lf %lf", ms, mo) == 2;
+  return WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
+// Runs the bare SDL child and reads its figures (milliseconds, peak MB);
+// false when it failed.
+inline bool startupSdlEnfant(double* ms, double* mo) {
+  std::string texte;
+  return lancerEnfant({"--sdl-seul"}, &texte) &&
+         std::sscanf(texte.c_str(), "%lf %lf", ms, mo) == 2;
 }
 
 // ---------------------------------------------------------------------------

@@ -21,9 +21,11 @@ public:
   Plancher(const Plancher&) = delete;
   Plancher& operator=(const Plancher&) = delete;
 
-  // Takes a survey; textures of its text lines get their stand-ins now.
-  void prendre(const std::vector<Copie>& copies) {
+  // Takes a survey (whether its frame began with a clear); textures of its
+  // text lines get their stand-ins now.
+  void prendre(const std::vector<Copie>& copies, bool efface) {
     liste = copies;
+    effacer = efface;
     for (Copie& c : liste) {
       if (!c.texture || banque->count(c.texture))
         continue;
@@ -31,17 +33,21 @@ public:
     }
   }
 
-  // One bare frame: clear, the copies, present, handed to the driver in
-  // batches as the game does.
+  // One bare frame: clear (when the scene did), the copies, present, handed
+  // to the driver in batches as the game does.
   void image() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    if (effacer) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    }
     for (const Copie& c : liste) {
       if (!c.texture)
         continue;
       if (c.alpha != 255)
         SDL_SetTextureAlphaMod(c.texture, c.alpha);
+      if (c.melange != SDL_BLENDMODE_BLEND)
+        SDL_SetTextureBlendMode(c.texture, c.melange);
       const SDL_Rect* src = c.aSource ? &c.source : nullptr;
       const SDL_Rect* dst = c.aDestination ? &c.destination : nullptr;
       if (c.pivotee)
@@ -51,6 +57,8 @@ public:
         SDL_RenderCopy(renderer, c.texture, src, dst);
       if (c.alpha != 255)
         SDL_SetTextureAlphaMod(c.texture, 255);
+      if (c.melange != SDL_BLENDMODE_BLEND)
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
       file.apresCopie();
     }
     SDL_RenderPresent(renderer);
@@ -96,6 +104,7 @@ private:
   TTF_Font* police;
   FileImages file;
   std::vector<Copie> liste;
+  bool effacer = true;
   std::map<std::tuple<int, int, Uint32>, SDL_Texture*> doublures;
 };
 

@@ -1,4 +1,5 @@
-// The bench's own SDL_RenderCopy, SDL_RenderCopyEx, texture and text calls:
+// The bench's own SDL_RenderCopy, SDL_RenderCopyEx, SDL_RenderClear, texture
+// and text calls:
 // the game's calls land here first, are written down while a survey runs,
 // and go on to SDL's own.
 #include "Releve.h"
@@ -22,6 +23,13 @@ int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rec
   if (banc::releve.actif)
     banc::noterCopie(texture, srcrect, dstrect, true, angle, center, flip);
   return reelle(renderer, texture, srcrect, dstrect, angle, center, flip);
+}
+
+int SDL_RenderClear(SDL_Renderer* renderer) {
+  static const banc::FnEffacer reelle = banc::fonctionSdl<banc::FnEffacer>("SDL_RenderClear");
+  if (banc::releve.actif)
+    ++banc::releve.effacements;
+  return reelle(renderer);
 }
 
 SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {

@@ -73,12 +73,15 @@ struct Copie {
   bool aCentre = false;
   SDL_RendererFlip retournement = SDL_FLIP_NONE;
   Uint8 alpha = 255;
+  Uint8 rouge = 255, vert = 255, bleu = 255; // the texture's colour modulation
+  SDL_BlendMode melange = SDL_BLENDMODE_BLEND; // the texture's, at the copy
 };
 
 struct Releve {
   bool actif = false;
   std::vector<Copie> copies;
   long texturesCreees = 0; // SDL_CreateTextureFromSurface calls while active
+  long effacements = 0;    // SDL_RenderClear calls while active
   // Time spent rendering text lines and making their textures, and time
   // spent dropping them again (on the OpenGL renderer, dropping a texture
   // that is still to be drawn first waits for all the drawing queued so far).
@@ -97,6 +100,8 @@ inline void noterCopie(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst,
   if (t) {
     SDL_QueryTexture(t, &c.format, nullptr, &c.largeurTexture, &c.hauteurTexture);
     SDL_GetTextureAlphaMod(t, &c.alpha);
+    SDL_GetTextureColorMod(t, &c.rouge, &c.vert, &c.bleu);
+    SDL_GetTextureBlendMode(t, &c.melange);
   }
   if (src) {
     c.source = *src;
@@ -119,6 +124,7 @@ inline void noterCopie(SDL_Texture* t, const SDL_Rect* src, const SDL_Rect* dst,
 using FnCopie = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
 using FnCopieEx = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double,
                           const SDL_Point*, SDL_RendererFlip);
+using FnEffacer = int (*)(SDL_Renderer*);
 using FnCreer = SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*);
 using FnDetruire = void (*)(SDL_Texture*);
 using FnRendreTexte = SDL_Surface* (*)(TTF_Font*, const char*, SDL_Color);

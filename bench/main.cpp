@@ -54,7 +54,9 @@
 #include "world/Monde.h"
 #include "world/Niveau.h"
 
+#include "Nu.h"
 #include "Plancher.h"
+#include "Rejeu.h"
 
 namespace banc {
 
@@ -289,6 +291,10 @@ namespace banc {
 int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   if (argc == 2 && std::strcmp(argv[1], "--sdl-seul") == 0)
     return mesurerSdlSeul(debutProcessus);
+  if (argc == 4 && std::strcmp(argv[1], "--nu") == 0)
+    return dessinerNu(argv[2], std::strtol(argv[3], nullptr, 10));
+  if (argc == 3 && std::strcmp(argv[1], "--rejeu") == 0)
+    return rejouerEnfant(argv[2]);
 
   OptionsBanc options;
   if (!lireOptionsBanc(argc, argv, &options)) {
@@ -322,9 +328,9 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   {
     const std::vector<Bouton> boutons = boutonsMenuPrincipal();
     SDL_Rect plein{0, 0, 640, 480};
-    affichage.dessinerTexture(images.getImageFond(0), &plein, nullptr, 0, 255, false,
-                              SDL_FLIP_NONE);
-    affichage.dessinerMenu(&images, "", boutons, 0);
+    const Image* fond = images.getImageFond(0);
+    affichage.dessinerTexture(fond, &plein, nullptr, 0, 255, false, SDL_FLIP_NONE);
+    affichage.dessinerMenu(&images, "", boutons, 0, fond);
     affichage.dessinerFondu(&images);
     SDL_RenderPresent(renderer);
   }
@@ -371,6 +377,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
   releve.sansTexte = options.sansTexte;
   Temps::reglerPasDeTemps(static_cast<float>(PAS_MS) / 1000.0f);
   std::unordered_set<SDL_Texture*> banque = texturesDeLaBanque(images);
+  std::string releveNu; // the file of the last survey
   {
     Scene scene(&affichage, &images, &evenements, &son);
     Plancher plancher(renderer, &banque, affichage.getPolicePetite());
@@ -398,11 +405,12 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       // One surveyed frame (not timed) gives the floor its copies.
       releve.copies.clear();
       releve.texturesCreees = 0;
+      releve.effacements = 0;
       releve.tempsTexteUs = 0;
       releve.tempsAbandonUs = 0;
       scene.jouerImage(true);
       scene.entreImages();
-      plancher.prendre(releve.copies);
+      plancher.prendre(releve.copies, releve.effacements > 0);
       copies += static_cast<double>(releve.copies.size());
       for (size_t k = 0; k < releve.copies.size(); ++k)
         if (k == 0 || releve.copies[k].texture != releve.copies[k - 1].texture)
@@ -463,15 +471,54 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     figure("frame_text_textures", textes / static_cast<double>(releves), "textures");
     figure("frame_text_make_us", tempsTextes / static_cast<double>(releves), "us");
     figure("frame_text_drop_us", tempsAbandons / static_cast<double>(releves), "us");
+    // The last survey, for the bare program drawn after the scene.
+    char modele[] = "/tmp/zalor-banc-nu-XXXXXX";
+    const int fd = mkstemp(modele);
+    if (fd >= 0) {
+      close(fd);
+      releveNu = modele;
+      if (!ecrireReleveNu(releve.copies, releve.effacements > 0, releveNu))
+        releveNu.clear();
+    }
     if (scene.chutes > 0 || scene.remplacants > 0)
       std::fprintf(stderr, "zalor-bench: %ld chutes de joueurs, %ld ennemis remplacés\n",
                    scene.chutes, scene.remplacants);
   }
   Temps::utiliserHorlogeManuelle(false);
 
-  figure("peak_rss_mb", memoire("VmHWM:"), "MB");
+  const double pic = memoire("VmHWM:");
+  figure("peak_rss_mb", pic, "MB");
   if (sdlMesure)
     figure("sdl_rss_mb", sdlMo, "MB"); // the bare window, renderer and mixer
+  // The same window, renderer and mixer drawing the scene's copies with no
+  // game: what of the peak is the driver's, and what is ours.
+  std::string texteNu;
+  double nu = 0;
+  if (!releveNu.empty() &&
+      lancerEnfant({"--nu", releveNu, std::to_string(options.images)}, &texteNu) &&
+      std::sscanf(texteNu.c_str(), "%lf", &nu) == 1) {
+    figure("bare_rss_mb", nu, "MB");
+    figure("own_rss_mb", pic - nu, "MB");
+  } else {
+    std::fprintf(stderr, "zalor-bench: le programme nu a échoué\n");
+  }
+  if (!releveNu.empty())
+    std::remove(releveNu.c_str());
+
+  // A recording replayed as fast as it goes.
+  double vitesse = 0;
+  bool empreinteJuste = false;
+  std::string nom;
+  if (mesurerRejeu(5, &vitesse, &empreinteJuste, &nom)) {
+    figure("replay_frames_per_s", vitesse, "frames/s");
+    if (!empreinteJuste)
+      std::fprintf(stderr, "zalor-bench: le rejeu de %s ne donne pas son empreinte\n",
+                   nom.c_str());
+    std::fprintf(figures, "replay_digest: %s %s\n", nom.c_str(), empreinteJuste ? "ok" : "FAUX");
+    std::fflush(figures);
+  } else {
+    std::fprintf(stderr, "zalor-bench: la mesure du rejeu a échoué\n");
+  }
   return 0;
 }
 

@@ -24,6 +24,8 @@ Uint32 ticksManuels = 0;
 bool parTrame = false;
 Uint32 ticksTrame = 0;
 Uint32 debutSource = 0; // the clock underneath, at the top of the frame
+// One refresh of the screen in ms when presents wait for it, else 0.
+float periodeEcran = 0;
 
 // The clock underneath: the SDL tick counter, or the manual clock of tests.
 Uint32 source() { return manuelle ? ticksManuels : SDL_GetTicks(); }
@@ -113,14 +115,21 @@ static void cadencerTrame() {
   v.pasDeTemps = (static_cast<float>(ticksTrame) - v.debutImage) / 1000.0f;
 }
 
+void reglerSynchroEcran(int hertz) { periodeEcran = hertz > 0 ? 1000.0f / hertz : 0; }
+
 void cadencer() {
   if (parTrame) {
     cadencerTrame();
     return;
   }
   v.dureeTravail = static_cast<float>(ticks()) - v.dureeTravail;
-  if (v.dureeTravail < 16) {
-    const long reste = std::lround(16.0f - v.dureeTravail);
+  // A frame back sooner than half a refresh was not held by the screen (a
+  // driver that says it syncs and does not): the whole budget then.
+  float budget = 16;
+  if (periodeEcran > 0 && v.dureeTravail >= periodeEcran / 2)
+    budget -= periodeEcran;
+  if (v.dureeTravail < budget) {
+    const long reste = std::lround(budget - v.dureeTravail);
     if (reste > 0)
       attendre(static_cast<Uint32>(reste));
   }

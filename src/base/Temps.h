@@ -37,8 +37,13 @@ void compterPause();
 // Top of a frame: debutImage = dureeTravail = tick count.
 void debutTrame();
 // End of a frame: measures the work, waits the rest of the 16 ms budget and
-// sets pasDeTemps to the frame's whole length in seconds.
+// sets pasDeTemps to the frame's whole length in seconds. With vertical
+// sync the present has already waited for the screen, and the wait shrinks
+// by one refresh of the screen (none at 60 Hz).
 void cadencer();
+// The screen's refresh rate when presents wait for it (vertical sync), 0
+// when they do not (the default).
+void reglerSynchroEcran(int hertz);
 
 // Tests and tools stand in for the frame loop: a frame length and a paused
 // time set by hand.

@@ -1,8 +1,11 @@
 #include "display/Affichage.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "base/Donnees.h"
+#include "base/Temps.h"
 #include "display/Images.h"
 
 namespace {
@@ -30,6 +33,13 @@ Affichage::Affichage() {
   std::fflush(stdout);
   pret = true;
 
+  // Mesa's software rasteriser (llvmpipe) starts a drawing thread per core
+  // and keeps them all in step for each batch: the more threads, the more
+  // processor time for the same picture. Two draw the bench's crowded frame
+  // in about 5 ms of its 16 ms (four in about 4, one in 10): well inside the
+  // budget, for less processor time than more threads. Read when the driver
+  // starts, so set before the window; a value the user set stays.
+  setenv("LP_NUM_THREADS", "2", 0);
   // Pads must keep talking to the game even when the window has no focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   // The canvas is scaled to the window: keep the pixels crisp.
@@ -48,7 +58,13 @@ Affichage::Affichage() {
     pret = false;
   }
 
-  renderer = SDL_CreateRenderer(fenetre, -1, 0);
+  // Vertical sync where the driver offers it: a picture waits for the
+  // screen instead of tearing. Without a screen (the offscreen driver)
+  // there is nothing to wait for.
+  const char* pilote = SDL_GetCurrentVideoDriver();
+  const bool ecran = pilote != nullptr && std::strcmp(pilote, "offscreen") != 0 &&
+                     std::strcmp(pilote, "dummy") != 0;
+  renderer = SDL_CreateRenderer(fenetre, -1, ecran ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) {
     std::printf("SDL Error : %s\n", SDL_GetError());
     pret = false;
@@ -66,6 +82,18 @@ Affichage::Affichage() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
 
   if (renderer) {
+    SDL_RendererInfo info{};
+    melangeExact = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                   std::strcmp(info.name, "software") != 0;
+    // The frame pacing keeps in step with the screen (60 Hz when it does
+    // not say).
+    SDL_DisplayMode mode{};
+    const int hertz = SDL_GetWindowDisplayMode(fenetre, &mode) == 0 ? mode.refresh_rate : 0;
+    if ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) {
+      hertzEcran = hertz > 0 ? hertz : 60;
+      synchroActive = true;
+    }
+    Temps::reglerSynchroEcran(hertzEcran);
     SDL_RenderSetLogicalSize(renderer, 640, 480);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fileImages = std::make_unique<FileImages>(renderer);

@@ -71,6 +71,11 @@ public:
   // looked: the check of the kept ones.
   void garderTextes(bool oui);
   const CacheTextes& getCacheTextes() const { return cacheTextes; }
+  // The play screen copies its opaque pictures (the background, cells of a
+  // cell's size) without blending, and the background only where no opaque
+  // cell hides it (on by default). Off, it clears and blends every copy, as
+  // it always looked: the check of the other.
+  void couvrirSansMelange(bool oui) { sansMelange = oui; }
 
   // A translucent dark panel over the canvas, so that a text laid on it
   // stands out from a busy or pale backdrop.
@@ -122,8 +127,13 @@ public:
                    const NombresFlottants* nombres);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
+  // `dessous`: the picture the screen has already laid over the whole canvas
+  // at full opacity, if any. The menus' backdrop (the title picture at half
+  // opacity) over that same picture changes no pixel on OpenGL, and is
+  // skipped there (the software renderer's blending rounds it one shade
+  // darker, so it is kept).
   void dessinerMenu(Images* images, const std::string& titre, const std::vector<Bouton>& boutons,
-                    int ecran);
+                    int ecran, const Image* dessous = nullptr);
   void dessinerBouton(const Bouton& bouton, Images* images);
 
   // --- Window and presenting (Presentation.cpp) ------------------------
@@ -142,6 +152,13 @@ private:
   std::unique_ptr<FileImages> fileImages;
   bool pret = false;
   bool ttfDemarre = false;
+  // A picture blended over itself is unchanged (not on the software renderer).
+  bool melangeExact = false;
+  // Vertical sync: the screen's refresh rate when the driver offers it (0
+  // without), and whether presents wait for it now (only while the window
+  // shows: a server may hold a hidden window's presents to one a second).
+  int hertzEcran = 0;
+  bool synchroActive = false;
 
   bool fonduActif = false;
   int fonduAlpha = 0;
@@ -149,6 +166,7 @@ private:
   int fonduVitesse = 0;
   bool fonduVisible = false; // what avancerFondu left to show
   int fonduAlphaVisible = 0;
+  SDL_Texture* pixelNoir = nullptr; // the fade's picture
 
   TTF_Font* policeNormale = nullptr;
   TTF_Font* policeTitre = nullptr;
@@ -170,6 +188,7 @@ private:
   // Textures of the text lines drawn lately (ecrire).
   CacheTextes cacheTextes;
   bool textesGardes = true;
+  bool sansMelange = true;
   // Draws one line of ecrire at (x, y): its shadow, then its text.
   void ecrireLigne(const std::string& ligne, int x, int y, SDL_Color couleur, TTF_Font* police,
                    int alpha);

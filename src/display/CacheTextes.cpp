@@ -21,8 +21,7 @@ CacheTextes::~CacheTextes() { vider(); }
 
 size_t CacheTextes::Hachage::operator()(const VueCle& c) const {
   size_t h = std::hash<std::string_view>{}(c.texte);
-  const size_t autres[] = {std::hash<const void*>{}(c.police), std::hash<Uint32>{}(c.couleur),
-                           std::hash<Uint32>{}(c.ombre)};
+  const size_t autres[] = {std::hash<const void*>{}(c.police), std::hash<Uint32>{}(c.couleur)};
   for (size_t a : autres)
     h ^= a + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h;
@@ -38,53 +37,45 @@ SDL_Texture* CacheTextes::fabriquer(SDL_Renderer* renderer, TTF_Font* police, co
   return t;
 }
 
-CacheTextes::Paire CacheTextes::obtenir(SDL_Renderer* renderer, TTF_Font* police,
-                                        std::string_view ligne, SDL_Color couleur,
-                                        SDL_Color couleurOmbre, bool* gardee) {
+SDL_Texture* CacheTextes::obtenir(SDL_Renderer* renderer, TTF_Font* police,
+                                  std::string_view ligne, SDL_Color couleur, bool* gardee) {
   ++usage;
-  const VueCle vue{ligne, police, rgba(couleur), rgba(couleurOmbre)};
+  const VueCle vue{ligne, police, rgba(couleur)};
   auto trouvee = lignes.find(vue);
   if (trouvee != lignes.end()) {
     trouvee->second.dernierUsage = usage;
     if (gardee)
       *gardee = true;
-    return trouvee->second.paire;
+    return trouvee->second.texture;
   }
 
   // TTF wants a terminated string: the one copy of the text, kept as the key.
-  Cle cle{std::string(ligne), police, vue.couleur, vue.ombre};
-  Paire paire;
-  paire.texte = fabriquer(renderer, police, cle.texte.c_str(), couleur);
-  paire.ombre = fabriquer(renderer, police, cle.texte.c_str(), couleurOmbre);
-  if (!paire.texte || !paire.ombre) {
+  Cle cle{std::string(ligne), police, vue.couleur};
+  SDL_Texture* texture = fabriquer(renderer, police, cle.texte.c_str(), couleur);
+  const long taille = pixelsDe(texture);
+  // Past half the budget a line is never kept: the one asked for just before
+  // (its shadow) is never dropped to make room for it.
+  if (!texture || taille > PIXELS_MAX / 2) {
     if (gardee)
       *gardee = false;
-    return paire;
-  }
-
-  const long taille = pixelsDe(paire.texte) + pixelsDe(paire.ombre);
-  if (taille > PIXELS_MAX) { // a line larger than the whole budget is never kept
-    if (gardee)
-      *gardee = false;
-    return paire;
+    return texture;
   }
   while (!lignes.empty() &&
          (lignes.size() >= NB_LIGNES_MAX || pixelsGardes + taille > PIXELS_MAX))
     retirerLaPlusAncienne();
   Ligne l;
-  l.paire = paire;
+  l.texture = texture;
   l.pixels = taille;
   l.dernierUsage = usage;
   lignes.emplace(std::move(cle), l);
   pixelsGardes += taille;
   if (gardee)
     *gardee = true;
-  return paire;
+  return texture;
 }
 
-bool CacheTextes::contient(std::string_view ligne, TTF_Font* police, SDL_Color couleur,
-                           SDL_Color couleurOmbre) const {
-  return lignes.find(VueCle{ligne, police, rgba(couleur), rgba(couleurOmbre)}) != lignes.end();
+bool CacheTextes::contient(std::string_view ligne, TTF_Font* police, SDL_Color couleur) const {
+  return lignes.find(VueCle{ligne, police, rgba(couleur)}) != lignes.end();
 }
 
 bool CacheTextes::retirerLaPlusAncienne() {
@@ -94,8 +85,7 @@ bool CacheTextes::retirerLaPlusAncienne() {
   for (auto it = lignes.begin(); it != lignes.end(); ++it)
     if (it->second.dernierUsage < ancienne->second.dernierUsage)
       ancienne = it;
-  SDL_DestroyTexture(ancienne->second.paire.texte);
-  SDL_DestroyTexture(ancienne->second.paire.ombre);
+  SDL_DestroyTexture(ancienne->second.texture);
   pixelsGardes -= ancienne->second.pixels;
   lignes.erase(ancienne);
   return true;
@@ -108,8 +98,7 @@ void CacheTextes::vider() {
   for (auto& [cle, l] : lignes) {
     if (!videoActive)
       break;
-    SDL_DestroyTexture(l.paire.texte);
-    SDL_DestroyTexture(l.paire.ombre);
+    SDL_DestroyTexture(l.texture);
   }
   lignes.clear();
   pixelsGardes = 0;

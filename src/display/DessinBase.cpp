@@ -146,27 +146,44 @@ void Affichage::ecrireLigne(const std::string& ligne, int x, int y, SDL_Color co
                             TTF_Font* police, int alpha) {
   if (ligne.empty())
     return;
-  CacheTextes::Paire paire;
-  bool gardee = false;
-  if (textesGardes) {
-    paire = cacheTextes.obtenir(renderer, police, ligne, couleur, couleurs[COULEUR_OMBRE],
-                                &gardee);
-  } else {
-    paire.texte = CacheTextes::fabriquer(renderer, police, ligne.c_str(), couleur);
-    paire.ombre = CacheTextes::fabriquer(renderer, police, ligne.c_str(), couleurs[COULEUR_OMBRE]);
-  }
-  // The opacity is set on each copy and put back after it: a kept texture
-  // is the same for every opacity.
-  SDL_Rect ombre{x, y + 1, 0, 0};
-  dessinerTexture(paire.ombre, &ombre, nullptr, 0, alpha / 2, true, SDL_FLIP_NONE);
-  SDL_Rect rect{x, y, 0, 0};
-  dessinerTexture(paire.texte, &rect, nullptr, 0, alpha, true, SDL_FLIP_NONE);
-  if (gardee)
+  const SDL_Color ombre = couleurs[COULEUR_OMBRE];
+  // The shadow is the white line tinted; the text is the white line itself,
+  // or the line made in its colour (a coloured copy at full opacity of a
+  // tinted white line is not always the same pixels on OpenGL). The opacity
+  // and the tint are set on each copy and put back after it. A colour that
+  // is not opaque changes the glyphs' own opacity: such a line is made in its
+  // colours, as without the cache.
+  if (textesGardes && couleur.a == 255 && ombre.a == 255) {
+    const SDL_Color blanc{255, 255, 255, 255};
+    const bool enBlanc = couleur.r == 255 && couleur.g == 255 && couleur.b == 255;
+    bool blancheGardee = false, texteGarde = false;
+    SDL_Texture* blanche = cacheTextes.obtenir(renderer, police, ligne, blanc, &blancheGardee);
+    SDL_Texture* texte = enBlanc ? blanche
+                                 : cacheTextes.obtenir(renderer, police, ligne, couleur, &texteGarde);
+    SDL_Rect rectOmbre{x, y + 1, 0, 0};
+    if (blanche) {
+      SDL_SetTextureColorMod(blanche, ombre.r, ombre.g, ombre.b);
+      dessinerTexture(blanche, &rectOmbre, nullptr, 0, alpha / 2, true, SDL_FLIP_NONE);
+      SDL_SetTextureColorMod(blanche, 255, 255, 255);
+    }
+    SDL_Rect rect{x, y, 0, 0};
+    dessinerTexture(texte, &rect, nullptr, 0, alpha, true, SDL_FLIP_NONE);
+    if (blanche && !blancheGardee)
+      SDL_DestroyTexture(blanche);
+    if (texte && !enBlanc && !texteGarde)
+      SDL_DestroyTexture(texte);
     return;
-  if (paire.ombre)
-    SDL_DestroyTexture(paire.ombre);
-  if (paire.texte)
-    SDL_DestroyTexture(paire.texte);
+  }
+  SDL_Texture* texte = CacheTextes::fabriquer(renderer, police, ligne.c_str(), couleur);
+  SDL_Texture* texteOmbre = CacheTextes::fabriquer(renderer, police, ligne.c_str(), ombre);
+  SDL_Rect rectOmbre{x, y + 1, 0, 0};
+  dessinerTexture(texteOmbre, &rectOmbre, nullptr, 0, alpha / 2, true, SDL_FLIP_NONE);
+  SDL_Rect rect{x, y, 0, 0};
+  dessinerTexture(texte, &rect, nullptr, 0, alpha, true, SDL_FLIP_NONE);
+  if (texteOmbre)
+    SDL_DestroyTexture(texteOmbre);
+  if (texte)
+    SDL_DestroyTexture(texte);
 }
 
 void Affichage::garderTextes(bool oui) {
@@ -226,9 +243,18 @@ void Affichage::arreterFondu() { fonduActif = false; }
 void Affichage::dessinerFondu(Images* images) {
   if (!fonduVisible || !images)
     return;
-  SDL_Rect rect{0, 0, 0, 0};
-  dessinerTexture(images->getImageFond(4), &rect, nullptr, 0, fonduAlphaVisible, true,
-                  SDL_FLIP_NONE);
+  // One black pixel stretched over the canvas: the same picture as a whole
+  // black background, without its 1.2 MB.
+  if (!pixelNoir) {
+    pixelNoir = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!pixelNoir)
+      return;
+    const Uint32 noir = 0xFF000000u;
+    SDL_UpdateTexture(pixelNoir, nullptr, &noir, sizeof noir);
+    SDL_SetTextureBlendMode(pixelNoir, SDL_BLENDMODE_BLEND);
+  }
+  SDL_Rect rect{0, 0, 640, 480};
+  dessinerTexture(pixelNoir, &rect, nullptr, 0, fonduAlphaVisible, false, SDL_FLIP_NONE);
 }
 
 bool Affichage::avancerFondu() {

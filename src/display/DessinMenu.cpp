@@ -24,11 +24,13 @@ const char* const LIGNES_OPTIONS[] = {"Haut", "Gauche", "Droite", "Bas",
 } // namespace
 
 void Affichage::dessinerMenu(Images* images, const std::string& titre,
-                             const std::vector<Bouton>& boutons, int ecran) {
+                             const std::vector<Bouton>& boutons, int ecran, const Image* dessous) {
   const SDL_Color blanc = couleurs[COULEUR_BLANCHE];
   if (images) {
+    const Image* fond = images->getImageFond(0);
     SDL_Rect toile{0, 0, 640, 480};
-    dessinerTexture(images->getImageFond(0), &toile, nullptr, 0, 125, false, SDL_FLIP_NONE);
+    if (fond != dessous || !melangeExact)
+      dessinerTexture(fond, &toile, nullptr, 0, 125, false, SDL_FLIP_NONE);
   }
 
   if (ecran != MENU_PRINCIPAL) {

@@ -29,6 +29,19 @@ void decalage(const Niveau* niveau, int* dx, int* dy) {
     niveau->getDecalage(dx, dy);
 }
 
+// The picture a cell shows, when it is opaque and exactly a cell's size: it
+// then hides whatever lies under it (floor cells and solid ones alike, the
+// latter being drawn later over the same square).
+const Image* caseOpaque(const Niveau* niveau, const Images* images, int colonne, int ligne) {
+  const int code = niveau->getCode(colonne, ligne);
+  if (code == 0)
+    return nullptr;
+  const Image* t = images->getImageCarte(code, niveau->getImageCase(colonne, ligne));
+  return t && t->texture && t->opaque && t->source.w == TAILLE_CASE && t->source.h == TAILLE_CASE
+             ? t
+             : nullptr;
+}
+
 } // namespace
 
 void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueurs) {
@@ -38,45 +51,98 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   const Butins* butins = &monde.butins;
   const Projectiles* projectiles = &monde.projectiles;
   const Particules* particules = &monde.particules;
-  Uint8 r = 255, g = 255, b = 255, a = 255;
-  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawColor(renderer, r, g, b, a);
-  if (!images)
-    return;
-
   int dx = 0, dy = 0;
   decalage(niveau, &dx, &dy);
+  // An opaque background laid square on the canvas covers all of it: it is
+  // copied as it is, without blending and without clearing first, and not
+  // under the opaque cells (the same pixels, for less of the driver's work).
+  const Image* imageFond = images ? images->getImageFond(niveau->getFond()) : nullptr;
+  const bool fondCouvrant = sansMelange && imageFond && imageFond->texture && imageFond->opaque &&
+                            dx == 0 && dy == 0 && imageFond->source.w >= 640 &&
+                            imageFond->source.h >= 480;
+  if (!fondCouvrant) {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  }
+  if (!images)
+    return;
   listeAffichage.clear();
 
-  SDL_Rect fond{-dx, dy, 0, 0};
-  dessinerTexture(images->getImageFond(niveau->getFond()), &fond, nullptr, 0, 255, true,
-                  SDL_FLIP_NONE);
+  if (fondCouvrant) {
+    // Only where no opaque cell will hide it: in runs along each row.
+    SDL_SetTextureBlendMode(imageFond->texture, SDL_BLENDMODE_NONE);
+    for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
+      for (int colonne = 0; colonne < COLONNES_CARTE;) {
+        if (caseOpaque(niveau, images, colonne, ligne)) {
+          ++colonne;
+          continue;
+        }
+        const int debut = colonne;
+        while (colonne < COLONNES_CARTE && !caseOpaque(niveau, images, colonne, ligne))
+          ++colonne;
+        SDL_Rect vers{TAILLE_CASE * debut, TAILLE_CASE * ligne, TAILLE_CASE * (colonne - debut),
+                      TAILLE_CASE};
+        const Image morceau{imageFond->texture,
+                            SDL_Rect{imageFond->source.x + vers.x, imageFond->source.y + vers.y,
+                                     vers.w, vers.h}};
+        dessinerTexture(&morceau, &vers, nullptr, 0, 255, false, SDL_FLIP_NONE);
+      }
+    }
+    SDL_SetTextureBlendMode(imageFond->texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_Rect fond{-dx, dy, 0, 0};
+    dessinerTexture(imageFond, &fond, nullptr, 0, 255, true, SDL_FLIP_NONE);
+  }
 
   // Floor cells now; solid cells stand in the draw list with everything else.
-  for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
-    for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
-      if (classeColision(niveau->getColision(colonne, ligne)) == Blocage::SOLIDE) {
-        ElementAffichage e;
-        e.type = ELEMENT_CASE;
-        e.indice = colonne;
-        e.indice2 = ligne;
-        e.rectangle = SDL_Rect{TAILLE_CASE * colonne, TAILLE_CASE * ligne, TAILLE_CASE,
-                               TAILLE_CASE};
-        listeAffichage.push_back(e);
-        continue;
+  // The opaque ones of a cell's size first, copied without blending (the
+  // same pixels, for less of the driver's work): they overlap no other
+  // cell, and a taller cell only reaches up into cells drawn before it, so
+  // the picture is the same as in the plain order, as long as no cell's
+  // picture is wider than a cell.
+  const bool opaquesDAbord = sansMelange && images->largeurMaxCarte() <= TAILLE_CASE;
+  SDL_Texture* copieBrute = nullptr; // the texture now copied without blending
+  for (int passe = opaquesDAbord ? 0 : 1; passe < 2; ++passe) {
+    for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
+      for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
+        const bool solide = classeColision(niveau->getColision(colonne, ligne)) == Blocage::SOLIDE;
+        if (solide && passe == 1) {
+          ElementAffichage e;
+          e.type = ELEMENT_CASE;
+          e.indice = colonne;
+          e.indice2 = ligne;
+          e.rectangle = SDL_Rect{TAILLE_CASE * colonne, TAILLE_CASE * ligne, TAILLE_CASE,
+                                 TAILLE_CASE};
+          listeAffichage.push_back(e);
+          continue;
+        }
+        const int code = solide ? 0 : niveau->getCode(colonne, ligne);
+        if (code == 0)
+          continue;
+        const Image* t = images->getImageCarte(code, niveau->getImageCase(colonne, ligne));
+        const bool opaque = opaquesDAbord && t && t->texture && t->opaque &&
+                            t->source.w == TAILLE_CASE && t->source.h == TAILLE_CASE;
+        if (opaque != (passe == 0))
+          continue;
+        const int h = hauteurTexture(t);
+        SDL_Rect rect{TAILLE_CASE * colonne - dx, TAILLE_CASE * ligne + dy, 0, 0};
+        if (h != TAILLE_CASE)
+          rect.y -= h - TAILLE_CASE; // a tall tile keeps its bottom on the cell's bottom line
+        if (opaque && t->texture != copieBrute) {
+          if (copieBrute)
+            SDL_SetTextureBlendMode(copieBrute, SDL_BLENDMODE_BLEND);
+          copieBrute = t->texture;
+          SDL_SetTextureBlendMode(copieBrute, SDL_BLENDMODE_NONE);
+        }
+        dessinerTexture(t, &rect, nullptr, 0, 255, true, SDL_FLIP_NONE);
       }
-      const int code = niveau->getCode(colonne, ligne);
-      if (code == 0)
-        continue;
-      const Image* t = images->getImageCarte(code, niveau->getImageCase(colonne, ligne));
-      const int h = hauteurTexture(t);
-      SDL_Rect rect{TAILLE_CASE * colonne - dx, TAILLE_CASE * ligne + dy, 0, 0};
-      if (h != TAILLE_CASE)
-        rect.y -= h - TAILLE_CASE; // a tall tile keeps its bottom on the cell's bottom line
-      dessinerTexture(t, &rect, nullptr, 0, 255, true, SDL_FLIP_NONE);
     }
+    if (copieBrute)
+      SDL_SetTextureBlendMode(copieBrute, SDL_BLENDMODE_BLEND);
+    copieBrute = nullptr;
   }
 
   if (niveau->enTransition()) {

@@ -97,6 +97,21 @@ SDL_Surface* chargerSurface(const char* chemin) {
   return surface;
 }
 
+// Whether no pixel of an ARGB8888 surface is of the key colour.
+bool sansCle(SDL_Surface* surface) {
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  const Uint32 cle = SDL_MapRGB(surface->format, CLE_R, CLE_G, CLE_B) & 0x00FFFFFFu;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* ligne = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<size_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((ligne[x] & 0x00FFFFFFu) == cle)
+        return false;
+  }
+  return true;
+}
+
 // Width of a sheet, and the most rows one may have (a sheet is rounded up
 // to a power of two: a second sheet costs less than a doubled one).
 constexpr int LARGEUR_PLANCHE = 1024;
@@ -196,6 +211,9 @@ Images::Images(SDL_Renderer* r, SDL_Window*) : renderer(r) {
   chargerDossiers(imagesProjectile, "data/projectile/%d/%d.bmp");
   chargerDossiers(imagesCarte, "data/map/%d/%d.bmp");
   placer();
+  for (const ListeImages& dossier : imagesCarte)
+    for (const Image& image : dossier)
+      largeurCartes = std::max(largeurCartes, image.source.w);
   std::printf("OK\n");
   std::fflush(stdout);
 }
@@ -220,6 +238,7 @@ const Image* Images::getImageFond(int i) const {
   if (surface == nullptr)
     return &imagesFond[k];
   imagesFond[k].texture = enTexture(surface, renderer);
+  imagesFond[k].opaque = sansCle(surface);
   SDL_FreeSurface(surface);
   if (nombreFondsPrets() > FONDS_GARDES) {
     size_t vieux = k;
@@ -401,7 +420,7 @@ Image Images::imageSeule(SDL_Surface* surface) {
   SDL_Texture* texture = enTexture(surface, renderer);
   if (texture)
     textures.push_back(texture);
-  return Image{texture, {0, 0, surface->w, surface->h}};
+  return Image{texture, {0, 0, surface->w, surface->h}, sansCle(surface)};
 }
 
 void Images::placer() {
@@ -498,7 +517,8 @@ void Images::placer() {
       SDL_FreeSurface(planche);
     }
     for (const auto& [a, ou] : places)
-      a->image() = texture ? Image{texture, {ou.x, ou.y, a->surface->w, a->surface->h}}
+      a->image() = texture ? Image{texture, {ou.x, ou.y, a->surface->w, a->surface->h},
+                                   sansCle(a->surface)}
                            : imageSeule(a->surface); // no sheet (out of memory)
     restantes = std::move(suivantes);
   }

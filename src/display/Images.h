@@ -20,6 +20,9 @@ constexpr Uint8 CLE_R = 125, CLE_G = 25, CLE_B = 125;
 struct Image {
   SDL_Texture* texture = nullptr;
   SDL_Rect source{0, 0, 0, 0};
+  // No pixel of the key colour: laid at full opacity, the picture hides
+  // whatever lay under it.
+  bool opaque = false;
 };
 
 using ListeImages = std::vector<Image>;
@@ -60,6 +63,9 @@ public:
   int nombreImagesPersonnage(int d) const;
   int nombreDossiersCarte() const { return static_cast<int>(imagesCarte.size()); }
   int nombreImagesCarte(int d) const;
+
+  // The widest picture of a map cell, in pixels.
+  int largeurMaxCarte() const { return largeurCartes; }
 
   // Textures the bank made (sheets and pictures of their own).
   int nombreTextures() const { return static_cast<int>(textures.size()); }
@@ -104,6 +110,7 @@ private:
   };
   std::vector<Attente> attentes;
   std::vector<SDL_Texture*> textures;
+  int largeurCartes = 0;
   ListeImages imagesHud;
   // Backgrounds: their files, and the textures of those shown lately.
   std::vector<std::string> cheminsFond;

@@ -82,6 +82,20 @@ void peindreBandes(SDL_Renderer* renderer) {
 void Affichage::presenter(Evenements* evenements) {
   if (evenements != nullptr && evenements->prendreCapture())
     capturerEcran();
+  if (hertzEcran > 0) {
+    // A minimised or hidden window waits for no screen: the game's own
+    // pacing then, as without vertical sync.
+    const bool visible =
+        (SDL_GetWindowFlags(fenetre) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    if (visible != synchroActive) {
+      if (SDL_RenderSetVSync(renderer, visible ? 1 : 0) == 0) {
+        synchroActive = visible;
+        Temps::reglerSynchroEcran(visible ? hertzEcran : 0);
+      } else {
+        hertzEcran = 0; // the driver cannot switch it: left as it is
+      }
+    }
+  }
   peindreBandes(renderer);
   SDL_RenderPresent(renderer);
   if (fileImages)

@@ -241,9 +241,9 @@ void EcranOptions::mettreAJour() {
 
 void EcranOptions::dessiner() const {
   SDL_Rect plein{0, 0, 640, 480};
-  s.affichage->dessinerTexture(s.images->getImageFond(phase), &plein, nullptr, 0, 255, false,
-                               SDL_FLIP_NONE);
-  s.affichage->dessinerMenu(s.images, " ", boutons, 1);
+  const Image* fond = s.images->getImageFond(phase);
+  s.affichage->dessinerTexture(fond, &plein, nullptr, 0, 255, false, SDL_FLIP_NONE);
+  s.affichage->dessinerMenu(s.images, " ", boutons, 1, fond);
   s.affichage->dessinerFondu(s.images);
 }
 

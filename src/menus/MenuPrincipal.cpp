@@ -75,9 +75,9 @@ void EcranTitre::mettreAJour() {
 
 void EcranTitre::dessiner() const {
   SDL_Rect plein{0, 0, 640, 480};
-  s.affichage->dessinerTexture(s.images->getImageFond(0), &plein, nullptr, 0, 255, false,
-                               SDL_FLIP_NONE);
-  s.affichage->dessinerMenu(s.images, "", boutons, 0);
+  const Image* fond = s.images->getImageFond(0);
+  s.affichage->dessinerTexture(fond, &plein, nullptr, 0, 255, false, SDL_FLIP_NONE);
+  s.affichage->dessinerMenu(s.images, "", boutons, 0, fond);
   s.affichage->dessinerParticules(particules, s.images);
   s.affichage->dessinerFondu(s.images);
 }

@@ -149,9 +149,14 @@ TEST(Affichage, EtapesDuFondu) {
   essai::ecrireBmp("data/background/1.bmp", 4, 4, 0x000000);
   essai::ecrireBmp("data/background/2.bmp", 4, 4, 0x000000);
   essai::ecrireBmp("data/background/3.bmp", 4, 4, 0x000000);
-  essai::ecrireBmp("data/background/4.bmp", 640, 480, 0xFFFFFF);
   t.demarrer();
   Affichage& a = *t.affichage;
+  // A white canvas: the fade darkens it by its opacity.
+  auto blanchir = [&t] {
+    SDL_Renderer* r = t.affichage->getRenderer();
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+  };
 
   struct Cas {
     int sens, vitesse;
@@ -174,17 +179,20 @@ TEST(Affichage, EtapesDuFondu) {
       EXPECT_EQ(a.avancerFondu(), c.fins[k]) << c.sens << "/" << c.vitesse << " frame " << k;
       // The picture shows the fade as it stood before the step, as often as it is drawn.
       for (int fois = 0; fois < 2; ++fois) {
-        t.effacer();
+        blanchir();
         a.dessinerFondu(t.images.get());
-        const Uint32 gris = t.pixel(320, 240) & 0xFF;
-        EXPECT_NEAR(static_cast<int>(gris), c.opacites[k], 1) << "fade image at its opacity";
+        for (const SDL_Point p : {SDL_Point{0, 0}, SDL_Point{320, 240}, SDL_Point{639, 479}}) {
+          const Uint32 gris = t.pixel(p.x, p.y) & 0xFF;
+          EXPECT_NEAR(static_cast<int>(gris), 255 - c.opacites[k], 1)
+              << "the fade over the whole canvas at its opacity, at " << p.x << "," << p.y;
+        }
       }
     }
     EXPECT_FALSE(a.estEnFondu());
     EXPECT_FALSE(a.avancerFondu());
-    t.effacer();
+    blanchir();
     a.dessinerFondu(t.images.get());
-    EXPECT_EQ(t.pixel(320, 240), essai::NOIR) << "nothing once the fade is over";
+    EXPECT_EQ(t.pixel(320, 240), 0xFFFFFFu) << "nothing once the fade is over";
   }
 
   a.lancerFondu(1, 5);

@@ -150,23 +150,18 @@ TEST_F(TexteGarde, UneImageEntiereGardeeEstIdentique) {
   toutEcrire(a());
   EXPECT_EQ(differences(lire(), afresh), 0u);
   // "17" in red twice, the empty lines never: nothing new the second time.
+  const SDL_Color blanc{255, 255, 255, 255};
   EXPECT_EQ(a().getCacheTextes().nombre(), gardees);
   EXPECT_TRUE(a().getCacheTextes().contient("17", a().getPolicePetite(),
-                                            SDL_Color{255, 0, 0, 255},
-                                            a().getCouleur(COULEUR_OMBRE)));
+                                            SDL_Color{255, 0, 0, 255}));
   for (const std::string& ligne : Affichage::couperLignes("aaa bbb ccc ddd", 4))
-    EXPECT_TRUE(a().getCacheTextes().contient(ligne, a().getPoliceNormale(),
-                                              SDL_Color{255, 255, 255, 255},
-                                              a().getCouleur(COULEUR_OMBRE)))
-        << '"' << ligne << '"';
-  EXPECT_FALSE(a().getCacheTextes().contient("", a().getPoliceNormale(),
-                                             SDL_Color{255, 255, 255, 255},
-                                             a().getCouleur(COULEUR_OMBRE)));
+    EXPECT_TRUE(a().getCacheTextes().contient(ligne, a().getPoliceNormale(), blanc)) << '"' << ligne << '"';
+  EXPECT_FALSE(a().getCacheTextes().contient("", a().getPoliceNormale(), blanc));
 }
 
 TEST_F(TexteGarde, LeCacheResteBorneEtGardeLesLignesServies) {
   const CacheTextes& cache = a().getCacheTextes();
-  const SDL_Color blanc{255, 255, 255, 255}, ombre = a().getCouleur(COULEUR_OMBRE);
+  const SDL_Color blanc{255, 255, 255, 255};
   TTF_Font* petite = a().getPolicePetite();
   // A line shown every frame among a stream of numbers that never come back.
   for (int k = 0; k < 3 * static_cast<int>(CacheTextes::NB_LIGNES_MAX); ++k) {
@@ -175,13 +170,15 @@ TEST_F(TexteGarde, LeCacheResteBorneEtGardeLesLignesServies) {
     ASSERT_LE(cache.nombre(), CacheTextes::NB_LIGNES_MAX);
   }
   EXPECT_EQ(cache.nombre(), CacheTextes::NB_LIGNES_MAX);
-  EXPECT_TRUE(cache.contient("Pièces", petite, blanc, ombre));
-  EXPECT_TRUE(cache.contient(std::to_string(3 * CacheTextes::NB_LIGNES_MAX - 1), petite, blanc,
-                             ombre));
-  EXPECT_FALSE(cache.contient("0", petite, blanc, ombre)) << "the oldest number went first";
-  // The same text in another colour or font is another line.
-  EXPECT_FALSE(cache.contient("Pièces", petite, SDL_Color{255, 0, 0, 255}, ombre));
-  EXPECT_FALSE(cache.contient("Pièces", a().getPoliceNormale(), blanc, ombre));
+  EXPECT_TRUE(cache.contient("Pièces", petite, blanc));
+  EXPECT_TRUE(cache.contient(std::to_string(3 * CacheTextes::NB_LIGNES_MAX - 1), petite, blanc));
+  EXPECT_FALSE(cache.contient("0", petite, blanc)) << "the oldest number went first";
+  // The same text in another font is another line; in another colour too,
+  // its shadow being the white line.
+  EXPECT_FALSE(cache.contient("Pièces", a().getPoliceNormale(), blanc));
+  a().ecrire("Pièces", SDL_Rect{4, 4, 0, 0}, 256, SDL_Color{255, 0, 0, 255}, petite, 255);
+  EXPECT_TRUE(cache.contient("Pièces", petite, SDL_Color{255, 0, 0, 255}));
+  EXPECT_TRUE(cache.contient("Pièces", petite, blanc));
 
   // Long lines in the title font: the pixel budget holds too.
   for (int k = 0; k < 200; ++k) {
@@ -198,7 +195,7 @@ TEST_F(TexteGarde, LeCacheResteBorneEtGardeLesLignesServies) {
   const size_t avant = cache.nombre();
   a().ecrire(enorme, SDL_Rect{0, 200, 0, 0}, 1000, blanc, a().getPoliceTitre(), 255);
   EXPECT_EQ(cache.nombre(), avant);
-  EXPECT_FALSE(cache.contient(enorme, a().getPoliceTitre(), blanc, ombre));
+  EXPECT_FALSE(cache.contient(enorme, a().getPoliceTitre(), blanc));
 
   a().garderTextes(false);
   EXPECT_EQ(cache.nombre(), 0u);
