@@ -13,7 +13,7 @@ class Pilote {
 public:
   // False with a French line naming the line that is not understood.
   bool charger(const std::string& chemin, std::string* erreur);
-  bool charge() const { return !pas.empty() || lu; }
+  bool charge() const { return lu; }
   // The presses of frame `trame`, pushed into the queue.
   void trame(long long trame);
 

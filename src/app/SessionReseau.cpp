@@ -167,8 +167,7 @@ int preparer(const Options& options) {
   return 0;
 }
 
-void brancher(Evenements* evenements) {
-  (void)evenements;
+void brancher() {
   if (role != Role::CLIENT)
     return;
   clavierLocal = std::make_unique<Evenements>();

@@ -12,8 +12,9 @@ namespace SessionReseau {
 // the stream; the recording or replay of the run is opened. 0 when the run
 // goes on, else the program's exit status (a French line said why).
 int preparer(const Options& options);
-// Once the input exists: a client reads its own keys and pads beside it.
-void brancher(Evenements* evenements);
+// Once SDL's input is up: a client reads its own keys and pads beside the
+// game's input.
+void brancher();
 
 // The frame loop's moments: before the frame opens (a client waits for
 // one), once it is open (what the machines play reaches the input), once

@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
 
   Images images(affichage.getRenderer(), affichage.getFenetre());
   Evenements evenements;
-  SessionReseau::brancher(&evenements);
+  SessionReseau::brancher();
 
   SDL_RenderPresent(affichage.getRenderer());
   affichage.ecrireCentre("Chargement ...", 200, 0, 0, 256, creerCouleur(255, 255, 255, 255),

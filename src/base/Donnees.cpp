@@ -142,6 +142,19 @@ const std::string& cheminReglages() {
   return reglages;
 }
 
+bool lireDebut(const std::string& chemin, std::size_t limite, std::string* contenu) {
+  contenu->clear();
+  std::FILE* f = std::fopen(chemin.c_str(), "rb");
+  if (f == nullptr)
+    return false;
+  char bloc[4096];
+  std::size_t n = 0;
+  while (contenu->size() < limite && (n = std::fread(bloc, 1, sizeof bloc, f)) > 0)
+    contenu->append(bloc, n);
+  std::fclose(f);
+  return true;
+}
+
 bool ecrireAtomique(const std::string& chemin, const std::string& contenu) {
   if (chemin.empty())
     return false;

@@ -5,6 +5,7 @@
 // through cheminDonnees, which puts the chosen data folder in place of
 // "data". Without options the folder is data/ in the current folder, as it
 // always was.
+#include <cstddef>
 #include <string>
 
 // "data/font/0.ttf" -> "<data folder>/font/0.ttf". A path that does not
@@ -39,6 +40,10 @@ bool installees();
 // and "" (nothing kept) when there is none. The choice is kept until the
 // data folder changes.
 const std::string& cheminReglages();
+
+// Reads the file at `chemin` in blocks into *contenu until it holds at
+// least `limite` bytes or the file ends; false when it cannot be opened.
+bool lireDebut(const std::string& chemin, std::size_t limite, std::string* contenu);
 
 // Replaces the file at once: a temporary file in the same folder (made when
 // missing), flushed, then renamed over the old one. A crash mid-write leaves

@@ -222,8 +222,10 @@ void reinitialiserRejeu() {
 
 } // namespace
 
-bool enregistrer(const std::string& chemin, std::string* erreur) {
-  terminer();
+namespace {
+
+// The recording's file, made now: false and a French line when it cannot be.
+bool ouvrirFichier(const std::string& chemin, std::string* erreur) {
   fichier = std::fopen(chemin.c_str(), "wb");
   if (fichier == nullptr) {
     if (erreur != nullptr)
@@ -231,36 +233,38 @@ bool enregistrer(const std::string& chemin, std::string* erreur) {
     return false;
   }
   cheminFichier = chemin;
+  tramesEcrites = 0;
+  return true;
+}
+
+void commencerEnregistrement() {
   trameOuverte = false;
   evenementsTrame.clear();
   tramesEcrites = 0;
   empreinteNotee = false;
   modeCourant = ENREGISTRER;
+}
+
+} // namespace
+
+bool enregistrer(const std::string& chemin, std::string* erreur) {
+  terminer();
+  if (!ouvrirFichier(chemin, erreur))
+    return false;
+  commencerEnregistrement();
   return true;
 }
 
 void enregistrerSansFichier() {
   terminer();
   cheminFichier.clear();
-  trameOuverte = false;
-  evenementsTrame.clear();
-  tramesEcrites = 0;
-  empreinteNotee = false;
-  modeCourant = ENREGISTRER;
+  commencerEnregistrement();
 }
 
 bool copierVers(const std::string& chemin, std::string* erreur) {
   if (modeCourant != REJOUER || fichier != nullptr)
     return false;
-  fichier = std::fopen(chemin.c_str(), "wb");
-  if (fichier == nullptr) {
-    if (erreur != nullptr)
-      *erreur = "Impossible de creer l'enregistrement : " + chemin;
-    return false;
-  }
-  cheminFichier = chemin;
-  tramesEcrites = 0;
-  return true;
+  return ouvrirFichier(chemin, erreur);
 }
 
 bool rejouer(const std::string& chemin, bool rapide, std::string* erreur) {

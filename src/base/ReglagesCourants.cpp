@@ -1,6 +1,6 @@
 #include "base/ReglagesCourants.h"
 
-#include <cstdio>
+#include "base/Donnees.h"
 
 namespace ReglagesCourants {
 
@@ -15,15 +15,7 @@ ReglagesEnregistres memoire;
 ReglagesEnregistres lireDisque(const std::string& chemin) {
   ReglagesEnregistres r;
   r.connus = true;
-  std::FILE* f = std::fopen(chemin.c_str(), "rb");
-  if (f == nullptr)
-    return r;
-  r.presents = true;
-  char bloc[4096];
-  std::size_t n = 0;
-  while (r.octets.size() < MAX_TAILLE_REGLAGES && (n = std::fread(bloc, 1, sizeof bloc, f)) > 0)
-    r.octets.append(bloc, n);
-  std::fclose(f);
+  r.presents = Donnees::lireDebut(chemin, MAX_TAILLE_REGLAGES, &r.octets);
   if (r.octets.size() > MAX_TAILLE_REGLAGES)
     r.octets.resize(MAX_TAILLE_REGLAGES);
   return r;

@@ -194,16 +194,9 @@ bool Systeme::lireFichier() {
     lireTexte(contenu);
     return true;
   }
-  fichier = std::fopen(chemin.c_str(), "rb");
-  if (!fichier)
-    return false;
   std::string contenu;
-  char bloc[4096];
-  size_t n = 0;
-  while ((n = std::fread(bloc, 1, sizeof bloc, fichier)) > 0 && contenu.size() < (1u << 20))
-    contenu.append(bloc, n);
-  std::fclose(fichier);
-  fichier = nullptr;
+  if (!Donnees::lireDebut(chemin, 1u << 20, &contenu))
+    return false;
   lireTexte(contenu);
   return true;
 }

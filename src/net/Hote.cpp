@@ -46,8 +46,10 @@ bool Hote::ouvrir(std::uint16_t port, std::uint64_t donnees, std::string* erreur
   return true;
 }
 
-void Hote::envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable) {
-  Reseau::envoyer(pair, octets, fiable);
+void Hote::oublier(Machine* m) {
+  machines.erase(std::remove_if(machines.begin(), machines.end(),
+                                [m](const std::unique_ptr<Machine>& x) { return x.get() == m; }),
+                 machines.end());
 }
 
 void Hote::quitter(Machine& m) {
@@ -181,9 +183,7 @@ void Hote::servir() {
       if (auto* m = static_cast<Machine*>(e.peer->data)) {
         quitter(*m);
         e.peer->data = nullptr;
-        machines.erase(std::remove_if(machines.begin(), machines.end(),
-                                      [m](const std::unique_ptr<Machine>& x) { return x.get() == m; }),
-                       machines.end());
+        oublier(m);
       }
       break;
     case ENET_EVENT_TYPE_NONE:
@@ -264,9 +264,7 @@ void Hote::fermer() {
     if (e.type == ENET_EVENT_TYPE_DISCONNECT && e.peer->data != nullptr) {
       auto* m = static_cast<Machine*>(e.peer->data);
       e.peer->data = nullptr;
-      machines.erase(std::remove_if(machines.begin(), machines.end(),
-                                    [m](const std::unique_ptr<Machine>& x) { return x.get() == m; }),
-                     machines.end());
+      oublier(m);
     }
   }
   machines.clear();

@@ -46,9 +46,10 @@ private:
   void servir();
   void recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille);
   void accueillir(Machine& m, const Bonjour& bonjour);
-  void envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable);
   void envoyerHistoire(Machine& m);
   void quitter(Machine& m);
+  // The machine's record goes, once ENet has let its peer go.
+  void oublier(Machine* m);
 
   ENetHost* hote = nullptr;
   std::uint64_t donneesLocales = 0;
