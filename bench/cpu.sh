@@ -19,19 +19,11 @@ jeu=$(realpath "${1:-$racine/build/bench/zalor}")
 source "$racine/tools/paquets.sh"
 command -v Xvfb >/dev/null || installer_paquets xvfb
 
-arbre=$(mktemp -d "${TMPDIR:-/tmp}/zalor-cpu-XXXXXX")
-mkdir "$arbre/data"
-for chemin in "$racine"/data/*; do
-  case "$(basename "$chemin")" in systeme | difficulte) ;; *) ln -s "$chemin" "$arbre/data/" ;; esac
-done
+source "$ici/commun.sh"
 
-ecran=""
-for n in $(seq 91 130); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { ecran=$n; break; }
-done
-[ -n "$ecran" ] || { echo "cpu.sh : aucun écran X libre" >&2; exit 1; }
-Xvfb ":$ecran" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+arbre=$(mktemp -d "${TMPDIR:-/tmp}/zalor-cpu-XXXXXX")
+arbre_donnees "$racine" "$arbre"
+demarrer_xvfb 91 130 cpu.sh
 jeux=()
 fin() {
   for p in "${jeux[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -39,7 +31,6 @@ fin() {
   rm -rf "$arbre"
 }
 trap fin EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$ecran" ] && break; sleep 0.1; done
 
 tics=$(getconf CLK_TCK)
 # user + system ticks of process $1, every thread counted

@@ -73,13 +73,8 @@ FIN
 # shellcheck disable=SC2046
 gcc -shared -fPIC -O2 "$atelier/echange.c" -o "$atelier/libechange.so" $(sdl2-config --cflags) -ldl
 
-ecran=""
-for n in $(seq 131 170); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { ecran=$n; break; }
-done
-[ -n "$ecran" ] || { echo "supertux.sh : aucun écran X libre" >&2; exit 1; }
-Xvfb ":$ecran" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$ici/commun.sh"
+demarrer_xvfb 131 170 supertux.sh
 enfant=""
 fin() {
   [ -z "$enfant" ] || kill "$enfant" 2>/dev/null || true
@@ -87,7 +82,6 @@ fin() {
   rm -rf "$atelier"
 }
 trap fin EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$ecran" ] && break; sleep 0.1; done
 tics=$(getconf CLK_TCK)
 
 # mesurer NOM IMAGE COMMANDE...: one run; prints "NOM startup idle peak".
@@ -95,10 +89,8 @@ mesurer() {
   local nom=$1 image=$2
   shift 2
   local dossier="$atelier/$nom-$RANDOM"
-  mkdir -p "$dossier/home" "$dossier/data"
-  for chemin in "$racine"/data/*; do
-    case "$(basename "$chemin")" in systeme | difficulte) ;; *) ln -s "$chemin" "$dossier/data/" ;; esac
-  done
+  mkdir -p "$dossier/home"
+  arbre_donnees "$racine" "$dossier"
   (cd "$dossier" && HOME="$dossier/home" DISPLAY=":$ecran" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
     LD_PRELOAD="$atelier/libechange.so" ECHANGE_JOURNAL="$dossier/echanges" \
     ECHANGE_DEBUT=$(date +%s%N) exec "$@" >/dev/null 2>&1) &
