@@ -35,6 +35,8 @@ Uint32 horlogeTrame = 0; // the frame clock's value, as Temps shows it
 std::FILE* fichier = nullptr;
 std::string cheminFichier;
 unsigned graineEnregistree = 0;
+Uint32 horlogeEnregistree = 0; // the clock before the recording's first frame
+bool decouverteEnregistree = false; // the difficulty the recording began with
 bool trameOuverte = false;
 TrameEnregistree trameCourante;
 std::vector<EvenementEnregistre> evenementsTrame;
@@ -307,10 +309,11 @@ unsigned demarrer(unsigned proposee) {
   case ENREGISTRER:
     graineEnregistree = proposee;
     horlogeTrame = Temps::ticksSource();
-    bande.horloge = horlogeTrame;
+    horlogeEnregistree = horlogeTrame;
+    decouverteEnregistree = Difficulte::decouverte();
     reglagesDepart = ReglagesCourants::lireDisque(Donnees::cheminReglages());
     ReglagesCourants::tenir(reglagesDepart, true);
-    ecrire(texteEntete(graineEnregistree, horlogeTrame, Difficulte::decouverte(),
+    ecrire(texteEntete(graineEnregistree, horlogeTrame, decouverteEnregistree,
                        reglagesDepart));
     if (fichier != nullptr)
       std::fflush(fichier);
@@ -508,10 +511,10 @@ const Uint32* distantsTrame() {
 
 Enregistrement entete() {
   Enregistrement e;
-  e.graine = graineEnregistree;
-  e.horloge = bande.horloge;
   if (modeCourant == ENREGISTRER) {
-    e.decouverte = Difficulte::decouverte();
+    e.graine = graineEnregistree;
+    e.horloge = horlogeEnregistree;
+    e.decouverte = decouverteEnregistree;
     e.reglages = reglagesDepart;
   }
   return e;

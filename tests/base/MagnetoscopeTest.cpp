@@ -185,6 +185,21 @@ TEST_F(MagnetoscopeTest, UnRejeuPrendLaDifficulteDeSonEnregistrement) {
   Difficulte::regler(false);
 }
 
+// The head a host hands a late machine is the one its run began with,
+// even after the difficulty was changed on the way.
+TEST_F(MagnetoscopeTest, LaTeteDUnEnregistrementEstCelleDeSonDebut) {
+  Difficulte::regler(true);
+  Magnetoscope::enregistrerSansFichier();
+  Magnetoscope::demarrer(31);
+  Difficulte::regler(false);
+  const Enregistrement tete = Magnetoscope::entete();
+  EXPECT_EQ(tete.graine, 31u);
+  EXPECT_TRUE(tete.decouverte);
+  EXPECT_TRUE(tete.reglages.connus);
+  Magnetoscope::terminer();
+  Difficulte::regler(false);
+}
+
 TEST_F(MagnetoscopeTest, FermerLaVraieFenetreArreteLeRejeu) {
   enregistrerDeuxTrames();
   std::string erreur;
