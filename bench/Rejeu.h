@@ -60,7 +60,8 @@ inline int rejouerEnfant(const char* fichier) {
   {
     Affichage affichage;
     if (affichage.estPret()) {
-      std::srand(Magnetoscope::demarrer(0));
+      Partie partie = Magnetoscope::demarrer(Partie(0));
+      Difficulte::regler(partie.regles.decouverte);
       Temps::initialiser();
       Images images(affichage.getRenderer(), affichage.getFenetre());
       Evenements evenements;
@@ -70,7 +71,7 @@ inline int rejouerEnfant(const char* fichier) {
       SDL_RenderPresent(affichage.getRenderer());
       Son son;
       affichage.lancerFondu(0, 6);
-      const Services services{&affichage, &images, &evenements, &son};
+      const Services services{&affichage, &images, &evenements, &son, &partie};
       const Horloge::time_point debut = Horloge::now();
       while (menuPrincipal(services) > 0) {
       }

@@ -139,7 +139,7 @@ struct Scene {
     for (int n = ennemisSurCarte(); n < NB_ENNEMIS; ++n) {
       const int type = TYPES_ENNEMIS[static_cast<size_t>(ennemis.getNombre()) %
                                      (sizeof TYPES_ENNEMIS / sizeof TYPES_ENNEMIS[0])];
-      ennemis.ajouterEnnemi(type, carte, hasard(40, 568), hasard(60, 408));
+      ennemis.ajouterEnnemi(type, carte, hasard(40, 568), hasard(60, 408), monde.partie.hasard);
       ++remplacants;
     }
     // Enough life that no frame's hits can end an enemy: the crowd stays
@@ -172,10 +172,11 @@ struct Scene {
                 .largeur = 100,
                 .hauteur = 100,
                 .disparition = 4,
-                .nombre = gerbe});
+                .nombre = gerbe}, monde.partie.hasard);
     }
     for (size_t n = monde.nombres.getListe().size(); n < NB_NOMBRES; ++n)
-      monde.nombres.ajouter(hasard(0, 600), hasard(20, 440), 32, 32, hasard(1, 40), hasard(0, 2));
+      monde.nombres.ajouter(hasard(0, 600), hasard(20, 440), 32, 32, hasard(1, 40), hasard(0, 2),
+                            monde.partie.hasard);
   }
 
   // Each player swings: the attack key is down 12 frames out of 30.
@@ -364,7 +365,8 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       Butins butins;
       Niveau niveau;
       const Horloge::time_point a = Horloge::now();
-      niveau.charger(&ennemis, &butins);
+      Hasard h(1);
+      niveau.charger(&ennemis, &butins, h);
       const Horloge::time_point b = Horloge::now();
       durees.push_back(millisecondes(a, b));
     }

@@ -142,7 +142,8 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
                                             .largeur = 20,
                                             .hauteur = 20,
                                             .disparition = 5,
-                                            .nombre = 50});
+                                            .nombre = 50},
+                                  monde.partie.hasard);
         }
         p.enDefense = true;
       } else {

@@ -64,10 +64,17 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
     {
       // The world of one game; it is gone before the game-over screen runs.
       Monde monde(s.son, std::move(*joueurs), std::move(*effets));
-      monde.decouverte = Difficulte::decouverte();
+      // The game takes the run's generator for as long as it lasts, with the
+      // difficulty chosen now.
+      if (s.partie != nullptr)
+        monde.partie = *s.partie;
+      monde.partie.regles.decouverte = Difficulte::decouverte();
+      monde.partie.regles.bonus = s.evenements->modeBonus;
       monde.charger();
       s.evenements->setEnPause(false);
       code = choisirEtJouer(s, monde);
+      if (s.partie != nullptr)
+        s.partie->hasard = monde.partie.hasard;
       *joueurs = std::move(monde.joueurs);
       *effets = std::move(monde.effets);
     }

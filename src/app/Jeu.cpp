@@ -241,7 +241,8 @@ bool Jeu::animerFin() {
                                             .hauteur = 60,
                                             .marque = 1,
                                             .disparition = 15,
-                                            .nombre = 65});
+                                            .nombre = 65},
+                                  monde->partie.hasard);
     son->jouerSon(SonJeu::MORT);
     p->setOrientation(Orientation::BAS);
     etapeFin = 9;

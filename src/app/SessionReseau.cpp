@@ -133,9 +133,8 @@ int preparer(const Options& options) {
       return 1;
     }
     Enregistrement tete;
-    tete.graine = accueil.graine;
+    tete.partie = accueil.partie;
     tete.horloge = accueil.horloge;
-    tete.decouverte = accueil.decouverte;
     tete.reglages = accueil.reglages;
     Magnetoscope::rejouerFlux(tete);
     role = Role::CLIENT;

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "app/Deroulement.h"
@@ -60,8 +59,13 @@ int main(int argc, char** argv) {
   if (options.echelleEntiere)
     affichage.reglerEchelleEntiere(true);
 
-  // A replay takes the recorded seed; a recording writes this one down.
-  std::srand(Magnetoscope::demarrer(static_cast<unsigned>(std::time(nullptr))));
+  // A replay takes the recorded seed and rules; a recording writes these
+  // down.
+  Regles regles;
+  regles.decouverte = Difficulte::decouverte();
+  Partie partie =
+      Magnetoscope::demarrer(Partie(static_cast<unsigned>(std::time(nullptr)), regles));
+  Difficulte::regler(partie.regles.decouverte); // a replay's, as it was made
   Temps::initialiser();
 
   Images images(affichage.getRenderer(), affichage.getFenetre());
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
 
   affichage.lancerFondu(0, 6);
 
-  const Services services{&affichage, &images, &evenements, &son};
+  const Services services{&affichage, &images, &evenements, &son, &partie};
   while (menuPrincipal(services) > 0) {
   }
   // The digest of a replay, or the last frame of a recording.

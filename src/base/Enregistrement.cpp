@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <type_traits>
 
 #include "base/GenresEvenements.h"
 
@@ -131,6 +132,28 @@ bool refuser(std::string* erreur, const Lecteur& lecteur, const std::string& rai
   return false;
 }
 
+// A line naming a knob of the rules ("DIFFICULTE 1"): 0 when the line names
+// none, 1 when it was read into *regles, -1 when it is out of place (after
+// the first frame, or a second time) or its value out of range.
+int lireRegle(const std::vector<std::string>& mots, bool avantTrames, Regles* regles,
+              std::vector<std::string>* vus) {
+  int resultat = 0;
+  regles->visiter([&](const char* nom, auto& champ, int min, int max) {
+    if (mots[0] != nom)
+      return;
+    long long v = 0;
+    const bool deja = std::find(vus->begin(), vus->end(), mots[0]) != vus->end();
+    if (mots.size() != 2 || !entier(mots[1], {min, max}, &v) || !avantTrames || deja) {
+      resultat = -1;
+      return;
+    }
+    champ = static_cast<std::remove_reference_t<decltype(champ)>>(v);
+    vus->push_back(mots[0]);
+    resultat = 1;
+  });
+  return resultat;
+}
+
 // "MOT <n>" with n in range.
 bool ligneNombre(Lecteur* lecteur, const char* mot, Borne borne, long long* valeur,
                  std::string* raison) {
@@ -204,6 +227,7 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
   std::string ligne;
   std::string raison;
   std::vector<std::string> mots;
+  std::vector<std::string> vus; // the knobs of the rules already read
 
   if (octets.size() > MAX_TAILLE_ENREGISTREMENT)
     return refuser(erreur, lecteur, "fichier trop gros");
@@ -223,7 +247,7 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
   long long v = 0;
   if (!ligneNombre(&lecteur, "GRAINE", {0, U32_MAX}, &v, &raison))
     return refuser(erreur, lecteur, raison);
-  lu.graine = static_cast<unsigned>(v);
+  lu.partie = Partie(static_cast<unsigned>(v));
   if (!ligneNombre(&lecteur, "HORLOGE", {0, U32_MAX}, &v, &raison))
     return refuser(erreur, lecteur, raison);
   lu.horloge = static_cast<Uint32>(v);
@@ -233,13 +257,10 @@ bool lireEnregistrement(const std::string& octets, Enregistrement* sortie, std::
   while (lecteur.ligneSuivante(&ligne)) {
     if (!decouper(ligne, &mots))
       return refuser(erreur, lecteur, "ligne mal formee");
-    if (mots[0] == "DIFFICULTE") {
-      // Only before the first frame, once.
-      long long d = 0;
-      if (mots.size() != 2 || !entier(mots[1], {0, 1}, &d) || !lu.trames.empty() ||
-          lu.decouverte)
-        return refuser(erreur, lecteur, "ligne DIFFICULTE mal placee ou hors limites");
-      lu.decouverte = d == 1;
+    if (const int r = lireRegle(mots, lu.trames.empty(), &lu.partie.regles, &vus); r != 0) {
+      // A knob of the rules: only before the first frame, once.
+      if (r < 0)
+        return refuser(erreur, lecteur, "ligne " + mots[0] + " mal placee ou hors limites");
       continue;
     }
     if (mots[0] == "REGLAGES") {
@@ -353,11 +374,22 @@ bool chargerEnregistrement(const std::string& chemin, Enregistrement* sortie,
 }
 
 
-std::string texteEntete(unsigned graine, Uint32 horloge, bool decouverte,
+std::string texteEntete(const Partie& partie, Uint32 horloge,
                         const ReglagesEnregistres& reglages) {
   std::string texte = std::string(MAGIE) + " " + std::to_string(VERSION_ENREGISTREMENT) +
-                      "\nGRAINE " + std::to_string(graine) + "\nHORLOGE " +
-                      std::to_string(horloge) + "\n" + (decouverte ? "DIFFICULTE 1\n" : "");
+                      "\nGRAINE " + std::to_string(partie.graine) + "\nHORLOGE " +
+                      std::to_string(horloge) + "\n";
+  // The knobs that differ from their defaults.
+  const Regles defaut;
+  partie.regles.visiter([&](const char* nom, const auto& champ, int, int) {
+    long long valeur = champ, initiale = 0;
+    defaut.visiter([&](const char* n, const auto& c, int, int) {
+      if (std::strcmp(n, nom) == 0)
+        initiale = c;
+    });
+    if (valeur != initiale)
+      texte += std::string(nom) + " " + std::to_string(valeur) + "\n";
+  });
   if (!reglages.connus)
     return texte;
   if (!reglages.presents)
@@ -408,7 +440,7 @@ std::string texteEmpreinte(std::uint64_t empreinte) {
 }
 
 std::string texteEnregistrement(const Enregistrement& e) {
-  std::string texte = texteEntete(e.graine, e.horloge, e.decouverte, e.reglages);
+  std::string texte = texteEntete(e.partie, e.horloge, e.reglages);
   for (const TrameEnregistree& t : e.trames) {
     const EvenementEnregistre* premier =
         t.nombre > 0 && t.premier < e.evenements.size() ? &e.evenements[t.premier] : nullptr;

@@ -6,7 +6,8 @@
 //   ZALOR-ENREGISTREMENT 2
 //   GRAINE <seed>
 //   HORLOGE <ticks before the first frame>
-//   DIFFICULTE 1                                 (made in "Découverte"; absent: Normale)
+//   DIFFICULTE 1                                 (the rules' knobs that differ from their
+//                                                 defaults, one a line: see Regles)
 //   REGLAGES <n>                                 (the settings file the run began with,
 //   R <hex>                                       as n lines of its bytes in hexadecimal;
 //   ...                                           "REGLAGES -": there was none)
@@ -27,6 +28,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "base/Partie.h"
 
 // Type of the entry that stands for polls that found the queue empty; its
 // first value holds how many polls in a row did.
@@ -78,9 +81,8 @@ struct TrameEnregistree {
 };
 
 struct Enregistrement {
-  unsigned graine = 0;
+  Partie partie{0}; // the seed and the rules the run began with
   Uint32 horloge = 0; // tick count from the start to the first frame
-  bool decouverte = false; // made with the gentler difficulty
   ReglagesEnregistres reglages;
   std::vector<TrameEnregistree> trames;
   std::vector<EvenementEnregistre> evenements; // every frame's entries, one after the other
@@ -98,7 +100,7 @@ bool chargerEnregistrement(const std::string& chemin, Enregistrement* sortie,
                            std::string* erreur);
 
 // Text of the file's lines, each ended with a line end.
-std::string texteEntete(unsigned graine, Uint32 horloge, bool decouverte = false,
+std::string texteEntete(const Partie& partie, Uint32 horloge,
                         const ReglagesEnregistres& reglages = ReglagesEnregistres{});
 // `distants` (four words, or null) are written when one is not zero.
 std::string texteTrame(Uint32 debut, Uint32 fin, const EvenementEnregistre* evenements,

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Empreinte.h"
-#include "base/Difficulte.h"
 #include "base/Donnees.h"
 #include "base/ReglagesCourants.h"
 #include "base/Temps.h"
@@ -34,9 +33,8 @@ Uint32 horlogeTrame = 0; // the frame clock's value, as Temps shows it
 // Recording.
 std::FILE* fichier = nullptr;
 std::string cheminFichier;
-unsigned graineEnregistree = 0;
+Partie partieEnregistree{0};  // the seed and rules the recording began with
 Uint32 horlogeEnregistree = 0; // the clock before the recording's first frame
-bool decouverteEnregistree = false; // the difficulty the recording began with
 bool trameOuverte = false;
 TrameEnregistree trameCourante;
 std::vector<EvenementEnregistre> evenementsTrame;
@@ -304,17 +302,15 @@ bool imageVoulue() {
   return true;
 }
 
-unsigned demarrer(unsigned proposee) {
+Partie demarrer(const Partie& proposee) {
   switch (modeCourant) {
   case ENREGISTRER:
-    graineEnregistree = proposee;
+    partieEnregistree = proposee;
     horlogeTrame = Temps::ticksSource();
     horlogeEnregistree = horlogeTrame;
-    decouverteEnregistree = Difficulte::decouverte();
     reglagesDepart = ReglagesCourants::lireDisque(Donnees::cheminReglages());
     ReglagesCourants::tenir(reglagesDepart, true);
-    ecrire(texteEntete(graineEnregistree, horlogeTrame, decouverteEnregistree,
-                       reglagesDepart));
+    ecrire(texteEntete(partieEnregistree, horlogeTrame, reglagesDepart));
     if (fichier != nullptr)
       std::fflush(fichier);
     Temps::utiliserHorlogeTrame(true, horlogeTrame);
@@ -322,14 +318,13 @@ unsigned demarrer(unsigned proposee) {
   case REJOUER:
     horlogeTrame = bande.horloge;
     Temps::utiliserHorlogeTrame(true, horlogeTrame);
-    Difficulte::regler(bande.decouverte); // the setting it was made with
     if (bande.reglages.connus)
       ReglagesCourants::tenir(bande.reglages, false);
     if (fichier != nullptr) {
-      ecrire(texteEntete(bande.graine, bande.horloge, bande.decouverte, bande.reglages));
+      ecrire(texteEntete(bande.partie, bande.horloge, bande.reglages));
       std::fflush(fichier);
     }
-    return bande.graine;
+    return bande.partie;
   case AUCUN:
     break;
   }
@@ -512,9 +507,8 @@ const Uint32* distantsTrame() {
 Enregistrement entete() {
   Enregistrement e;
   if (modeCourant == ENREGISTRER) {
-    e.graine = graineEnregistree;
+    e.partie = partieEnregistree;
     e.horloge = horlogeEnregistree;
-    e.decouverte = decouverteEnregistree;
     e.reglages = reglagesDepart;
   }
   return e;

@@ -37,9 +37,10 @@ void dessinerToutesLesImages(bool toutes);
 // Whether the frame now played is drawn: always, but in a fast replay.
 bool imageVoulue();
 
-// Once, at start-up: the seed to give srand (`proposee` unless replaying,
-// then the recorded one), and the clock turns to one value per frame.
-unsigned demarrer(unsigned proposee);
+// Once, at start-up: the seed and rules of the run (`proposee` unless
+// replaying, then the recorded ones), and the clock turns to one value per
+// frame.
+Partie demarrer(const Partie& proposee);
 
 // Every event poll of the game goes through here. Outside a recording or a
 // replay it is SDL_PollEvent.
@@ -68,7 +69,7 @@ bool copierVers(const std::string& chemin, std::string* erreur);
 void noterDistants(const Uint32 mots[JOUEURS_DISTANTS]);
 const Uint32* distantsTrame();
 
-// A host's side. The head of its recording (seed, clock, difficulty, the
+// A host's side. The head of its recording (seed and rules, clock, the
 // settings file it began with), and the frame now open as the recording will
 // hold it (false when none is).
 Enregistrement entete();

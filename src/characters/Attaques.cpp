@@ -35,14 +35,15 @@ void tirerPerforant(Projectiles *projectiles, Tir tir) {
     projectiles->ajouterProjectile(tir);
 }
 
-void eclabousser(Particules *particules, const Gerbe &gerbe) {
+void eclabousser(Particules *particules, const Gerbe &gerbe, Hasard &hasard) {
   if (particules != nullptr)
-    particules->creerParticules(gerbe);
+    particules->creerParticules(gerbe, hasard);
 }
 
 } // namespace
 
 void Personnage::attaque(Monde& monde) {
+  Hasard& hasard = monde.partie.hasard;
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
   Effets* effets = &monde.effets;
@@ -63,7 +64,7 @@ void Personnage::attaque(Monde& monde) {
   if (effets != nullptr)
     effets->ajouterEffet(ex, ey, r.w, r.h, anim, 70.0f, 1, 1);
 
-  jouerSon(son, sonEpee(rand() % 3));
+  jouerSon(son, sonEpee(hasard.entre(3)));
 
   const int d = degatsTirEffectifs();
   const int ox = r.x + 5;
@@ -101,7 +102,8 @@ void Personnage::attaque(Monde& monde) {
                                   .hauteur = 60,
                                   .marque = 1,
                                   .disparition = 15,
-                                  .nombre = 35});
+                                  .nombre = 35},
+                hasard);
     break;
   case TypeArme::BATON_CONJURATEUR: {
     tirer(projectiles,
@@ -119,7 +121,8 @@ void Personnage::attaque(Monde& monde) {
                                   .hauteur = 60,
                                   .marque = 1,
                                   .disparition = 15,
-                                  .nombre = 35});
+                                  .nombre = 35},
+                hasard);
     break;
   }
   default: // the blades work by melee alone
@@ -130,6 +133,7 @@ void Personnage::attaque(Monde& monde) {
 }
 
 void Personnage::attaqueSimple(Monde& monde) {
+  Hasard& hasard = monde.partie.hasard;
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
   Son* son = monde.son;
@@ -151,7 +155,8 @@ void Personnage::attaqueSimple(Monde& monde) {
                                   .hauteur = 60,
                                   .marque = 1,
                                   .disparition = 15,
-                                  .nombre = 65});
+                                  .nombre = 65},
+                hasard);
     // Three waves in a fan.
     struct Vitesse {
       int vx, vy;
@@ -191,7 +196,8 @@ void Personnage::attaqueSimple(Monde& monde) {
                                   .hauteur = 100,
                                   .disparition = 1,
                                   .reserve = 3,
-                                  .nombre = 80});
+                                  .nombre = 80},
+                hasard);
     break;
   }
   case TypeArme::LAME: {
@@ -213,7 +219,8 @@ void Personnage::attaqueSimple(Monde& monde) {
                                   .largeur = 100,
                                   .hauteur = 100,
                                   .disparition = 5,
-                                  .nombre = 50});
+                                  .nombre = 50},
+                hasard);
     break;
   }
   case TypeArme::BATON_CONJURATEUR: {
@@ -235,7 +242,8 @@ void Personnage::attaqueSimple(Monde& monde) {
                                   .largeur = 100,
                                   .hauteur = 100,
                                   .disparition = 1,
-                                  .nombre = 80});
+                                  .nombre = 80},
+                hasard);
     break;
   }
   default:

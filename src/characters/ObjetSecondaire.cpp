@@ -51,7 +51,7 @@ ObjetSecondaire creerObjetSecondaire(int type) {
   return o;
 }
 
-void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules) {
+void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard) {
   const float t = tempsJeu();
   if (t - debutAnimation > periodeAnimation) {
     compteAnimation += 1;
@@ -76,9 +76,11 @@ void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules) {
                                         .y = pieds,
                                         .vx = -80,
                                         .vy = -15,
-                                        .disparition = 8});
+                                        .disparition = 8},
+                                 hasard);
       particules->creerParticule(
-          Lancer{.type = nuage, .x = p->x + 2, .y = pieds, .vx = 80, .vy = -15, .disparition = 8});
+          Lancer{.type = nuage, .x = p->x + 2, .y = pieds, .vx = 80, .vy = -15, .disparition = 8},
+          hasard);
     }
   }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "base/Hasard.h"
+
 class Personnage;
 class Particules;
 
@@ -17,7 +19,7 @@ public:
   std::string description;
 
   // The per-frame item tick: pulse, cloud puffs, jump.
-  void mettreAJourObjet(Personnage* p, Particules* particules);
+  void mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard);
 };
 
 ObjetSecondaire creerObjetSecondaire(int type);

@@ -108,7 +108,7 @@ SDL_Rect Personnage::rectangle() const {
   return r;
 }
 
-bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte) {
+bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& hasard) {
   pointsDeVie = v;
   if (v > 0) {
     if (pointsDeVie > pointsDeVieMax)
@@ -116,18 +116,18 @@ bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte) {
     return false;
   }
   if (vivant)
-    mourir(butins, indiceCarte);
+    mourir(butins, indiceCarte, hasard);
   return true;
 }
 
-void Personnage::mourir(Butins* butins, int indiceCarte) {
+void Personnage::mourir(Butins* butins, int indiceCarte, Hasard& hasard) {
   camp = Camp::JOUEURS;
   momentMort = tempsJeu();
   delaiResurrection = std::min(2 * delaiResurrection, 30000.0f);
   const int g = argent > 1 ? argent / 10 : argent;
   if (butins != nullptr && g > 0)
     butins->disperserButins(BUTIN_PIECE, indiceCarte, x + largeur / 2, y + hauteur / 2, 150, 150,
-                            g);
+                            g, hasard);
   vivant = false;
   pointsDeVie = 0;
   enAttaque = false;

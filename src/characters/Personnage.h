@@ -78,8 +78,8 @@ public:
   SDL_Rect rectangleArme(int* angle, int* retournement, SDL_Rect* zoneFrappe) const;
   SDL_Rect zoneFrappe() const;
 
-  bool setPointsDeVie(int v, Butins* butins, int indiceCarte);
-  void mourir(Butins* butins, int indiceCarte);
+  bool setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& hasard);
+  void mourir(Butins* butins, int indiceCarte, Hasard& hasard);
   void verifierResurrection();
   int secondesAvantResurrection() const;
   void ajouterEnergie(int n);

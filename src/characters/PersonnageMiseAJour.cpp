@@ -73,7 +73,8 @@ void Personnage::mettreAJour(Monde& monde) {
                                           .y = y + hauteur / 2,
                                           .vx = static_cast<int>(-0.5f * vitesseX),
                                           .vy = static_cast<int>(-0.5f * vitesseY),
-                                          .disparition = 5});
+                                          .disparition = 5},
+                                  monde.partie.hasard);
       jouerSon(son, SonJeu::PAS_COURSE);
     } else if (enDefense) {
       energie -= arme.typeArme == TypeArme::BATON_MAGE ? 4 : 1;
@@ -95,13 +96,13 @@ void Personnage::mettreAJour(Monde& monde) {
 
   frapperEnnemis(this, monde);
   contactEnnemis(this, monde);
-  ramasserButins(this, niveau, butins, son);
+  ramasserButins(this, niveau, butins, son, monde.partie.hasard);
   frapperJoueurs(this, monde);
   ouvrirPortes(this, niveau, son);
   if (enAttaque)
     frapperCases(this, monde);
 
-  objetSecondaire.mettreAJourObjet(this, particules);
+  objetSecondaire.mettreAJourObjet(this, particules, monde.partie.hasard);
 
   if (t - debutClignotement > periodeClignotement) {
     phaseClignotement += 1;

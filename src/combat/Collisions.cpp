@@ -75,7 +75,7 @@ bool collisionObstacle(Objet* o, Niveau* niveau) {
   return bloqueParCases(o->boite, niveau, false);
 }
 
-bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son) {
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard) {
   if (p == nullptr || niveau == nullptr || butins == nullptr || p->hauteurSaut != 0)
     return false;
   bool pris = false;
@@ -102,7 +102,7 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son) {
         if (p->pointsDeVie == p->pointsDeVieMax)
           p->ajouterEnergie(10);
         else
-          p->setPointsDeVie(p->pointsDeVie + 4, butins, carte);
+          p->setPointsDeVie(p->pointsDeVie + 4, butins, carte, hasard);
         jouerSon(son, SonJeu::SOIN);
         break;
       case BUTIN_PIECE:
@@ -201,7 +201,7 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
       continue;
 
     touche = true;
-    if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte)) {
+    if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte, monde.partie.hasard)) {
       if (particules != nullptr)
         particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
                                           .x = q.x + q.largeur / 2,
@@ -210,7 +210,8 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
                                           .hauteur = 60,
                                           .marque = 1,
                                           .disparition = 15,
-                                          .nombre = 50});
+                                          .nombre = 50},
+                                  monde.partie.hasard);
       jouerSon(son, SonJeu::MORT);
     } else {
       q.setBlesse(true);
@@ -261,7 +262,7 @@ bool frapperCases(Personnage* p, Monde& monde) {
       if (p->phaseAttaque == Phase::FINIE || !chevauche(niveau->getRectCase(c, l), zone))
         continue;
       const int avant = niveau->getColision(c, l);
-      niveau->casserCase(c, l, particules, butins, son);
+      niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard);
       if (avant == CASSABLE || avant == CASSABLE_BUTIN)
         frappe = true;
     }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "base/Hasard.h"
+
 class Personnage;
 class Objet;
 class Niveau;
@@ -23,7 +25,7 @@ bool collisionCarte(Personnage* p, Niveau* niveau);
 bool collisionObstacle(Objet* o, Niveau* niveau);
 
 // Per-character interactions (from the character update), world side.
-bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son);
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard);
 bool frapperJoueurs(Personnage* p, Monde& monde);
 bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son);
 bool frapperCases(Personnage* p, Monde& monde);

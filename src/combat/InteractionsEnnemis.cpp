@@ -15,11 +15,11 @@
 
 namespace {
 
-void particulesCentre(Particules *particules, const Objet &o, Gerbe gerbe) {
+void particulesCentre(Particules *particules, const Objet &o, Gerbe gerbe, Hasard &hasard) {
   gerbe.x = o.x + o.largeur / 2;
   gerbe.y = o.y + o.hauteur / 2;
   if (particules)
-    particules->creerParticules(gerbe);
+    particules->creerParticules(gerbe, hasard);
 }
 
 bool joueurValide(const Personnage* p) { return p && p->numeroJoueur >= 0 && p->numeroJoueur < 4; }
@@ -64,9 +64,9 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
   const int carte = niveau->getIndiceCarte();
   bool touche = false;
   // The gentler difficulty: a second of peace on arriving on a screen.
-  if (monde.decouverte && tempsJeu() - niveau->getArriveeCarte() < 1000.0f)
+  if (monde.partie.regles.decouverte && tempsJeu() - niveau->getArriveeCarte() < 1000.0f)
     return false;
-  const float recul = monde.decouverte ? 150.0f : 300.0f;
+  const float recul = monde.partie.regles.decouverte ? 150.0f : 300.0f;
 
   for (int j = 0; j < ennemis->getNombre(); ++j) {
     Ennemi& e = ennemis->get(j);
@@ -88,15 +88,15 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
 
     if (p->encaisser(son)) {
       // In "Découverte" every other blow that lands costs the hit point.
-      const int perte = !monde.decouverte ? 1 : (++p->demiCoups % 2 == 0 ? 1 : 0);
-      if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte)) {
+      const int perte = !monde.partie.regles.decouverte ? 1 : (++p->demiCoups % 2 == 0 ? 1 : 0);
+      if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte, monde.partie.hasard)) {
         particulesCentre(particules, *p,
                          Gerbe{.type = TypeParticule::FUMEE,
                                .largeur = 60,
                                .hauteur = 60,
                                .marque = 1,
                                .disparition = 15,
-                               .nombre = 50});
+                               .nombre = 50}, monde.partie.hasard);
         jouerSon(son, SonJeu::MORT);
       } else {
         jouerSon(son, SonJeu::BLESSE);
@@ -132,9 +132,9 @@ bool projectilesContreCases(Monde& monde) {
         if (!solide || !chevauche(boite, niveau->getRectCase(c, l)))
           continue;
         touche = true;
-        niveau->casserCase(c, l, particules, butins, son);
+        niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard);
         if (!(projectiles->get(i).perforant && sorte == CASSABLE)) {
-          projectiles->detruireProjectile(i, particules);
+          projectiles->detruireProjectile(i, particules, monde.partie.hasard);
           detruit = true;
         }
       }
@@ -191,7 +191,7 @@ bool projectilesContreEnnemis(Monde& monde, Personnage* joueur) {
                                .largeur = 100,
                                .hauteur = 100,
                                .disparition = 1,
-                               .nombre = 80});
+                               .nombre = 80}, monde.partie.hasard);
 
       const int identifiant = e.identifiant; // e is gone if the hit kills it
       const bool mort = ennemis->toucherEnnemi(Coup{j, degats, carte, sens, joueur}, monde);
@@ -199,7 +199,7 @@ bool projectilesContreEnnemis(Monde& monde, Personnage* joueur) {
         if (!mort)
           projectiles->marquerToucheEnnemi(i, identifiant);
       } else {
-        projectiles->detruireProjectile(i, particules);
+        projectiles->detruireProjectile(i, particules, monde.partie.hasard);
         detruit = true;
       }
       if (!mort)
@@ -246,14 +246,14 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
       p->setRecul(rx, ry);
 
       if (p->encaisser(son)) {
-        if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte)) {
+        if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard)) {
           particulesCentre(particules, *p,
                            Gerbe{.type = TypeParticule::FUMEE,
                                  .largeur = 60,
                                  .hauteur = 60,
                                  .marque = 1,
                                  .disparition = 15,
-                                 .nombre = 50});
+                                 .nombre = 50}, monde.partie.hasard);
           jouerSon(son, SonJeu::MORT);
         } else {
           jouerSon(son, SonJeu::BLESSE);
@@ -264,14 +264,14 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
         if (p->vivant)
           projectiles->marquerToucheJoueur(i, p->numeroJoueur);
       } else {
-        projectiles->detruireProjectile(i, particules);
+        projectiles->detruireProjectile(i, particules, monde.partie.hasard);
         detruit = true;
       }
     } else if (chevauche(boite, p->rectangle()) && p->enJeu && p->vivant && degats < 0 &&
                pr.camp == p->camp) {
       if (p->pointsDeVie < p->pointsDeVieMax) {
         touche = true;
-        p->setPointsDeVie(p->pointsDeVie - degats, butins, carte);
+        p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard);
         if (particules)
           particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_VERTE,
                                             .x = p->x + p->largeur / 4,
@@ -280,11 +280,12 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
                                             .hauteur = 60,
                                             .marque = 1,
                                             .disparition = 15,
-                                            .nombre = 50});
+                                            .nombre = 50},
+                                  monde.partie.hasard);
         jouerSon(son, SonJeu::SOIN);
         const SDL_Rect r = p->rectangle();
-        monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1);
-        projectiles->detruireProjectile(i, particules);
+        monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1, monde.partie.hasard);
+        projectiles->detruireProjectile(i, particules, monde.partie.hasard);
         detruit = true;
       }
     }

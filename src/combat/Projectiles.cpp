@@ -51,7 +51,8 @@ void Projectiles::ajouterProjectileSimple(Tir tir) {
 }
 
 // The trail a projectile leaves behind it, by kind, from the box (x, y).
-static void emettreTrainee(const Projectile& p, int x, int y, Particules* particules) {
+static void emettreTrainee(const Projectile& p, int x, int y, Particules* particules,
+                           Hasard& hasard) {
   if (!particules)
     return;
   const int n = p.perforant ? 10 : 2;
@@ -63,7 +64,8 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
                                       .largeur = 50,
                                       .hauteur = 50,
                                       .disparition = 10,
-                                      .nombre = n});
+                                      .nombre = n},
+                                  hasard);
     break;
   case 6:
     particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_MAUVE,
@@ -72,7 +74,8 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
                                       .largeur = 50,
                                       .hauteur = 50,
                                       .disparition = 10,
-                                      .nombre = n});
+                                      .nombre = n},
+                                  hasard);
     break;
   case 7:
     particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_VERTE,
@@ -81,7 +84,8 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
                                       .largeur = 60,
                                       .hauteur = 60,
                                       .disparition = 20,
-                                      .nombre = n});
+                                      .nombre = n},
+                                  hasard);
     break;
   default:
     break;
@@ -100,7 +104,7 @@ void Projectiles::mettreAJourProjectiles(Monde& monde) {
 
     if (maintenant - p.debutTrainee > static_cast<float>((p.imageProjectile + 1) * 150)) {
       p.imageProjectile += 1;
-      emettreTrainee(p, p.x, p.y, particules); // where it stood last frame
+      emettreTrainee(p, p.x, p.y, particules, monde.partie.hasard); // where it stood last frame
       if (p.imageProjectile >= 2) {
         p.debutTrainee = maintenant;
         p.imageProjectile = 0;
@@ -125,7 +129,7 @@ void Projectiles::mettreAJourProjectiles(Monde& monde) {
   }
 }
 
-bool Projectiles::detruireProjectile(int i, Particules* particules) {
+bool Projectiles::detruireProjectile(int i, Particules* particules, Hasard& hasard) {
   if (i < 0 || i >= getNombre())
     return false;
   const Projectile& p = liste[static_cast<size_t>(i)];
@@ -136,7 +140,8 @@ bool Projectiles::detruireProjectile(int i, Particules* particules) {
                                       .largeur = 5,
                                       .hauteur = 4,
                                       .disparition = 5,
-                                      .nombre = 5});
+                                      .nombre = 5},
+                                  hasard);
   liste.erase(liste.begin() + i);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Hasard.h"
 #include "characters/Objet.h"
 
 class Niveau;
@@ -48,7 +49,7 @@ public:
   // The same, never piercing.
   void ajouterProjectileSimple(Tir tir);
   void mettreAJourProjectiles(Monde& monde);
-  bool detruireProjectile(int i, Particules* particules);
+  bool detruireProjectile(int i, Particules* particules, Hasard& hasard);
   void viderProjectiles() { liste.clear(); }
 
   int getNombre() const { return static_cast<int>(liste.size()); }

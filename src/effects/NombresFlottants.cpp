@@ -1,11 +1,13 @@
 #include "effects/NombresFlottants.h"
 
-#include <cstdlib>
+#include <cstddef>
 
-void NombresFlottants::ajouter(int x, int y, int w, int h, int valeur, int type) {
+
+void NombresFlottants::ajouter(int x, int y, int w, int h, int valeur, int type,
+                              Hasard& hasard) {
   NombreFlottant nf;
-  nf.x = x + std::rand() % 20 + 10;
-  nf.y = y + std::rand() % 5 + 2;
+  nf.x = x + hasard.entre(20) + 10;
+  nf.y = y + hasard.entre(5) + 2;
   nf.w = w;
   nf.h = h;
   nf.vy = -3;
@@ -16,7 +18,7 @@ void NombresFlottants::ajouter(int x, int y, int w, int h, int valeur, int type)
 }
 
 void NombresFlottants::vieillir() {
-  for (size_t i = 0; i < liste.size();) {
+  for (std::size_t i = 0; i < liste.size();) {
     NombreFlottant& nf = liste[i];
     nf.y += nf.vy;
     nf.alpha -= 5;

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "base/Hasard.h"
+
 // A short-lived number floating over the world (damage, healing).
 struct NombreFlottant {
   int x = 0, y = 0, w = 0, h = 0;
@@ -15,7 +17,7 @@ class NombresFlottants {
 public:
   // A number near (x, y), shifted by a little chance so that close hits
   // do not stack.
-  void ajouter(int x, int y, int w, int h, int valeur, int type);
+  void ajouter(int x, int y, int w, int h, int valeur, int type, Hasard& hasard);
   // Once a frame: every number rises and fades; a faded one leaves, and the
   // one that moves into its place waits for the next frame.
   void vieillir();

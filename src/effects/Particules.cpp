@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include "base/Temps.h"
 
 namespace {
 
 // Brake of one frame: 2 to 6 px/s, drawn afresh for every use.
-float freinage() { return static_cast<float>(rand() % 5 + 2); }
+float freinage(Hasard &h) { return static_cast<float>(h.entre(5) + 2); }
 
-Particule nouvelleParticule(const Lancer &l) {
+Particule nouvelleParticule(const Lancer &l, Hasard &h) {
   Particule p;
   p.typeParticule = l.type;
   p.x = l.x;
@@ -23,8 +22,8 @@ Particule nouvelleParticule(const Lancer &l) {
   p.opacite = 255;
   p.disparition = l.disparition;
   p.reserve = l.reserve;
-  p.angle = static_cast<float>(rand() % 90);
-  p.rotation = l.mode == 1 ? 0.0f : static_cast<float>(rand() % 30 + 30);
+  p.angle = static_cast<float>(h.entre(90));
+  p.rotation = l.mode == 1 ? 0.0f : static_cast<float>(h.entre(30) + 30);
   return p;
 }
 
@@ -32,13 +31,13 @@ Particule nouvelleParticule(const Lancer &l) {
 
 Particules::Particules() { std::printf("Chargement des particules... OK\n"); }
 
-void Particules::creerParticules(const Gerbe &g) {
+void Particules::creerParticules(const Gerbe &g, Hasard &h) {
   for (int i = 0; i < g.nombre; i++) {
-    int vx = rand() % 200;
-    int vy = rand() % 200;
-    if (rand() % 100 > 50)
+    int vx = h.entre(200);
+    int vy = h.entre(200);
+    if (h.entre(100) > 50)
       vx = -vx;
-    if (rand() % 100 > 50)
+    if (h.entre(100) > 50)
       vy = -vy;
     liste.push_back(nouvelleParticule(Lancer{.type = g.type,
                                              .x = g.x,
@@ -47,24 +46,24 @@ void Particules::creerParticules(const Gerbe &g) {
                                              .vy = vy,
                                              .marque = g.marque,
                                              .disparition = g.disparition,
-                                             .reserve = g.reserve}));
+                                             .reserve = g.reserve},
+                                      h));
   }
 }
 
-void Particules::creerParticule(const Lancer &l) {
+void Particules::creerParticule(const Lancer &l, Hasard &h) {
   Lancer sansMode = l;
   sansMode.mode = 0;
-  liste.push_back(nouvelleParticule(sansMode));
+  liste.push_back(nouvelleParticule(sansMode, h));
 }
 
-void Particules::creerParticuleMode(const Lancer &l) {
+void Particules::creerParticuleMode(const Lancer &l, Hasard &h) {
   Lancer sansReserve = l;
   sansReserve.reserve = -1;
-  liste.push_back(nouvelleParticule(sansReserve));
+  liste.push_back(nouvelleParticule(sansReserve, h));
 }
 
-void Particules::mettreAJourParticules() {
-  const float dt = Temps::pasDeTemps();
+void Particules::mettreAJourParticules(float dt, Hasard &h) {
   // One pass: each particle that stays moves down to the next kept place,
   // so the survivors keep their order and no removal shifts the rest.
   size_t gardees = 0;
@@ -77,20 +76,20 @@ void Particules::mettreAJourParticules() {
     if (p.modeParticule != 1) {
       // Braking: once a velocity swings around zero the fade speeds up.
       if (p.vitesseY < 0) {
-        p.vitesseY += freinage();
+        p.vitesseY += freinage(h);
         if (p.vitesseY > 2)
           p.disparition *= 2;
       } else {
-        p.vitesseY -= freinage();
+        p.vitesseY -= freinage(h);
         if (p.vitesseY < 2)
           p.disparition *= 2;
       }
       if (p.vitesseX < 0) {
-        p.vitesseX += freinage();
+        p.vitesseX += freinage(h);
         if (p.vitesseX > 0)
           p.disparition *= 2;
       } else {
-        p.vitesseX -= freinage();
+        p.vitesseX -= freinage(h);
         if (p.vitesseX < 0)
           p.disparition *= 2;
       }

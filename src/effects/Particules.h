@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "base/Hasard.h"
+
 // Particle kinds: the pictures data/particle/N.bmp.
 namespace TypeParticule {
 constexpr int POUSSIERE = 0;        // a small stone-grey puff
@@ -62,12 +64,12 @@ class Particules {
 public:
   Particules();
 
-  void creerParticules(const Gerbe &gerbe);
+  void creerParticules(const Gerbe &gerbe, Hasard &hasard);
   // A particle of mode 0 (slowing down, spinning); the mode is not read.
-  void creerParticule(const Lancer &lancer);
+  void creerParticule(const Lancer &lancer, Hasard &hasard);
   // A particle of the mode asked for; the reserve is not read (-1).
-  void creerParticuleMode(const Lancer &lancer);
-  void mettreAJourParticules();
+  void creerParticuleMode(const Lancer &lancer, Hasard &hasard);
+  void mettreAJourParticules(float pas, Hasard &hasard);
   void viderParticules() { liste.clear(); }
 
   int getNombre() const { return static_cast<int>(liste.size()); }

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/ModeBonus.h"
 
 class Affichage;
 class Son;
@@ -99,6 +98,9 @@ public:
   void attribuerManettes();
 
   int getEtapeSequence() const { return etapeSequence; }
+  // Switched on by the hidden menu sequence, for the rest of the run; the
+  // games started then have the rules' bonus (no hearts dropped).
+  bool modeBonus = false;
 
   // What machines across the network play this frame for players 1 to 4
   // (words as MOT_TENU tells): a player a machine holds takes its actions

@@ -8,6 +8,7 @@ class Affichage;
 class Images;
 class Evenements;
 class Son;
+struct Partie;
 
 // The services every screen works with, owned by the program.
 struct Services {
@@ -15,6 +16,11 @@ struct Services {
   Images* images = nullptr;
   Evenements* evenements = nullptr;
   Son* son = nullptr;
+  // The run's seed, starting rules and random generator: the menus' leaves
+  // draw from that generator, and each game takes it into its own Partie for
+  // as long as it lasts and gives it back when it ends, so that a run draws
+  // one sequence of numbers from its seed (recordings rely on it).
+  Partie* partie = nullptr;
 };
 
 class Ecran {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Partie.h"
 #include "base/Temps.h"
 #include "display/Affichage.h"
 #include "effects/Particules.h"
@@ -26,7 +27,7 @@ EcranCredits::EcranCredits(const Services& services, Particules* p)
 }
 
 void EcranCredits::mettreAJour() {
-  particules->mettreAJourParticules();
+  particules->mettreAJourParticules(Temps::pasDeTemps(), s.partie->hasard);
   if (!s.evenements->gererMenu(s.affichage, s.son, &boutons, false)) {
     res = 0;
     fini = true;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/Partie.h"
 #include "base/Temps.h"
 #include "display/Affichage.h"
 #include "display/Images.h"
@@ -34,7 +35,7 @@ int EcranTitre::resultat() const { return choix; }
 
 void EcranTitre::mettreAJour() {
   static const int codes[5] = {1, 2, 3, 4, 0};
-  particules->mettreAJourParticules();
+  particules->mettreAJourParticules(Temps::pasDeTemps(), s.partie->hasard);
 
   bool feuille = false;
   if (tempsJeu() - derniereFeuille > PERIODE_FEUILLE) {
@@ -59,15 +60,16 @@ void EcranTitre::mettreAJour() {
 
   // A leaf drifts in from the right every five seconds.
   if (feuille) {
-    const int premier = std::rand();
-    const int second = std::rand();
+    const int premier = s.partie->hasard.tirer();
+    const int second = s.partie->hasard.tirer();
     particules->creerParticuleMode(Lancer{.type = TypeParticule::FEUILLE,
                                           .x = 690,
                                           .y = second % 200 - 200,
                                           .vx = -50,
                                           .vy = premier % 30 + 50,
                                           .disparition = 0,
-                                          .mode = 1});
+                                          .mode = 1},
+                                   s.partie->hasard);
   }
   if (s.affichage->avancerFondu() && choix != RIEN_CHOISI)
     fini = true;

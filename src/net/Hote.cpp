@@ -111,9 +111,8 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   Bienvenue b;
   b.joueur = static_cast<std::uint8_t>(m.joueur > 0 ? m.joueur + 1 : 0);
   b.trames = static_cast<std::uint32_t>(histoire.size());
-  b.graine = tete.graine;
+  b.partie = tete.partie;
   b.horloge = tete.horloge;
-  b.decouverte = tete.decouverte;
   b.reglages = tete.reglages;
   envoyer(m.pair, ecrireBienvenue(b), true);
   envoyerHistoire(m);

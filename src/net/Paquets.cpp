@@ -1,5 +1,7 @@
 #include "net/Paquets.h"
 
+#include <type_traits>
+
 #include <algorithm>
 #include <cstring>
 
@@ -124,7 +126,7 @@ std::string lignes(const std::vector<EvenementEnregistre>& evenements) {
 
 bool relireEvenements(const std::string& texte, std::size_t nombre,
                       std::vector<EvenementEnregistre>* sortie) {
-  const std::string enregistrement = texteEntete(0, 0) + "T 0 0 " + std::to_string(nombre) +
+  const std::string enregistrement = texteEntete(Partie(0), 0) + "T 0 0 " + std::to_string(nombre) +
                                      "\n" + texte + "FIN 1\n";
   Enregistrement lu;
   std::string erreur;
@@ -132,6 +134,48 @@ bool relireEvenements(const std::string& texte, std::size_t nombre,
       lu.evenements.size() != nombre)
     return false;
   *sortie = std::move(lu.evenements);
+  return true;
+}
+
+// The seed, then the number of knobs of the rules and each one's value.
+void ecrirePartie(Ecrivain& e, const Partie& p) {
+  e.u32(p.graine);
+  int nombre = 0;
+  p.regles.visiter([&](const char*, const auto&, int, int) { ++nombre; });
+  e.u8(static_cast<std::uint8_t>(nombre));
+  p.regles.visiter([&](const char*, const auto& champ, int, int) {
+    e.u32(static_cast<std::uint32_t>(static_cast<std::int32_t>(champ)));
+  });
+}
+
+bool lirePartie(Lecteur& l, Partie* p, std::string* raison) {
+  std::uint32_t graine = 0;
+  std::uint8_t nombre = 0;
+  if (!l.u32(&graine) || !l.u8(&nombre))
+    return refuser(raison, "accueil coupe");
+  Regles regles;
+  int attendu = 0;
+  regles.visiter([&](const char*, const auto&, int, int) { ++attendu; });
+  if (nombre != attendu)
+    return refuser(raison, "regles du jeu inconnues");
+  bool valides = true, entieres = true;
+  regles.visiter([&](const char*, auto& champ, int min, int max) {
+    std::uint32_t brut = 0;
+    if (!entieres || !l.u32(&brut)) {
+      entieres = false;
+      return;
+    }
+    const auto v = static_cast<std::int32_t>(brut);
+    if (v < min || v > max)
+      valides = false;
+    else
+      champ = static_cast<std::remove_reference_t<decltype(champ)>>(v);
+  });
+  if (!entieres)
+    return refuser(raison, "accueil coupe");
+  if (!valides)
+    return refuser(raison, "tete du jeu hors limites");
+  *p = Partie(graine, regles);
   return true;
 }
 
@@ -150,9 +194,8 @@ std::vector<std::uint8_t> ecrireBienvenue(const Bienvenue& b) {
   e.u16(b.version);
   e.u8(b.joueur);
   e.u32(b.trames);
-  e.u32(b.graine);
   e.u32(b.horloge);
-  e.u8(b.decouverte ? 1 : 0);
+  ecrirePartie(e, b.partie);
   e.u8(static_cast<std::uint8_t>((b.reglages.connus ? 1 : 0) | (b.reglages.presents ? 2 : 0)));
   const std::size_t n = std::min(b.reglages.octets.size(), MAX_TAILLE_REGLAGES);
   e.u32(static_cast<std::uint32_t>(n));
@@ -227,17 +270,19 @@ std::vector<std::uint8_t> ecrireAuRevoir() { return Ecrivain(Genre::AU_REVOIR).o
 namespace {
 
 bool lireBienvenue(Lecteur& l, Bienvenue* b, std::string* raison) {
-  std::uint8_t decouverte = 0, reglages = 0;
+  std::uint8_t reglages = 0;
   std::uint32_t taille = 0;
-  if (!l.u16(&b->version) || !l.u8(&b->joueur) || !l.u32(&b->trames) || !l.u32(&b->graine) ||
-      !l.u32(&b->horloge) || !l.u8(&decouverte) || !l.u8(&reglages) || !l.u32(&taille))
+  if (!l.u16(&b->version) || !l.u8(&b->joueur) || !l.u32(&b->trames) || !l.u32(&b->horloge))
+    return refuser(raison, "accueil coupe");
+  if (!lirePartie(l, &b->partie, raison))
+    return false;
+  if (!l.u8(&reglages) || !l.u32(&taille))
     return refuser(raison, "accueil coupe");
   if (b->joueur == 1 || b->joueur > MAX_JOUEURS)
     return refuser(raison, "numero de joueur hors limites");
-  if (decouverte > 1 || reglages > 3 || reglages == 2 || taille > MAX_TAILLE_REGLAGES ||
+  if (reglages > 3 || reglages == 2 || taille > MAX_TAILLE_REGLAGES ||
       (reglages != 3 && taille != 0))
     return refuser(raison, "tete du jeu hors limites");
-  b->decouverte = decouverte == 1;
   b->reglages.connus = (reglages & 1) != 0;
   b->reglages.presents = (reglages & 2) != 0;
   b->reglages.octets.assign(taille, '\0');

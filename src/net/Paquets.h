@@ -19,7 +19,7 @@
 
 namespace Reseau {
 
-constexpr std::uint16_t VERSION_PROTOCOLE = 1;
+constexpr std::uint16_t VERSION_PROTOCOLE = 2;
 constexpr std::size_t TAILLE_MAX_PAQUET = 96 * 1024; // no packet is larger
 constexpr int MAX_JOUEURS = 4;
 constexpr std::size_t MAX_TRAMES_PAQUET = 4096;   // frames in one packet
@@ -46,11 +46,10 @@ struct Bienvenue {
   std::uint16_t version = VERSION_PROTOCOLE;
   std::uint8_t joueur = 0;   // 2 to 4, 0: the client watches
   std::uint32_t trames = 0;  // frames the host has played so far (they follow)
-  // The head of the stream, as a recording's: seed, clock, difficulty,
+  // The head of the stream, as a recording's: the seed and rules, the clock,
   // the settings file the host began with.
-  std::uint32_t graine = 0;
+  Partie partie{0};
   std::uint32_t horloge = 0;
-  bool decouverte = false;
   ReglagesEnregistres reglages;
 };
 

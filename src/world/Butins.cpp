@@ -1,7 +1,6 @@
 #include "world/Butins.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/Temps.h"
 #include "combat/Collisions.h"
@@ -14,13 +13,13 @@ constexpr float X_MAX_BUTIN = 630, Y_MAX_BUTIN = 470;
 
 // Friction on one velocity component: it slows toward 0 and never changes
 // sign. Each use draws its own random number.
-void freiner(float* v) {
+void freiner(float* v, Hasard& h) {
   if (*v > 0) {
-    *v -= Temps::pasDeTemps() * static_cast<float>(rand() % 50 + 400);
+    *v -= Temps::pasDeTemps() * static_cast<float>(h.entre(50) + 400);
     if (*v < 0)
       *v = 0;
   } else if (*v < 0) {
-    *v += Temps::pasDeTemps() * static_cast<float>(rand() % 50 + 400);
+    *v += Temps::pasDeTemps() * static_cast<float>(h.entre(50) + 400);
     if (*v > 0)
       *v = 0;
   }
@@ -71,14 +70,14 @@ void Butins::ajouterButin(int type, int indiceCarte, int px, int py, int vx, int
 }
 
 void Butins::disperserButins(int type, int indiceCarte, int px, int py, int vxMax, int vyMax,
-                             int nombre) {
+                             int nombre, Hasard& h) {
   for (int i = 0; i < nombre; ++i) {
     // A bound of 0 or less gives no speed on that axis.
-    int vx = vxMax > 0 ? rand() % vxMax : 0;
-    int vy = vyMax > 0 ? rand() % vyMax : 0;
-    if (rand() % 100 > 50)
+    int vx = vxMax > 0 ? h.entre(vxMax) : 0;
+    int vy = vyMax > 0 ? h.entre(vyMax) : 0;
+    if (h.entre(100) > 50)
       vx = -vx;
-    if (rand() % 100 > 50)
+    if (h.entre(100) > 50)
       vy = -vy;
     ajouterButin(type, indiceCarte, px, py, vx, vy, 0);
   }
@@ -96,7 +95,7 @@ void Butins::setPrix(int i, int p) {
   liste[static_cast<size_t>(i)].prix = p;
 }
 
-void Butins::deriverButins(Niveau* niveau) {
+void Butins::deriverButins(Niveau* niveau, Hasard& h) {
   const float maintenant = tempsJeu();
   for (Butin& b : liste) {
     // Only the pieces of the screen shown move; the others wait where they lie.
@@ -104,9 +103,9 @@ void Butins::deriverButins(Niveau* niveau) {
       continue;
 
     b.xPrecis += b.vitesseX * Temps::pasDeTemps();
-    freiner(&b.vitesseX);
+    freiner(&b.vitesseX, h);
     b.yPrecis += b.vitesseY * Temps::pasDeTemps();
-    freiner(&b.vitesseY);
+    freiner(&b.vitesseY, h);
 
     if (maintenant - b.debutImageButin > 100) {
       b.debutImageButin = maintenant;

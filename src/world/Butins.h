@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Hasard.h"
 #include "characters/Objet.h"
 
 class Niveau;
@@ -30,11 +31,11 @@ public:
 
   void ajouterButin(int type, int indiceCarte, int x, int y, int vx, int vy, int aVendre);
   void disperserButins(int type, int indiceCarte, int x, int y, int vxMax, int vyMax,
-                       int nombre);
+                       int nombre, Hasard& hasard);
   void retirerButin(int i);
   void setPrix(int i, int p);
   // Per-frame slide, friction, animation and map stop of every piece.
-  void deriverButins(Niveau* niveau);
+  void deriverButins(Niveau* niveau, Hasard& hasard);
 
   int getNombre() const { return static_cast<int>(liste.size()); }
   Butin& get(int i) { return liste[static_cast<size_t>(i)]; }

@@ -12,7 +12,6 @@
 #include "combat/Projectiles.h"
 #include "world/Monde.h"
 #include "effects/Particules.h"
-#include "base/ModeBonus.h"
 #include "world/Butins.h"
 #include "world/Niveau.h"
 
@@ -57,7 +56,7 @@ void MinuteurPeriodique::relancer() {
 
 Ennemis::Ennemis() { initialiserObjet(0, 0, 0, 0); }
 
-void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y) {
+void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard) {
   Ennemi e;
   int largeurType = 32, hauteurType = 32;
   if (type == 7) {
@@ -130,7 +129,7 @@ void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y) {
   default:
     break;
   }
-  e.vitesseMax += std::rand() % 20;
+  e.vitesseMax += hasard.tirer() % 20;
   e.pointsDeVieMax = e.pointsDeVie;
   e.identifiant = prochainIdentifiant++;
   e.boiteEnnemi = SDL_Rect{e.x, e.y, e.largeur - 10, e.hauteur - 8};
@@ -200,7 +199,7 @@ void Ennemis::mettreAJourEnnemis(Monde& monde) {
         }
       }
       if (premier >= 0)
-        e.cible = std::rand() % 2 == 0 ? premier : dernier;
+        e.cible = monde.partie.hasard.tirer() % 2 == 0 ? premier : dernier;
     }
   }
 }
@@ -218,7 +217,7 @@ void Ennemis::agir(Ennemi& e, Monde& monde) {
     if (e.agressif)
       comporter(e, e.comportements[k], monde);
     else
-      errer(e, joueurs);
+      errer(e, joueurs, monde.partie.hasard);
   }
 }
 
@@ -277,7 +276,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   case 1: // chase, with a lunge now and then
     poursuivre(e, cible, arrondi(200 * dt), true, true);
     if (e.minuteurAction.compte == 1) {
-      if (std::rand() % 2 == 0) {
+      if (monde.partie.hasard.tirer() % 2 == 0) {
         e.reculX = 3 * e.vitesseX;
         e.reculY = 3 * e.vitesseY;
       }
@@ -290,7 +289,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
     if (e.minuteurAction.compte == 1) {
       if (e.modeDeplacement != 0) {
         e.modeDeplacement = 0;
-      } else if (std::rand() % 5 == 0) {
+      } else if (monde.partie.hasard.tirer() % 5 == 0) {
         e.modeDeplacement = 1;
         e.vitesseX = 0;
       }
@@ -306,7 +305,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
     if (e.minuteurAction.compte == 1) {
       static const int lieux[3][2] = {{50, 150}, {500, 150}, {50, 300}};
       jouerSon(son, SonJeu::TELEPORT);
-      const int r = std::rand() % 3;
+      const int r = monde.partie.hasard.tirer() % 3;
       int lx = lieux[r][0], ly = lieux[r][1];
       if (e.x == lx && e.y == ly) {
         lx = 300;
@@ -322,7 +321,8 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                           .hauteur = 60,
                                           .marque = 1,
                                           .disparition = 15,
-                                          .nombre = 105});
+                                          .nombre = 105},
+                                  monde.partie.hasard);
       e.minuteurAction.relancer();
     }
     break;
@@ -341,7 +341,8 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                           .largeur = 100,
                                           .hauteur = 100,
                                           .disparition = 10,
-                                          .nombre = 50});
+                                          .nombre = 50},
+                                  monde.partie.hasard);
       jouerSon(son, SonJeu::SAUT);
       e.minuteurAction.relancer();
     }
@@ -380,11 +381,11 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   case 15: // burst in every direction
     if (e.minuteurTir.compte == 1) {
       for (int n = 0; n < 50; ++n) {
-        int vx = std::rand() % 200;
-        int vy = std::rand() % 200;
-        if (std::rand() % 100 > 50)
+        int vx = monde.partie.hasard.tirer() % 200;
+        int vy = monde.partie.hasard.tirer() % 200;
+        if (monde.partie.hasard.tirer() % 100 > 50)
           vx = -vx;
-        if (std::rand() % 100 > 50)
+        if (monde.partie.hasard.tirer() % 100 > 50)
           vy = -vy;
         if (projectiles)
           projectiles->ajouterProjectileSimple(Tir{.type = 6,
@@ -403,13 +404,13 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   }
 }
 
-void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs) {
+void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard) {
   const Personnage* cible = cibleDe(e, joueurs);
   if (cible && chevauche(cible->rectangle(), SDL_Rect{e.x - 300, e.y - 300, 600, 600}))
     e.agressif = true;
 
   if (e.minuteurAction.compte == 1) {
-    e.modeDeplacement = e.modeDeplacement == 0 ? std::rand() % 4 + 1 : 0;
+    e.modeDeplacement = e.modeDeplacement == 0 ? hasard.tirer() % 4 + 1 : 0;
     e.minuteurAction.relancer();
   }
   switch (e.modeDeplacement) {
@@ -479,7 +480,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
     return false;
   Ennemi& e = liste[static_cast<size_t>(i)];
 
-  monde.nombres.ajouter(e.x, e.y, e.largeur, e.hauteur, -degats, 0);
+  monde.nombres.ajouter(e.x, e.y, e.largeur, e.hauteur, -degats, 0, monde.partie.hasard);
 
   if (!e.agressif)
     e.modeDeplacement = 0;
@@ -508,7 +509,8 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
                                       .hauteur = 60,
                                       .marque = 1,
                                       .disparition = 15,
-                                      .nombre = 15});
+                                      .nombre = 15},
+                                  monde.partie.hasard);
     particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE,
                                       .x = px,
                                       .y = py,
@@ -516,7 +518,8 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
                                       .hauteur = 60,
                                       .marque = 1,
                                       .disparition = 5,
-                                      .nombre = 50});
+                                      .nombre = 50},
+                                  monde.partie.hasard);
   }
   jouerSon(son, SonJeu::COUP);
 
@@ -527,14 +530,16 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
     return false;
 
   if (e.typeEnnemi != 9 && e.typeEnnemi != 10 && butins) {
-    butins->disperserButins(BUTIN_PIECE, indiceCarte, px, py, 200, 200, 5 + std::rand() % 2);
-    const int r = std::rand() % 100;
+    Hasard& hasard = monde.partie.hasard;
+    butins->disperserButins(BUTIN_PIECE, indiceCarte, px, py, 200, 200, 5 + hasard.tirer() % 2,
+                            hasard);
+    const int r = hasard.tirer() % 100;
     if (r < 50)
-      butins->disperserButins(BUTIN_PIECE5, indiceCarte, px, py, 200, 200, 1);
+      butins->disperserButins(BUTIN_PIECE5, indiceCarte, px, py, 200, 200, 1, hasard);
     if (r <= 9)
-      butins->disperserButins(BUTIN_PIECE20, indiceCarte, px, py, 200, 200, 1);
-    if (!modeBonus && std::rand() % 100 < 40)
-      butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1);
+      butins->disperserButins(BUTIN_PIECE20, indiceCarte, px, py, 200, 200, 1, hasard);
+    if (!monde.partie.regles.bonus && hasard.tirer() % 100 < 40)
+      butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1, hasard);
   }
   jouerSon(son, SonJeu::MORT);
   retirerEnnemi(i);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Hasard.h"
 #include "characters/Objet.h"
 
 class Niveau;
@@ -55,7 +56,7 @@ class Ennemis : public Objet {
 public:
   Ennemis();
 
-  void ajouterEnnemi(int type, int indiceCarte, int x, int y);
+  void ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard);
   void mettreAJourEnnemis(Monde& monde);
   // A hit from a player; true when the enemy died (it is then removed).
   bool toucherEnnemi(const Coup& coup, Monde& monde);
@@ -70,7 +71,7 @@ public:
 
 private:
   void agir(Ennemi& e, Monde& monde);
-  void errer(Ennemi& e, std::vector<Personnage>* joueurs);
+  void errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard);
   // One behaviour code of the table, run at one behaviour slot.
   void comporter(Ennemi& e, int code, Monde& monde);
   // The player the enemy pursues; null when `cible` names no character.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/Son.h"
+#include "base/Temps.h"
 
 Monde::Monde(Son* s) : son(s) {
   for (int n = 0; n < 4; ++n)
@@ -13,7 +14,7 @@ Monde::Monde(Son* s) : son(s) {
 Monde::Monde(Son* s, std::vector<Personnage> j, Effets e)
     : son(s), joueurs(std::move(j)), effets(std::move(e)) {}
 
-void Monde::charger() { niveau.charger(&ennemis, &butins); }
+void Monde::charger() { niveau.charger(&ennemis, &butins, partie.hasard); }
 
 void Monde::animer(bool avecJoueurs, bool enPause) {
   niveau.animerCases();
@@ -26,7 +27,7 @@ void Monde::animer(bool avecJoueurs, bool enPause) {
 }
 
 bool Monde::mettreAJour() {
-  butins.deriverButins(&niveau);
+  butins.deriverButins(&niveau, partie.hasard);
   int tombes = 0;
   const int nombreListe = std::min(static_cast<int>(joueurs.size()), 4);
   for (int i = 0; i < nombreListe; ++i) {
@@ -63,7 +64,7 @@ bool Monde::mettreAJour() {
 
 void Monde::avancerToujours() {
   niveau.changerCarte(*this);
-  particules.mettreAJourParticules();
+  particules.mettreAJourParticules(Temps::pasDeTemps(), partie.hasard);
 }
 
 Personnage* Monde::joueurFinal() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Empreinte.h"
+#include "base/Partie.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "effects/Effets.h"
@@ -70,9 +71,8 @@ public:
   Effets effets;
   NombresFlottants nombres;
   SuiviJoueurs suivi;
-  // "Découverte": contact with enemies hurts half as much and pushes half as
-  // far, and nobody is touched in the first second on a screen.
-  bool decouverte = false;
+  // The seed, the rules and the random generator of this game.
+  Partie partie;
 };
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,

@@ -227,7 +227,7 @@ int Niveau::getFondCarte(int indiceCarte) const {
   return carteValide(indiceCarte) ? fonds[indiceCarte] : 0;
 }
 
-void Niveau::charger(Ennemis* ennemis, Butins* butins) {
+void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard) {
   std::printf("Chargement de la carte ... ");
   arriveeCarte = tempsJeu(); // the party stands on the first screen
 
@@ -238,7 +238,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
       for (int l = 0; l < LIGNES_CARTE; ++l)
         initialiserCase(caseCarte(s, c, l), 0, s,
                         SDL_Rect{c * TAILLE_CASE, l * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE},
-                        nullptr, nullptr, false);
+                        nullptr, nullptr, false, hasard);
   decalageX = 0;
   decalageY = 0;
   transition = false;
@@ -246,7 +246,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   std::string texte;
   bool absent = false;
   if (lireFichier(cheminNiveau, &texte, &absent)) {
-    lireTexteNiveau(texte, ennemis, butins);
+    lireTexteNiveau(texte, ennemis, butins, hasard);
   } else {
     // A missing world is written with its defaults (never into the shared
     // tree of a system install); one that exists but cannot be read is left
@@ -261,7 +261,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   std::printf("\n%s\n", cheminCompagnon.c_str());
 
   if (lireFichier(cheminCompagnon, &texte, &absent)) {
-    lireTexteCompagnon(texte, ennemis);
+    lireTexteCompagnon(texte, ennemis, hasard);
   } else if (absent && !Donnees::installees()) {
     Donnees::ecrireAtomique(cheminCompagnon, "");
   }
@@ -271,14 +271,15 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins) {
   std::printf("OK\n");
 }
 
-void Niveau::lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins) {
+void Niveau::lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins,
+                             Hasard& hasard) {
   LecteurLignes lignes(texte);
   for (colonneCarte = 0; colonneCarte < NB_COLONNES_MONDE; ++colonneCarte) {
     for (ligneCarte = 0; ligneCarte < NB_LIGNES_MONDE; ++ligneCarte) {
       fonds[getIndiceCarte()] = lignes.suivante();
       for (int c = 0; c < COLONNES_CARTE; ++c)
         for (int l = 0; l < LIGNES_CARTE; ++l)
-          lireCase(lignes.suivante(), c, l, butins, ennemis);
+          lireCase(lignes.suivante(), c, l, butins, ennemis, hasard);
       lignes.suivante(); // the separator "-"
     }
   }
@@ -286,7 +287,7 @@ void Niveau::lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins*
   ligneCarte = 0;
 }
 
-void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis) {
+void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard) {
   LecteurCompagnon lecteur(texte);
   long long v[4] = {0, 0, 0, 0};
   while (lecteur.entree(v)) {
@@ -295,21 +296,22 @@ void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis) {
     const int x = static_cast<int>(borner(v[2], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
     const int y = static_cast<int>(borner(v[3], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
     if (ennemis)
-      ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y);
+      ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y, hasard);
   }
 }
 
-bool Niveau::lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis) {
+bool Niveau::lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,
+                      Hasard& hasard) {
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return true;
   initialiserCase(caseCarte(getIndiceCarte(), colonne, ligne), code, getIndiceCarte(),
                   SDL_Rect{colonne * TAILLE_CASE, ligne * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE},
-                  butins, ennemis, true);
+                  butins, ennemis, true, hasard);
   return true;
 }
 
 void Niveau::initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place, Butins *butins,
-                             Ennemis *ennemis, bool depuisFichier) {
+                             Ennemis *ennemis, bool depuisFichier, Hasard &hasard) {
   const int x = place.x, y = place.y;
   int colision = SOL;
   int nbImages = 1;
@@ -363,7 +365,7 @@ void Niveau::initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place,
   } else if (code == 45 && depuisFichier) {
     // The shop: the merchant above the counter and the two items for sale.
     if (ennemis)
-      ennemis->ajouterEnnemi(7, indiceCarte, x + 40, y - 100);
+      ennemis->ajouterEnnemi(7, indiceCarte, x + 40, y - 100, hasard);
     if (butins) {
       butins->ajouterButin(3, indiceCarte, x + 4, y, 0, 0, 1);
       butins->ajouterButin(4, indiceCarte, x + 63, y, 0, 0, 1);
@@ -459,7 +461,8 @@ void Niveau::setCase(int colonne, int ligne, int code, int colision) {
   c.colision = colision;
 }
 
-bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son) {
+bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son,
+                        Hasard& hasard) {
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return true;
   Case& c = caseCarte(getIndiceCarte(), colonne, ligne);
@@ -476,9 +479,10 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
                                         .hauteur = 100,
                                         .marque = 1,
                                         .disparition = 10,
-                                        .nombre = 5});
-    jouerSon(son, rand() % 100 > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
-    if (rand() % 100 < 20 && butins)
+                                        .nombre = 5},
+                                  hasard);
+    jouerSon(son, hasard.entre(100) > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
+    if (hasard.entre(100) < 20 && butins)
       butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0);
     // The broken remains stay drawn as tile 44.
     c.code = 44;
@@ -492,9 +496,10 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
                                         .hauteur = 100,
                                         .marque = 1,
                                         .disparition = 10,
-                                        .nombre = 5});
+                                        .nombre = 5},
+                                  hasard);
     if (butins)
-      butins->disperserButins(BUTIN_PIECE, s, x + 16, y + 16, 200, 200, 100);
+      butins->disperserButins(BUTIN_PIECE, s, x + 16, y + 16, 200, 200, 100, hasard);
     c.code = 0;
     c.colision = SOL;
   }

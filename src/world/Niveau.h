@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Donnees.h"
+#include "base/Hasard.h"
 #include "characters/Objet.h"
 
 class Ennemis;
@@ -57,18 +58,20 @@ public:
 
   // Reads data/level/0 and data/level/0M (writing the defaults when missing),
   // placing enemies, the merchant and loot. Starts on screen (0, 0).
-  void charger(Ennemis* ennemis, Butins* butins);
+  void charger(Ennemis* ennemis, Butins* butins, Hasard& hasard);
   // The two texts charger reads, taken from memory. The world text gives the
   // background and the cells of every screen, one number a line (once it is
   // exhausted, the last value repeats); it starts again on screen (0, 0).
   // The companion text lists "pnj(type, carte, x, y);" entries.
-  void lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins);
-  void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis);
-  bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis);
+  void lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins,
+                       Hasard& hasard);
+  void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard);
+  bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,
+                Hasard& hasard);
   // The cell `code` at `place` (pixels) of screen `indiceCarte`; read from
   // the file, it also places what stands on it (loot, the merchant).
   void initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place, Butins *butins,
-                       Ennemis *ennemis, bool depuisFichier);
+                       Ennemis *ennemis, bool depuisFichier, Hasard &hasard);
 
   // Queries on the current screen.
   int getCode(int colonne, int ligne) const;
@@ -104,7 +107,8 @@ public:
   }
 
   void setCase(int colonne, int ligne, int code, int colision);
-  bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son);
+  bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son,
+                  Hasard& hasard);
 
   // Once per frame: edge tests, gathering, scroll, arrival on a new screen.
   void changerCarte(Monde& monde);

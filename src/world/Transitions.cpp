@@ -12,7 +12,7 @@
 
 namespace {
 
-void bouffee(Particules* particules, int type, const Objet& o) {
+void bouffee(Particules* particules, int type, const Objet& o, Hasard& hasard) {
   if (particules)
     particules->creerParticules(Gerbe{.type = type,
                                       .x = o.x + o.largeur / 2,
@@ -21,7 +21,8 @@ void bouffee(Particules* particules, int type, const Objet& o) {
                                       .hauteur = 100,
                                       .marque = 1,
                                       .disparition = 15,
-                                      .nombre = 20});
+                                      .nombre = 20},
+                                  hasard);
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void Niveau::changerCarte(Monde& monde) {
       if (!q.enJeu)
         continue;
       const int type = TypeParticule::NUAGE + static_cast<int>(k); // one puff colour a player
-      bouffee(particules, type, q);
+      bouffee(particules, type, q, monde.partie.hasard);
       switch (direction) {
       case Orientation::BAS: q.setPosition(static_cast<float>(r.x), 445); break;
       case Orientation::GAUCHE: q.setPosition(5, static_cast<float>(r.y)); break;
@@ -66,7 +67,7 @@ void Niveau::changerCarte(Monde& monde) {
         std::printf("Problème lors du changement de carte, direction inconnue\n");
         break;
       }
-      bouffee(particules, type, q);
+      bouffee(particules, type, q, monde.partie.hasard);
     }
   }
 
@@ -167,6 +168,6 @@ void Niveau::changerCarte(Monde& monde) {
     const int carte = getIndiceCarte();
     for (int j = 0; j < ennemis->getNombre(); ++j)
       if (ennemis->get(j).indiceCarte == carte)
-        bouffee(particules, TypeParticule::FUMEE, ennemis->get(j));
+        bouffee(particules, TypeParticule::FUMEE, ennemis->get(j), monde.partie.hasard);
   }
 }

@@ -77,7 +77,7 @@ TEST(Enregistrement, ChaqueGenreRelitLesChampsQueLeJeuLit) {
   evenements.push_back(e);
 
   Enregistrement ecrit;
-  ecrit.graine = 4000000000u;
+  ecrit.partie.graine = 4000000000u;
   ecrit.horloge = 5;
   for (const SDL_Event& s : evenements)
     ecrit.evenements.push_back(versEnregistre(s));
@@ -93,7 +93,7 @@ TEST(Enregistrement, ChaqueGenreRelitLesChampsQueLeJeuLit) {
   Enregistrement lu;
   std::string erreur;
   ASSERT_TRUE(lireEnregistrement(texteEnregistrement(ecrit), &lu, &erreur)) << erreur;
-  EXPECT_EQ(lu.graine, 4000000000u);
+  EXPECT_EQ(lu.partie.graine, 4000000000u);
   EXPECT_EQ(lu.horloge, 5u);
   ASSERT_EQ(lu.trames.size(), 2u);
   EXPECT_EQ(lu.trames[0].debut, 10u);
@@ -153,7 +153,7 @@ TEST(Enregistrement, FichierSansFinEstRejouableJusquALaDerniereTrameEntiere) {
 // none), byte for byte, and what remote machines played in each frame.
 TEST(Enregistrement, LesReglagesEtLesJoueursDistantsVoyagent) {
   Enregistrement e;
-  e.graine = 7;
+  e.partie.graine = 7;
   e.reglages.connus = true;
   e.reglages.presents = true;
   for (int i = 0; i < 300; ++i)
@@ -194,11 +194,11 @@ TEST(Enregistrement, LaDifficulteVoyageAvecLEnregistrement) {
   std::string erreur;
   ASSERT_TRUE(lireEnregistrement(ENTETE + "DIFFICULTE 1\nT 100 116 0\nFIN 1\n", &lu, &erreur))
       << erreur;
-  EXPECT_TRUE(lu.decouverte);
+  EXPECT_TRUE(lu.partie.regles.decouverte);
   EXPECT_NE(texteEnregistrement(lu).find("GRAINE 42\nHORLOGE 100\nDIFFICULTE 1\nT 100 116 0\n"),
             std::string::npos);
   ASSERT_TRUE(lireEnregistrement(ENTETE + "T 100 116 0\nFIN 1\n", &lu, &erreur)) << erreur;
-  EXPECT_FALSE(lu.decouverte);
+  EXPECT_FALSE(lu.partie.regles.decouverte);
   EXPECT_EQ(texteEnregistrement(lu).find("DIFFICULTE"), std::string::npos);
 }
 
@@ -269,13 +269,13 @@ TEST(Enregistrement, FichierAbimeOuEtrangerRefuse) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     Enregistrement lu;
-    lu.graine = 77;
+    lu.partie.graine = 77;
     std::string erreur;
     EXPECT_FALSE(lireEnregistrement(c.texte, &lu, &erreur));
     EXPECT_EQ(erreur.rfind("Enregistrement refuse : ", 0), 0u) << erreur;
     EXPECT_NE(erreur.find(c.raison), std::string::npos) << erreur;
     EXPECT_EQ(erreur.find('\n'), std::string::npos) << "one line";
-    EXPECT_EQ(lu.graine, 77u) << "the output is left alone";
+    EXPECT_EQ(lu.partie.graine, 77u) << "the output is left alone";
   }
 }
 

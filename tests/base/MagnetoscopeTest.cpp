@@ -62,7 +62,7 @@ protected:
   void enregistrerDeuxTrames() {
     std::string erreur;
     ASSERT_TRUE(Magnetoscope::enregistrer(fichier(), &erreur)) << erreur;
-    EXPECT_EQ(Magnetoscope::demarrer(4242), 4242u);
+    EXPECT_EQ(Magnetoscope::demarrer(Partie(4242)).graine, 4242u);
     // A poll before the first frame leaves the queue alone.
     SDL_Event attente = touche(SDL_KEYDOWN, SDL_SCANCODE_W);
     SDL_PushEvent(&attente);
@@ -100,7 +100,7 @@ TEST_F(MagnetoscopeTest, UnEnregistrementGardeLHorlogeDeChaqueTrameEtChaqueRepon
   std::string erreur;
   ASSERT_TRUE(chargerEnregistrement(fichier(), &lu, &erreur)) << erreur;
   EXPECT_TRUE(lu.complet);
-  EXPECT_EQ(lu.graine, 4242u);
+  EXPECT_EQ(lu.partie.graine, 4242u);
   EXPECT_EQ(lu.horloge, 5000u);
   ASSERT_EQ(lu.trames.size(), 2u);
   EXPECT_EQ(lu.trames[0].debut, 5003u);
@@ -123,7 +123,7 @@ TEST_F(MagnetoscopeTest, UnRejeuRendLesMemesReponsesPuisFermeLaFenetre) {
   enregistrerDeuxTrames();
   std::string erreur;
   ASSERT_TRUE(Magnetoscope::rejouer(fichier(), true, &erreur)) << erreur;
-  EXPECT_EQ(Magnetoscope::demarrer(1), 4242u);
+  EXPECT_EQ(Magnetoscope::demarrer(Partie(1)).graine, 4242u);
   EXPECT_EQ(Temps::ticks(), 5000u);
 
   // What really happens now is not the game's input any more.
@@ -170,31 +170,32 @@ TEST_F(MagnetoscopeTest, UnRejeuRendLesMemesReponsesPuisFermeLaFenetre) {
   EXPECT_FALSE(Temps::horlogeTrame());
 }
 
-// A replay plays with the difficulty of its recording, whatever the file
-// beside the settings says.
-TEST_F(MagnetoscopeTest, UnRejeuPrendLaDifficulteDeSonEnregistrement) {
+// A replay plays with the seed and the rules of its recording, whatever the
+// run would have chosen.
+TEST_F(MagnetoscopeTest, UnRejeuPrendLaPartieDeSonEnregistrement) {
   Enregistrement e;
-  e.graine = 7;
+  e.partie = Partie(7);
   e.horloge = 100;
-  e.decouverte = true;
-  Difficulte::regler(false);
+  e.partie.regles.decouverte = true;
   Magnetoscope::rejouer(e, true);
-  Magnetoscope::demarrer(1);
-  EXPECT_TRUE(Difficulte::decouverte());
+  const Partie p = Magnetoscope::demarrer(Partie(1));
+  EXPECT_EQ(p.graine, 7u);
+  EXPECT_TRUE(p.regles.decouverte);
+  EXPECT_EQ(p.hasard, Hasard(7)) << "the generator starts from the recorded seed";
   Magnetoscope::terminer();
-  Difficulte::regler(false);
 }
 
 // The head a host hands a late machine is the one its run began with,
 // even after the difficulty was changed on the way.
 TEST_F(MagnetoscopeTest, LaTeteDUnEnregistrementEstCelleDeSonDebut) {
-  Difficulte::regler(true);
+  Regles regles;
+  regles.decouverte = true;
   Magnetoscope::enregistrerSansFichier();
-  Magnetoscope::demarrer(31);
+  Magnetoscope::demarrer(Partie(31, regles));
   Difficulte::regler(false);
   const Enregistrement tete = Magnetoscope::entete();
-  EXPECT_EQ(tete.graine, 31u);
-  EXPECT_TRUE(tete.decouverte);
+  EXPECT_EQ(tete.partie.graine, 31u);
+  EXPECT_TRUE(tete.partie.regles.decouverte);
   EXPECT_TRUE(tete.reglages.connus);
   Magnetoscope::terminer();
   Difficulte::regler(false);
@@ -204,7 +205,7 @@ TEST_F(MagnetoscopeTest, FermerLaVraieFenetreArreteLeRejeu) {
   enregistrerDeuxTrames();
   std::string erreur;
   ASSERT_TRUE(Magnetoscope::rejouer(fichier(), true, &erreur)) << erreur;
-  Magnetoscope::demarrer(1);
+  Magnetoscope::demarrer(Partie(1));
   Temps::debutTrame();
   SDL_Event quitter{};
   quitter.type = SDL_QUIT;
@@ -223,7 +224,7 @@ TEST_F(MagnetoscopeTest, UnJeuQuiAttendCeQueLEnregistrementNAPasSeFerme) {
   e.trames.push_back({100, 116, 0, 0});
   e.complet = true;
   Magnetoscope::rejouer(e, true);
-  Magnetoscope::demarrer(1);
+  Magnetoscope::demarrer(Partie(1));
   support::CaptureSortie sortie;
   Temps::debutTrame();
   SDL_Event lu;
@@ -256,7 +257,7 @@ TEST_F(MagnetoscopeTest, LEmpreinteDuRejeuEstComparee) {
     e.aEmpreinte = c.enregistree;
     e.empreinte = c.valeur;
     Magnetoscope::rejouer(e, true);
-    Magnetoscope::demarrer(1);
+    Magnetoscope::demarrer(Partie(1));
     Temps::debutTrame();
     Empreinte etat;
     etat.valeur = 0xabcdef;
@@ -275,7 +276,7 @@ TEST_F(MagnetoscopeTest, LEmpreinteDuRejeuEstComparee) {
 TEST_F(MagnetoscopeTest, TropDEvenementsDansUneTrameArretentLEnregistrementProprement) {
   std::string erreur;
   ASSERT_TRUE(Magnetoscope::enregistrer(fichier(), &erreur)) << erreur;
-  Magnetoscope::demarrer(1);
+  Magnetoscope::demarrer(Partie(1));
   Temps::debutTrame();
   Temps::cadencer();
   Temps::debutTrame();
@@ -313,7 +314,7 @@ TEST_F(MagnetoscopeTest, FichierRefuseOuImpossibleACreer) {
 }
 
 TEST_F(MagnetoscopeTest, SansEnregistrementNiRejeuRienNeChange) {
-  EXPECT_EQ(Magnetoscope::demarrer(99), 99u);
+  EXPECT_EQ(Magnetoscope::demarrer(Partie(99)).graine, 99u);
   EXPECT_FALSE(Temps::horlogeTrame());
   SDL_Event k = touche(SDL_KEYDOWN, SDL_SCANCODE_Q);
   SDL_PushEvent(&k);

@@ -70,7 +70,7 @@ TEST(MiseAJour, LeReculSEteintSansChangerDeSigne) {
 TEST(MiseAJour, UnMortNeRecullePas) {
   essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
-  p.setPointsDeVie(0, &m.butins, 0);
+  p.setPointsDeVie(0, &m.butins, 0, hasardEssai);
   p.setRecul(300, 300);
   p.setVitesse(110, 0);
   for (int i = 0; i < 5; ++i)

@@ -45,11 +45,11 @@ TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
   essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   p.setObjetSecondaire(3);
-  p.objetSecondaire.mettreAJourObjet(&p, &m.particules);
+  p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
   EXPECT_EQ(m.particules.getNombre(), 0);
 
   m.horloge.avancer(51);
-  p.objetSecondaire.mettreAJourObjet(&p, &m.particules);
+  p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
   ASSERT_EQ(m.particules.getNombre(), 2);
   const Particule& gauche = m.particules.get(0);
   const Particule& droite = m.particules.get(1);
@@ -66,7 +66,7 @@ TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
   // About every 50 ms, standing still or not.
   for (int i = 0; i < 4; ++i) {
     m.horloge.avancer(51);
-    p.objetSecondaire.mettreAJourObjet(&p, &m.particules);
+    p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
   }
   EXPECT_EQ(m.particules.getNombre(), 10);
 
@@ -74,7 +74,7 @@ TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
   p.reinitialiser();
   for (int i = 0; i < 4; ++i) {
     m.horloge.avancer(51);
-    p.objetSecondaire.mettreAJourObjet(&p, &m.particules);
+    p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
   }
   EXPECT_EQ(m.particules.getNombre(), 10);
 }
@@ -96,7 +96,7 @@ TEST(ObjetSecondaire, SeulSaFerPeurFaitSauterEtDepuisLeSol) {
     p.hauteurSaut = c.hauteurSaut;
     p.demandeAction = c.demande;
     p.setVitesseSaut(-50);
-    p.objetSecondaire.mettreAJourObjet(&p, nullptr);
+    p.objetSecondaire.mettreAJourObjet(&p, nullptr, hasardEssai);
     EXPECT_FLOAT_EQ(p.vitesseSaut, c.saute ? -210.0f : -50.0f);
   }
 
@@ -105,7 +105,7 @@ TEST(ObjetSecondaire, SeulSaFerPeurFaitSauterEtDepuisLeSol) {
   p.setObjetSecondaire(4);
   p.reinitialiser();
   p.demandeAction = 1;
-  p.objetSecondaire.mettreAJourObjet(&p, nullptr);
+  p.objetSecondaire.mettreAJourObjet(&p, nullptr, hasardEssai);
   EXPECT_FLOAT_EQ(p.vitesseSaut, 0);
 }
 

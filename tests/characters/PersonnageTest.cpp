@@ -80,18 +80,18 @@ TEST(Personnage, ChoisirClasseDonneLesValeursDeLaClasse) {
 TEST(Personnage, SetPointsDeVieBorneEtTueUneSeuleFois) {
   essai::Monde m;
   Personnage& p = m.joueur(0, MAGE, 100, 100);
-  EXPECT_FALSE(p.setPointsDeVie(20, &m.butins, 0));
+  EXPECT_FALSE(p.setPointsDeVie(20, &m.butins, 0, hasardEssai));
   EXPECT_EQ(p.pointsDeVie, 8);
 
   p.setArgent(30);
-  EXPECT_TRUE(p.setPointsDeVie(0, &m.butins, 0));
+  EXPECT_TRUE(p.setPointsDeVie(0, &m.butins, 0, hasardEssai));
   EXPECT_FALSE(p.vivant);
   EXPECT_FLOAT_EQ(p.delaiResurrection, 10000);
   const int pieces = m.butins.getNombre();
   EXPECT_EQ(pieces, 3);
 
   // Dead already: no second death, no second delay, no more coins.
-  EXPECT_TRUE(p.setPointsDeVie(-3, &m.butins, 0));
+  EXPECT_TRUE(p.setPointsDeVie(-3, &m.butins, 0, hasardEssai));
   EXPECT_FLOAT_EQ(p.delaiResurrection, 10000);
   EXPECT_EQ(m.butins.getNombre(), pieces);
 }
@@ -108,7 +108,7 @@ TEST(Personnage, LaMortRepandLesPieces) {
     p.camp = 3;
     p.enAttaque = true;
     p.setArgent(c.argent);
-    p.mourir(&m.butins, 17);
+    p.mourir(&m.butins, 17, hasardEssai);
     EXPECT_EQ(p.argent, c.restantes);
     EXPECT_EQ(m.butins.getNombre(), c.repandues);
     for (int i = 0; i < m.butins.getNombre(); ++i) {
@@ -134,7 +134,7 @@ TEST(Personnage, LeDelaiDeResurrectionDoubleJusquA30Secondes) {
   const float attendus[] = {10000, 20000, 30000, 30000};
   for (float delai : attendus) {
     SCOPED_TRACE(delai);
-    p.setPointsDeVie(0, &m.butins, 0);
+    p.setPointsDeVie(0, &m.butins, 0, hasardEssai);
     EXPECT_FLOAT_EQ(p.delaiResurrection, delai);
     m.horloge.avancer(2500);
     EXPECT_EQ(p.secondesAvantResurrection(), static_cast<int>(delai - 2500) / 1000);
@@ -160,7 +160,7 @@ TEST(Personnage, LeDelaiDeResurrectionDoubleJusquA30Secondes) {
   EXPECT_EQ(p.objetSecondaire.type, -1);
   EXPECT_EQ(p.x, 320);
   EXPECT_EQ(p.y, 240);
-  p.setPointsDeVie(0, &m.butins, 0);
+  p.setPointsDeVie(0, &m.butins, 0, hasardEssai);
   EXPECT_FLOAT_EQ(p.delaiResurrection, 10000);
 }
 

@@ -138,7 +138,7 @@ struct Butinage : testing::Test {
              int carte = 0) {
     m.butins.ajouterButin(type, carte, x, y, vx, vy, aVendre);
   }
-  bool ramasser() { return ramasserButins(&p, &m.niveau, &m.butins, m.son.get()); }
+  bool ramasser() { return ramasserButins(&p, &m.niveau, &m.butins, m.son.get(), hasardEssai); }
 };
 
 TEST_F(Butinage, ChaqueSorteDeButin) {
@@ -170,7 +170,7 @@ TEST_F(Butinage, UnCoeurSoigneOuDonneDeLEnergie) {
 
   const int cas[][2] = {{10, 14}, {14, 16}};
   for (const auto& c : cas) {
-    p.setPointsDeVie(c[0], &m.butins, 0);
+    p.setPointsDeVie(c[0], &m.butins, 0, hasardEssai);
     poser(BUTIN_COEUR);
     ramasser();
     EXPECT_EQ(p.pointsDeVie, c[1]);
@@ -413,7 +413,7 @@ TEST_F(Duel, LaDefenseBloqueMaisRepousse) {
 TEST_F(Duel, UnCoupQuiTue) {
   q.camp = 3;
   q.setArgent(20);
-  q.setPointsDeVie(2, &m.butins, 0);
+  q.setPointsDeVie(2, &m.butins, 0, hasardEssai);
   EXPECT_TRUE(frapper());
   EXPECT_FALSE(q.vivant);
   EXPECT_EQ(m.sons(), std::vector<int>{4});

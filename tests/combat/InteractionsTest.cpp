@@ -61,8 +61,8 @@ struct Melee : testing::Test {
 
 TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
   for (int x : {100, 120, 140, 160})
-    ennemis.ajouterEnnemi(0, 0, x, 100); // 1 hit point each
-  ennemis.ajouterEnnemi(0, 0, 400, 300); // out of reach
+    ennemis.ajouterEnnemi(0, 0, x, 100, hasardEssai); // 1 hit point each
+  ennemis.ajouterEnnemi(0, 0, 400, 300, hasardEssai); // out of reach
   projectiles.ajouterProjectile(Tir{
       .type = 0, .x = 90, .y = 90, .vx = 300, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
 
@@ -75,8 +75,8 @@ TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
 }
 
 TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
-  ennemis.ajouterEnnemi(1, 0, 400, 300); // A, 20 hit points, far away
-  ennemis.ajouterEnnemi(1, 0, 100, 100); // B, in the shot
+  ennemis.ajouterEnnemi(1, 0, 400, 300, hasardEssai); // A, 20 hit points, far away
+  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai); // B, in the shot
   projectiles.ajouterProjectile(Tir{
       .type = 0, .x = 90, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
 
@@ -85,7 +85,7 @@ TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
 
   // A goes: B takes index 0, and a newcomer C takes B's old index 1.
   ennemis.retirerEnnemi(0);
-  ennemis.ajouterEnnemi(1, 0, 120, 100);
+  ennemis.ajouterEnnemi(1, 0, 120, 100, hasardEssai);
   for (int passe = 0; passe < 3; ++passe)
     contreEnnemis(&joueurs[0]);
   EXPECT_EQ(ennemis.get(0).pointsDeVie, 19) << "B is hit once only";
@@ -93,8 +93,8 @@ TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
 }
 
 TEST_F(Melee, PlainShotStopsAtTheFirstEnemyWithAPuff) {
-  ennemis.ajouterEnnemi(1, 0, 100, 100);
-  ennemis.ajouterEnnemi(1, 0, 105, 100);
+  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 105, 100, hasardEssai);
   projectiles.ajouterProjectileSimple(
       Tir{.type = 5, .x = 100, .y = 100, .vx = 500, .vy = 0, .degats = 2, .camp = 0});
   contreEnnemis(&joueurs[0]);
@@ -114,7 +114,7 @@ TEST_F(Melee, TheBlowFollowsTheShotsVelocity) {
              {0, 300, 0, 400},   {0, 0, 0, 400},   {-5, 300, -400, 0}};
   for (const Cas& c : cas) {
     ennemis.vider();
-    ennemis.ajouterEnnemi(1, 0, 100, 100);
+    ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
     projectiles.viderProjectiles();
     projectiles.ajouterProjectileSimple(
         Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 1, .camp = 0});
@@ -133,7 +133,7 @@ TEST_F(Melee, ShotsSpareFriendsTheMerchantOtherScreensAndHealingOrbs) {
              {1, 0, 3, 1, true}}; // a duelling player's shot hurts enemies too
   for (const Cas& c : cas) {
     ennemis.vider();
-    ennemis.ajouterEnnemi(c.type, c.carte, 100, 100);
+    ennemis.ajouterEnnemi(c.type, c.carte, 100, 100, hasardEssai);
     projectiles.viderProjectiles();
     projectiles.ajouterProjectileSimple(Tir{
         .type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = c.degats, .camp = c.campTir});
@@ -320,7 +320,7 @@ TEST_F(Melee, ASwingHitsEachEnemyOnceAndTheNextSwingAgain) {
   Personnage& p = joueurs[0];
   p.setPosition(200, 200);
   p.orientation = 2; // reach (228, 190, 30, 65)
-  ennemis.ajouterEnnemi(1, 0, 230, 200);
+  ennemis.ajouterEnnemi(1, 0, 230, 200, hasardEssai);
   auto frapper = [&] {
     return frapperEnnemis(&p, monde);
   };
@@ -350,8 +350,8 @@ TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
   p.setPosition(200, 200);
   p.orientation = 2;
   for (int y : {190, 200, 210})
-    ennemis.ajouterEnnemi(0, 0, 230, y);
-  ennemis.ajouterEnnemi(0, 1, 230, 200); // same place, another screen
+    ennemis.ajouterEnnemi(0, 0, 230, y, hasardEssai);
+  ennemis.ajouterEnnemi(0, 1, 230, 200, hasardEssai); // same place, another screen
   p.enAttaque = true;
   p.phaseAttaque = 1;
   frapperEnnemis(&p, monde);
@@ -364,11 +364,11 @@ TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
 // lands costs the hit point.
 TEST_F(Melee, EnDecouverteLeContactEstDeuxFoisPlusDoux) {
   monde.son = nullptr;
-  monde.decouverte = true;
+  monde.partie.regles.decouverte = true;
   Personnage& p = joueurs[2];
   p.choisirClasse(MAGE);
   p.pointsDeVie = 8;
-  ennemis.ajouterEnnemi(1, 0, 110, 110);
+  ennemis.ajouterEnnemi(1, 0, 110, 110, hasardEssai);
   p.setPosition(100, 100);
   support::CaptureSortie sortie;
   EXPECT_FALSE(contactEnnemis(&p, monde)) << "arrived on the screen less than a second ago";
@@ -397,7 +397,7 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   p.choisirClasse(MAGE);
   for (const Cas& c : cas) {
     ennemis.vider();
-    ennemis.ajouterEnnemi(1, 0, c.ex, c.ey);
+    ennemis.ajouterEnnemi(1, 0, c.ex, c.ey, hasardEssai);
     p.setPosition(100, 100);
     p.blesse = false;
     p.pointsDeVie = 8;
@@ -421,7 +421,7 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   EXPECT_FALSE(contactEnnemis(&p, monde));
   p.hauteurSaut = 0;
   ennemis.vider();
-  ennemis.ajouterEnnemi(7, 0, 80, 80);
+  ennemis.ajouterEnnemi(7, 0, 80, 80, hasardEssai);
   EXPECT_FALSE(contactEnnemis(&p, monde));
   EXPECT_EQ(sortie.fin(), "");
   EXPECT_EQ(p.pointsDeVie, 7);
@@ -431,7 +431,7 @@ TEST_F(Melee, AShieldTurnsContactIntoAPushOnly) {
   Personnage& p = joueurs[0];
   p.setPosition(100, 100);
   p.enDefense = true;
-  ennemis.ajouterEnnemi(1, 0, 110, 110);
+  ennemis.ajouterEnnemi(1, 0, 110, 110, hasardEssai);
   ennemis.get(0).cible = 3;
   monde.son = nullptr; // silent: a sound would print its own line
   support::CaptureSortie sortie;
@@ -446,17 +446,17 @@ TEST_F(Melee, AShieldTurnsContactIntoAPushOnly) {
 // --- A long fight ------------------------------------------------------------
 
 TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
-  srand(7);
+  monde.partie.hasard.semer(7);
   Personnage& mage = joueurs[0];
   mage.choisirClasse(MAGE);
   mage.setPosition(40, 220);
   joueurs[1].choisirClasse(GUERRIER);
   joueurs[1].setPosition(60, 400);
   for (int y : {205, 230, 255})
-    ennemis.ajouterEnnemi(0, 0, 300, y); // a column of weak ones across the bolt's path
+    ennemis.ajouterEnnemi(0, 0, 300, y, hasardEssai); // a column of weak ones across the bolt's path
   const int types[] = {1, 3, 4, 9, 10, 1, 4, 3};
   for (int k = 0; k < 8; ++k)
-    ennemis.ajouterEnnemi(types[k], k % 2, 100 + 60 * k, 60 + 40 * k);
+    ennemis.ajouterEnnemi(types[k], k % 2, 100 + 60 * k, 60 + 40 * k, hasardEssai);
   niveau.setCase(14, 7, 43, CASSABLE); // the bolt breaks it and flies on
   niveau.setCase(18, 7, 34, MUR);
 
@@ -491,8 +491,8 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
     projectiles.mettreAJourProjectiles(monde);
     ennemis.mettreAJourEnnemis(monde);
     niveau.changerCarte(monde);
-    particules.mettreAJourParticules();
-    butins.deriverButins(&niveau);
+    particules.mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
+    butins.deriverButins(&niveau, hasardEssai);
     plusGrandeHecatombe = std::max(plusGrandeHecatombe, avant - ennemis.getNombre());
     ASSERT_LE(ennemis.getNombre(), avant);
     for (int j = 0; j < ennemis.getNombre(); ++j) {

@@ -199,12 +199,12 @@ TEST_F(Vol, DestroyingLeavesAPuffAndIgnoresBadIndices) {
       Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
   projectiles.ajouterProjectileSimple(
       Tir{.type = 4, .x = 70, .y = 80, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
-  EXPECT_FALSE(projectiles.detruireProjectile(2, &particules));
-  EXPECT_FALSE(projectiles.detruireProjectile(-1, &particules));
+  EXPECT_FALSE(projectiles.detruireProjectile(2, &particules, hasardEssai));
+  EXPECT_FALSE(projectiles.detruireProjectile(-1, &particules, hasardEssai));
   EXPECT_EQ(projectiles.getNombre(), 2);
   EXPECT_EQ(particules.getNombre(), 0);
 
-  EXPECT_TRUE(projectiles.detruireProjectile(0, &particules));
+  EXPECT_TRUE(projectiles.detruireProjectile(0, &particules, hasardEssai));
   ASSERT_EQ(projectiles.getNombre(), 1);
   EXPECT_EQ(projectiles.get(0).typeProjectile, 4); // the later one moved down
   ASSERT_EQ(particules.getNombre(), 5);

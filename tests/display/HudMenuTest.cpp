@@ -112,7 +112,7 @@ TEST_F(Hud, BarreDEnergiePleineDes80) {
 TEST_F(Hud, NombresFlottantsMontentPalissentEtDisparaissent) {
   placer({});
   nombres.vider();
-  nombres.ajouter(100, 200, 0, 0, 7, 3); // never drawn, still ages
+  nombres.ajouter(100, 200, 0, 0, 7, 3, hasardEssai); // never drawn, still ages
   const NombreFlottant n0 = nombres.getListe().at(0);
   EXPECT_GE(n0.x, 110);
   EXPECT_LT(n0.x, 130);

@@ -144,7 +144,7 @@ TEST_F(Scene, LeRougeDuBlesseApres70ms) {
 
 TEST_F(Scene, BarreDeVieDesEnnemis) {
   // A 32 px wide enemy at (300, 300): its bar spans x 308 to 323 at y 290.
-  ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 300, 300);
+  ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 300, 300, hasardEssai);
   struct Cas {
     int pointsDeVie, pointsDeVieMax, camp;
     Uint32 debut, milieu, fin;
@@ -200,7 +200,7 @@ TEST_F(Scene, LImageNeLitQueLeMonde) {
   p.enMouvement = true;
   p.debutRouge = tempsJeu();
   p.debutMarche = tempsJeu();
-  monde.nombres.ajouter(200, 200, 0, 0, 7, 0);
+  monde.nombres.ajouter(200, 200, 0, 0, 7, 0, monde.partie.hasard);
   monde.animer(true, false);
   const int imageAvant = p.imageAnimation;
   const float rougeAvant = p.debutRouge;

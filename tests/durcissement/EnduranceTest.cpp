@@ -105,7 +105,7 @@ public:
         emettre(liste, c);
       }
     }
-    std::string texte = texteEntete(12345, 100);
+    std::string texte = texteEntete(Partie(12345), 100);
     for (size_t k = 0; k < parTrame.size(); ++k) {
       const Uint32 debutTrame = 116 + static_cast<Uint32>(k) * 16;
       texte += texteTrame(debutTrame, debutTrame + 16, parTrame[k].data(), parTrame[k].size());

@@ -30,7 +30,7 @@ TEST_F(ParticulesTest, LaConstructionLAnnonce) {
 }
 
 TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
-  srand(1234);
+  hasardEssai.semer(1234);
   particules->creerParticules(Gerbe{.type = 4,
                                     .x = 120,
                                     .y = 80,
@@ -39,7 +39,7 @@ TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
                                     .marque = 7,
                                     .disparition = 1.5f,
                                     .reserve = 3,
-                                    .nombre = 20});
+                                    .nombre = 20}, hasardEssai);
   ASSERT_EQ(particules->getNombre(), 20);
   std::set<std::pair<float, float>> vitesses;
   bool vxNegative = false, vxPositive = false;
@@ -74,7 +74,7 @@ TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
                                     .hauteur = 60,
                                     .disparition = 1,
                                     .reserve = 0,
-                                    .nombre = 0});
+                                    .nombre = 0}, hasardEssai);
   particules->creerParticules(Gerbe{.type = 4,
                                     .x = 0,
                                     .y = 0,
@@ -82,18 +82,18 @@ TEST_F(ParticulesTest, UneGerbeDeVingtPartAuMemePointDansTousLesSens) {
                                     .hauteur = 60,
                                     .disparition = 1,
                                     .reserve = 0,
-                                    .nombre = -5});
+                                    .nombre = -5}, hasardEssai);
   EXPECT_EQ(particules->getNombre(), 20);
 }
 
 TEST_F(ParticulesTest, LesTiragesSuiventLOrdreVitessesPuisSignesPuisAngle) {
   for (unsigned graine : {1u, 42u, 2024u}) {
     particules->viderParticules();
-    srand(graine);
-    const int vx = rand() % 200, vy = rand() % 200;
-    const bool negX = rand() % 100 > 50, negY = rand() % 100 > 50;
-    const int angle = rand() % 90, rotation = rand() % 30 + 30;
-    srand(graine);
+    hasardEssai.semer(graine);
+    const int vx = hasardEssai.tirer() % 200, vy = hasardEssai.tirer() % 200;
+    const bool negX = hasardEssai.tirer() % 100 > 50, negY = hasardEssai.tirer() % 100 > 50;
+    const int angle = hasardEssai.tirer() % 90, rotation = hasardEssai.tirer() % 30 + 30;
+    hasardEssai.semer(graine);
     particules->creerParticules(Gerbe{.type = 0,
                                       .x = 5,
                                       .y = 5,
@@ -101,7 +101,7 @@ TEST_F(ParticulesTest, LesTiragesSuiventLOrdreVitessesPuisSignesPuisAngle) {
                                       .hauteur = 50,
                                       .disparition = 1,
                                       .reserve = 0,
-                                      .nombre = 1});
+                                      .nombre = 1}, hasardEssai);
     const Particule& p = particules->get(0);
     EXPECT_EQ(p.vitesseX, static_cast<float>(negX ? -vx : vx)) << graine;
     EXPECT_EQ(p.vitesseY, static_cast<float>(negY ? -vy : vy)) << graine;
@@ -111,17 +111,17 @@ TEST_F(ParticulesTest, LesTiragesSuiventLOrdreVitessesPuisSignesPuisAngle) {
 }
 
 TEST_F(ParticulesTest, AuReposSonEffacementDoubleEtElleDisparaitVite) {
-  srand(99);
+  hasardEssai.semer(99);
   particules->creerParticule(
-      Lancer{.type = 2, .x = 10, .y = 10, .vx = 0, .vy = 0, .disparition = 15, .reserve = 0});
-  particules->mettreAJourParticules();
+      Lancer{.type = 2, .x = 10, .y = 10, .vx = 0, .vy = 0, .disparition = 15, .reserve = 0}, hasardEssai);
+  particules->mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
   ASSERT_EQ(particules->getNombre(), 1);
   // Both velocities were 0: each axis brakes past its limit and doubles the fade.
   EXPECT_EQ(particules->get(0).disparition, 60.0f);
   EXPECT_EQ(particules->get(0).opacite, 195);
   int images = 1;
   while (particules->getNombre() > 0 && images < 50) {
-    particules->mettreAJourParticules();
+    particules->mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
     images++;
   }
   EXPECT_EQ(particules->getNombre(), 0);
@@ -129,10 +129,10 @@ TEST_F(ParticulesTest, AuReposSonEffacementDoubleEtElleDisparaitVite) {
 }
 
 TEST_F(ParticulesTest, LeFreinageRalentitDeDeuxASixParAxe) {
-  srand(5);
+  hasardEssai.semer(5);
   particules->creerParticule(
-      Lancer{.type = 0, .x = 0, .y = 0, .vx = 150, .vy = -150, .disparition = 0.01f, .reserve = 0});
-  particules->mettreAJourParticules();
+      Lancer{.type = 0, .x = 0, .y = 0, .vx = 150, .vy = -150, .disparition = 0.01f, .reserve = 0}, hasardEssai);
+  particules->mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
   const Particule& p = particules->get(0);
   EXPECT_GE(p.vitesseX, 144.0f);
   EXPECT_LE(p.vitesseX, 148.0f);
@@ -145,13 +145,13 @@ TEST_F(ParticulesTest, LeFreinageRalentitDeDeuxASixParAxe) {
 
 TEST_F(ParticulesTest, EnMode1ElleFileDroitSansTournerNiSEffacer) {
   particules->creerParticuleMode(
-      Lancer{.type = 1, .x = 100, .y = 100, .vx = 50, .vy = -25, .disparition = 0, .mode = 1});
+      Lancer{.type = 1, .x = 100, .y = 100, .vx = 50, .vy = -25, .disparition = 0, .mode = 1}, hasardEssai);
   const Particule depart = particules->get(0);
   EXPECT_EQ(depart.rotation, 0.0f);
   EXPECT_EQ(depart.reserve, -1);
   Temps::reglerPasDeTemps(0.1f);
   for (int i = 0; i < 100; i++)
-    particules->mettreAJourParticules();
+    particules->mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
   ASSERT_EQ(particules->getNombre(), 1);
   const Particule& p = particules->get(0);
   EXPECT_EQ(p.vitesseX, 50.0f);
@@ -170,18 +170,18 @@ TEST_F(ParticulesTest, UneDisparitionNeSauteSurPasLaSuivante) {
                                         .vx = 0,
                                         .vy = 0,
                                         .disparition = 300,
-                                        .mode = 1}); // gone on the first step
+                                        .mode = 1}, hasardEssai); // gone on the first step
   particules->creerParticuleMode(
-      Lancer{.type = 0, .x = 0, .y = 0, .vx = 100, .vy = 0, .disparition = 0, .mode = 1});
+      Lancer{.type = 0, .x = 0, .y = 0, .vx = 100, .vy = 0, .disparition = 0, .mode = 1}, hasardEssai);
   particules->creerParticuleMode(Lancer{.type = 0,
                                         .x = 0,
                                         .y = 0,
                                         .vx = 0,
                                         .vy = 0,
                                         .disparition = 253,
-                                        .mode = 1}); // 255 - 253 = 2: gone too
+                                        .mode = 1}, hasardEssai); // 255 - 253 = 2: gone too
   Temps::reglerPasDeTemps(0.1f);
-  particules->mettreAJourParticules();
+  particules->mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
   ASSERT_EQ(particules->getNombre(), 1);
   EXPECT_NEAR(particules->get(0).xPrecis, 10.0f, 0.001f);
 }
@@ -191,7 +191,7 @@ TEST_F(ParticulesTest, UneDisparitionNeSauteSurPasLaSuivante) {
 // the same number and order as one particle after another.
 TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
   constexpr int NOMBRE = 300;
-  srand(11);
+  hasardEssai.semer(11);
   for (int k = 0; k < NOMBRE; ++k) {
     if (k % 3 == 0)
       particules->creerParticuleMode(Lancer{.type = k,
@@ -200,7 +200,7 @@ TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
                                             .vx = 10,
                                             .vy = 0,
                                             .disparition = 300,
-                                            .mode = 1}); // gone at once
+                                            .mode = 1}, hasardEssai); // gone at once
     else if (k % 3 == 1)
       particules->creerParticule(Lancer{.type = k,
                                         .x = 0,
@@ -208,7 +208,7 @@ TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
                                         .vx = 150,
                                         .vy = -150,
                                         .disparition = 0.01f,
-                                        .reserve = 0}); // brakes: two draws
+                                        .reserve = 0}, hasardEssai); // brakes: two draws
     else
       particules->creerParticuleMode(Lancer{.type = k,
                                             .x = 0,
@@ -216,16 +216,16 @@ TEST_F(ParticulesTest, UneFouleGardeSonOrdreEtSesTirages) {
                                             .vx = 10,
                                             .vy = 0,
                                             .disparition = 0.5f,
-                                            .mode = 1}); // straight, no draw
+                                            .mode = 1}, hasardEssai); // straight, no draw
   }
   Temps::reglerPasDeTemps(0.1f);
-  srand(99);
-  particules->mettreAJourParticules();
-  const int suivant = rand();
-  srand(99);
+  hasardEssai.semer(99);
+  particules->mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
+  const int suivant = hasardEssai.tirer();
+  hasardEssai.semer(99);
   for (int k = 0; k < 2 * (NOMBRE / 3); ++k)
-    rand();
-  EXPECT_EQ(suivant, rand()) << "two braking draws per braking particle, no more";
+    hasardEssai.tirer();
+  EXPECT_EQ(suivant, hasardEssai.tirer()) << "two braking draws per braking particle, no more";
 
   ASSERT_EQ(particules->getNombre(), 2 * NOMBRE / 3);
   for (int i = 0; i < particules->getNombre(); ++i) {
@@ -251,9 +251,9 @@ TEST_F(ParticulesTest, ViderRetireTout) {
                                     .hauteur = 50,
                                     .disparition = 0,
                                     .reserve = 0,
-                                    .nombre = 105});
+                                    .nombre = 105}, hasardEssai);
   particules->creerParticuleMode(
-      Lancer{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .disparition = 0, .mode = 1});
+      Lancer{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .disparition = 0, .mode = 1}, hasardEssai);
   particules->viderParticules();
   EXPECT_EQ(particules->getNombre(), 0);
   EXPECT_EQ(particules->getRect(0).w, 0); // out of range: an empty rectangle

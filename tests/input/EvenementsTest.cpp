@@ -334,13 +334,13 @@ protected:
     EvenementsTest::SetUp();
     support::CaptureSortie capture;
     son = std::make_unique<Son>(); // run from a folder without sounds
-    modeBonus = false;
+    ev->modeBonus = false;
     for (int i = 0; i < 3; i++)
       boutons.emplace_back(i, 100, 100 + 40 * i, 200, 30, "ENTREE", BOUTON_SIMPLE);
   }
   void TearDown() override {
     son.reset();
-    modeBonus = false;
+    ev->modeBonus = false;
     EvenementsTest::TearDown();
   }
   int selection() const {
@@ -480,9 +480,9 @@ TEST_F(MenuTest, LaSequenceCacheeActiveLeModeBonus) {
     menu();
     EXPECT_EQ(ev->getEtapeSequence(), i + 1);
   }
-  EXPECT_FALSE(modeBonus);
+  EXPECT_FALSE(ev->modeBonus);
   appui(code[4]);
-  EXPECT_TRUE(modeBonus);
+  EXPECT_TRUE(ev->modeBonus);
   EXPECT_EQ(ev->getEtapeSequence(), 0);
   EXPECT_EQ(son->sonsJoues(), std::vector<int>{17});
 }
@@ -509,7 +509,7 @@ TEST_F(MenuTest, UneSequenceFausseRepartDeZero) {
       touche(sc, false);
       ev->gererMenu(nullptr, son.get(), &boutons, c.sansSequence);
     }
-    EXPECT_FALSE(modeBonus);
+    EXPECT_FALSE(ev->modeBonus);
     EXPECT_TRUE(std::find(son->sonsJoues().begin(), son->sonsJoues().end(), 17) ==
                 son->sonsJoues().end());
   }

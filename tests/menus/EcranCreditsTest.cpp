@@ -39,15 +39,15 @@ TEST_F(Credits, FermerLaFenetreRendZero) {
 }
 
 TEST_F(Credits, LaSequenceCacheeEstReconnue) {
-  modeBonus = false;
+  ev()->modeBonus = false;
   const SDL_Scancode sequence[5] = {SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A,
                                     SDL_SCANCODE_D, SDL_SCANCODE_Q};
   for (int k = 0; k < 5; ++k)
     script->appui(2 * k, sequence[k]);
   script->fermer(12);
   EXPECT_EQ(credits(), 0);
-  EXPECT_TRUE(modeBonus);
-  modeBonus = false;
+  EXPECT_TRUE(ev()->modeBonus);
+  ev()->modeBonus = false;
 }
 
 TEST(TextesCredits, RolesOrdreEtAucuneAdresse) {

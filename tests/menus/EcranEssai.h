@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/Partie.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
@@ -38,8 +39,9 @@ protected:
   Evenements* ev() { return services->evenements.get(); }
   Son* son() { return services->son.get(); }
   // The services as the screens take them.
-  ::Services ecrans() { return ::Services{affichage(), images(), ev(), son()}; }
+  ::Services ecrans() { return ::Services{affichage(), images(), ev(), son(), &partie}; }
 
+  Partie partie{1};
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::Services> services;

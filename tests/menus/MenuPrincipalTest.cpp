@@ -90,16 +90,14 @@ TEST_F(MenuPrincipal, JouerAttendLaFinDuFonduEtRienNeSeChoisitPendant) {
 }
 
 TEST_F(MenuPrincipal, UneFeuilleToutesLesCinqSecondesDeTempsDeJeu) {
-  // Only the leaf draws random numbers here: reseed every frame and see
-  // whether the next frame finds the sequence moved on.
-  constexpr unsigned GRAINE = 1234;
-  std::srand(GRAINE);
-  const int premier = std::rand();
+  // Only the leaf draws random numbers here: see in which frames the run's
+  // generator moved on.
   std::vector<int> feuilles;
+  Hasard avant = partie.hasard;
   script->chaqueTrame([&](int t) {
-    if (t > 0 && std::rand() != premier)
+    if (t > 0 && !(partie.hasard == avant))
       feuilles.push_back(t - 1);
-    std::srand(GRAINE);
+    avant = partie.hasard;
   });
   script->fermer(700);
   EXPECT_EQ(menu(), 0);
@@ -108,15 +106,15 @@ TEST_F(MenuPrincipal, UneFeuilleToutesLesCinqSecondesDeTempsDeJeu) {
 }
 
 TEST_F(MenuPrincipal, LaSequenceCacheeEstReconnue) {
-  modeBonus = false;
+  ev()->modeBonus = false;
   const SDL_Scancode sequence[5] = {SDL_SCANCODE_A, SDL_SCANCODE_D, SDL_SCANCODE_A,
                                     SDL_SCANCODE_D, SDL_SCANCODE_Q};
   for (int k = 0; k < 5; ++k)
     script->appui(2 * k, sequence[k]);
   script->fermer(12);
   EXPECT_EQ(menu(), 0);
-  EXPECT_TRUE(modeBonus);
-  modeBonus = false;
+  EXPECT_TRUE(ev()->modeBonus);
+  ev()->modeBonus = false;
 }
 
 // With a pad and nothing else: the pad plugged in at the title is given to

@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "base/Hasard.h"
+
+// The generator the tests hand to what draws numbers outside a world.
+inline Hasard hasardEssai{1};
+
 class Affichage;
 class Images;
 class Evenements;

@@ -13,7 +13,7 @@ class ButinsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Temps::initialiser();
-    srand(99);
+    hasardEssai.semer(99);
     Temps::reglerPasDeTemps(0.016f);
   }
   void TearDown() override { Temps::initialiser(); }
@@ -60,11 +60,11 @@ TEST_F(ButinsTest, PrixALaCreation) {
 }
 
 TEST_F(ButinsTest, DisperserButins) {
-  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 0);
-  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, -3);
+  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 0, hasardEssai);
+  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, -3, hasardEssai);
   EXPECT_EQ(butins.getNombre(), 0);
 
-  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 200);
+  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 200, hasardEssai);
   ASSERT_EQ(butins.getNombre(), 200);
   bool negatifX = false, positifX = false, negatifY = false, positifY = false;
   for (int i = 0; i < 200; ++i) {
@@ -87,7 +87,7 @@ TEST_F(ButinsTest, DisperserButins) {
 
   // A bound of 0 gives still pieces instead of a division by zero.
   butins.vider();
-  butins.disperserButins(BUTIN_COEUR, 0, 5, 5, 0, 150, 10);
+  butins.disperserButins(BUTIN_COEUR, 0, 5, 5, 0, 150, 10, hasardEssai);
   ASSERT_EQ(butins.getNombre(), 10);
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(butins.get(i).vitesseX, 0);
@@ -112,7 +112,7 @@ TEST_F(ButinsTest, FrottementArreteSansChangerDeSens) {
   for (const Cas& k : cas)
     butins.ajouterButin(BUTIN_PIECE, 0, 300, 200, k.vx, k.vy, 0);
   for (int trame = 0; trame < 60; ++trame) {
-    butins.deriverButins(&niveau);
+    butins.deriverButins(&niveau, hasardEssai);
     for (int i = 0; i < butins.getNombre(); ++i) {
       const Butin& b = butins.get(i);
       ASSERT_GE(b.vitesseX * static_cast<float>(cas[i].vx), 0) << i;
@@ -139,7 +139,7 @@ TEST_F(ButinsTest, BornesDuCanevas) {
   Temps::reglerPasDeTemps(0.1f);
   for (const Cas& k : cas)
     butins.ajouterButin(BUTIN_PIECE, 0, k.x, k.y, k.vx, k.vy, 0);
-  butins.deriverButins(&niveau);
+  butins.deriverButins(&niveau, hasardEssai);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const Butin& b = butins.get(i);
@@ -155,7 +155,7 @@ TEST_F(ButinsTest, ArretContreUnMur) {
     for (int l = 0; l < LIGNES_CARTE; ++l)
       niveau.setCase(c, l, 34, MUR);
   butins.ajouterButin(BUTIN_PIECE, 0, 300, 200, 150, -150, 0);
-  butins.deriverButins(&niveau);
+  butins.deriverButins(&niveau, hasardEssai);
   EXPECT_EQ(butins.get(0).vitesseX, 0);
   EXPECT_EQ(butins.get(0).vitesseY, 0);
 }
@@ -164,18 +164,18 @@ TEST_F(ButinsTest, AnimationEtAutresEcrans) {
   butins.ajouterButin(BUTIN_PIECE, 0, 100, 100, 0, 0, 0);
   butins.ajouterButin(BUTIN_PIECE, 7, 100, 100, 200, 0, 0); // another screen
   horloge.avancer(100);
-  butins.deriverButins(&niveau);
+  butins.deriverButins(&niveau, hasardEssai);
   EXPECT_EQ(butins.get(0).imageButin, 0); // not more than 100 ms yet
   const int attendu[] = {1, 2, 3, 4, 5, 0, 1};
   for (int v : attendu) {
     horloge.avancer(101);
-    butins.deriverButins(&niveau);
+    butins.deriverButins(&niveau, hasardEssai);
     EXPECT_EQ(butins.get(0).imageButin, v);
   }
   // Paused time does not count.
   horloge.avancer(500);
   Temps::reglerTempsPause(Temps::tempsPause() + 500);
-  butins.deriverButins(&niveau);
+  butins.deriverButins(&niveau, hasardEssai);
   EXPECT_EQ(butins.get(0).imageButin, 1);
 
   // The piece of a screen not shown waits where it lies.

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/ModeBonus.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
@@ -50,7 +49,7 @@ struct Bestiaire : testing::Test {
   }
   ~Bestiaire() override {
     Temps::reglerPasDeTemps(0);
-    modeBonus = false;
+    monde.partie.regles.bonus = false;
   }
 
   static std::unique_ptr<Son> nouveauSon() {
@@ -70,7 +69,7 @@ struct Bestiaire : testing::Test {
   }
   // An enemy of type 0 running one behaviour code, already on the hunt.
   Ennemi& chasseur(int code, int x, int y) {
-    ennemis.ajouterEnnemi(0, 0, x, y);
+    ennemis.ajouterEnnemi(0, 0, x, y, hasardEssai);
     Ennemi& e = ennemis.get(ennemis.getNombre() - 1);
     e.comportements[0] = code;
     e.agressif = true;
@@ -102,9 +101,9 @@ TEST_F(Bestiaire, TypeTable) {
   };
   int identifiant = 0;
   for (unsigned graine = 1; graine <= 20; ++graine) {
-    srand(graine);
+    monde.partie.hasard.semer(graine);
     for (const Cas& c : cas) {
-      ennemis.ajouterEnnemi(c.type, 17, 100, 200);
+      ennemis.ajouterEnnemi(c.type, 17, 100, 200, hasardEssai);
       const Ennemi& e = ennemis.get(ennemis.getNombre() - 1);
       EXPECT_GT(e.identifiant, identifiant);
       identifiant = e.identifiant;
@@ -219,7 +218,7 @@ TEST_F(Bestiaire, ShootersKeepTheirPace) {
     if (c.code >= 0) {
       chasseur(c.code, 100, 100);
     } else {
-      ennemis.ajouterEnnemi(c.type, 0, 100, 100);
+      ennemis.ajouterEnnemi(c.type, 0, 100, 100, hasardEssai);
     }
     pendant(10000);
     EXPECT_EQ(projectiles.getNombre(), c.tirs) << "type " << c.type << " code " << c.code;
@@ -236,7 +235,7 @@ TEST_F(Bestiaire, ShootersKeepTheirPace) {
 }
 
 TEST_F(Bestiaire, AVolleyFliesEightWaysFromTheCentreAndTurnsTheShooter) {
-  ennemis.ajouterEnnemi(3, 0, 100, 100); // facing right
+  ennemis.ajouterEnnemi(3, 0, 100, 100, hasardEssai); // facing right
   joueurs[0].setPosition(600, 400);
   const int vitesses[8][2] = {{300, 0},    {300, 300},  {300, -300}, {-300, 0},
                               {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
@@ -258,7 +257,7 @@ TEST_F(Bestiaire, AVolleyFliesEightWaysFromTheCentreAndTurnsTheShooter) {
 TEST_F(Bestiaire, TeleportPicksOneOfTheSpotsNeverTheOneItStandsOn) {
   std::set<std::pair<int, int>> vus;
   for (unsigned graine = 1; graine <= 40; ++graine) {
-    srand(graine);
+    monde.partie.hasard.semer(graine);
     ennemis.vider();
     particules.viderParticules();
     son->viderSonsJoues();
@@ -278,7 +277,7 @@ TEST_F(Bestiaire, TeleportPicksOneOfTheSpotsNeverTheOneItStandsOn) {
 }
 
 TEST_F(Bestiaire, BurstScattersFiftyOrbs) {
-  srand(3);
+  monde.partie.hasard.semer(3);
   chasseur(15, 200, 200);
   pendant(3008);
   ASSERT_EQ(projectiles.getNombre(), 50);
@@ -297,7 +296,7 @@ TEST_F(Bestiaire, BurstScattersFiftyOrbs) {
 
 TEST_F(Bestiaire, TheHopperNeverRestsOnTheGround) {
   joueurs[0].setPosition(600, 400);
-  ennemis.ajouterEnnemi(10, 0, 100, 100);
+  ennemis.ajouterEnnemi(10, 0, 100, 100, hasardEssai);
   int plusHaut = -10, auSol = 0;
   for (int i = 0; i < 700; ++i) {
     trame();
@@ -315,9 +314,9 @@ TEST_F(Bestiaire, TheHopperNeverRestsOnTheGround) {
 }
 
 TEST_F(Bestiaire, TheMerchantWandersUntilSomeoneComesNear) {
-  srand(11);
+  monde.partie.hasard.semer(11);
   joueurs[0].setPosition(600, 440);   // outside its 600 x 600 square
-  ennemis.ajouterEnnemi(7, 0, 100, 50);
+  ennemis.ajouterEnnemi(7, 0, 100, 50, hasardEssai);
   std::set<int> modes;
   for (int i = 0; i < 400; ++i) {
     trame();
@@ -341,7 +340,7 @@ TEST_F(Bestiaire, WallsAndWaterStopAnEnemyAndItsKnockBack) {
   for (int sorte : {MUR, EAU}) {
     ennemis.vider();
     niveau.setCase(4, 3, 34, sorte); // (128, 96)
-    ennemis.ajouterEnnemi(0, 0, 90, 100);
+    ennemis.ajouterEnnemi(0, 0, 90, 100, hasardEssai);
     ennemis.get(0).reculX = 400;
     pendant(200);
     const Ennemi& e = ennemis.get(0);
@@ -359,7 +358,7 @@ TEST_F(Bestiaire, WallsAndWaterStopAnEnemyAndItsKnockBack) {
 }
 
 TEST_F(Bestiaire, AnEnemyPushedAgainstTheEdgeTurnsBackAtOnce) {
-  ennemis.ajouterEnnemi(0, 0, 2, 100);
+  ennemis.ajouterEnnemi(0, 0, 2, 100, hasardEssai);
   ennemis.get(0).reculX = -400;
   pendant(600);
   EXPECT_EQ(ennemis.get(0).x, 0);
@@ -424,7 +423,7 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     particules.viderParticules();
     nombres.vider();
     son->viderSonsJoues();
-    ennemis.ajouterEnnemi(1, 0, 100, 100);
+    ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
     ennemis.get(0).modeDeplacement = 3;
     EXPECT_FALSE(ennemis.toucherEnnemi(Coup{0, 3, 0, c.sens, &joueurs[2]}, monde));
     const Ennemi& e = ennemis.get(0);
@@ -450,7 +449,7 @@ TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
   Personnage& frappeur = joueurs[1];
   frappeur.prendreArme(4); // the plain weapon, kind 5
   ASSERT_EQ(frappeur.arme.typeArme, 5);
-  ennemis.ajouterEnnemi(1, 0, 100, 100);
+  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
   ennemis.get(0).agressif = true;
   ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &frappeur}, monde);
   for (int i = 0; i < 120; ++i) { // 1.92 s: each frame starts from a standstill
@@ -469,15 +468,15 @@ TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
 
 TEST_F(Bestiaire, DeathScattersLootAndNoHeartInBonusMode) {
   for (bool bonus : {false, true}) {
-    modeBonus = bonus;
+    monde.partie.regles.bonus = bonus;
     int coeurs = 0, grosses = 0, morts = 0;
     for (unsigned graine = 1; graine <= 300; ++graine) {
-      srand(graine);
+      monde.partie.hasard.semer(graine);
       butins.vider();
       ennemis.vider();
       son->viderSonsJoues();
-      ennemis.ajouterEnnemi(4, 0, 200, 100);
-      ennemis.ajouterEnnemi(0, 0, 400, 100);
+      ennemis.ajouterEnnemi(4, 0, 200, 100, hasardEssai);
+      ennemis.ajouterEnnemi(0, 0, 400, 100, hasardEssai);
       ASSERT_FALSE(ennemis.toucherEnnemi(Coup{0, 9, 0, 2, &joueurs[0]}, monde));
       ASSERT_TRUE(ennemis.toucherEnnemi(Coup{0, 1, 0, 2, &joueurs[0]}, monde));
       ++morts;
@@ -519,8 +518,8 @@ TEST_F(Bestiaire, DeathScattersLootAndNoHeartInBonusMode) {
 TEST_F(Bestiaire, BatsAndHoppersDropNothing) {
   for (int type : {9, 10}) {
     for (unsigned graine = 1; graine <= 30; ++graine) {
-      srand(graine);
-      ennemis.ajouterEnnemi(type, 0, 100, 100);
+      monde.partie.hasard.semer(graine);
+      ennemis.ajouterEnnemi(type, 0, 100, 100, hasardEssai);
       EXPECT_TRUE(ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &joueurs[0]}, monde));
     }
   }
@@ -530,8 +529,8 @@ TEST_F(Bestiaire, BatsAndHoppersDropNothing) {
 
 TEST_F(Bestiaire, EnemiesOfOtherScreensStandFrozenUntilTheirScreenIsShown) {
   joueurs[0].setPosition(600, 400);
-  ennemis.ajouterEnnemi(3, 1, 100, 100); // screen (1, 0)
-  ennemis.ajouterEnnemi(1, 1, 200, 100);
+  ennemis.ajouterEnnemi(3, 1, 100, 100, hasardEssai); // screen (1, 0)
+  ennemis.ajouterEnnemi(1, 1, 200, 100, hasardEssai);
   ennemis.get(1).agressif = true;
   ennemis.get(1).vitesseX = 50;
   const float debutTir = ennemis.get(0).minuteurTir.debut;
@@ -557,9 +556,9 @@ TEST_F(Bestiaire, AHunterWhosePreyFellTurnsToTheFirstOrLastStanding) {
   joueurs[0].vivant = false;
   std::set<int> cibles;
   for (unsigned graine = 1; graine <= 30; ++graine) {
-    srand(graine);
+    monde.partie.hasard.semer(graine);
     ennemis.vider();
-    ennemis.ajouterEnnemi(1, 0, 100, 100);
+    ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
     trame();
     cibles.insert(ennemis.get(0).cible);
   }
@@ -569,7 +568,7 @@ TEST_F(Bestiaire, AHunterWhosePreyFellTurnsToTheFirstOrLastStanding) {
   joueurs[1].vivant = false;
   joueurs[3].vivant = false;
   ennemis.vider();
-  ennemis.ajouterEnnemi(1, 0, 100, 100);
+  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
   pendant(200);
   EXPECT_EQ(ennemis.get(0).cible, 0);
 

@@ -105,7 +105,7 @@ TEST(MondeLivre, LeChargeurRelitCeQueLeCompilateurEcrit) {
   Ennemis ennemis;
   Butins butins;
   Niveau niveau;
-  niveau.charger(&ennemis, &butins);
+  niveau.charger(&ennemis, &butins, hasardEssai);
 
   EXPECT_EQ(niveau.getFond(), 5);
   EXPECT_EQ(niveau.getCode(0, 0), 34);
@@ -149,7 +149,7 @@ TEST(MondeLivre, LeMondeLivreAccueilleLaPartie) {
   Ennemis ennemis;
   Butins butins;
   Niveau niveau;
-  niveau.charger(&ennemis, &butins);
+  niveau.charger(&ennemis, &butins, hasardEssai);
 
   // Every placement of the companion file, plus one merchant per shop counter.
   const std::regex pnj(R"(pnj\()");

@@ -101,9 +101,9 @@ TEST_F(Defilement, OnlyAnEdgeTowardAnExistingScreenStartsIt) {
 }
 
 TEST_F(Defilement, ArrivalClearsTheOldScreenAndPuffsTheNewEnemiesIn) {
-  ennemis.ajouterEnnemi(1, 1, 100, 50);  // on the screen to the right
-  ennemis.ajouterEnnemi(7, 1, 300, 200); // the merchant, 64 x 75
-  ennemis.ajouterEnnemi(1, 0, 200, 200); // left behind
+  ennemis.ajouterEnnemi(1, 1, 100, 50, hasardEssai);  // on the screen to the right
+  ennemis.ajouterEnnemi(7, 1, 300, 200, hasardEssai); // the merchant, 64 x 75
+  ennemis.ajouterEnnemi(1, 0, 200, 200, hasardEssai); // left behind
   projectiles.ajouterProjectileSimple(
       Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 1, .camp = 1});
   projectiles.ajouterProjectile(Tir{.type = 0,
@@ -123,7 +123,7 @@ TEST_F(Defilement, ArrivalClearsTheOldScreenAndPuffsTheNewEnemiesIn) {
                                      .largeur = 50,
                                      .hauteur = 50,
                                      .disparition = 10,
-                                     .nombre = 2}); // fresh trails
+                                     .nombre = 2}, hasardEssai); // fresh trails
   }
   EXPECT_EQ(projectiles.getNombre(), 2);
   trame();

@@ -1,3 +1,0 @@
-#include "base/ModeBonus.h"
-
-bool modeBonus = false;
