@@ -104,7 +104,7 @@ struct Scene {
     joueurs.clear();
     joueurs.reserve(NB_JOUEURS);
     for (int n = 0; n < NB_JOUEURS; ++n) {
-      joueurs.emplace_back(n, places[n].x, places[n].y);
+      joueurs.emplace_back(n, places[n].x, places[n].y, monde.horloge.temps());
       joueurs.back().choisirClasse(n);
       joueurs.back().setOrientation(n);
     }
@@ -139,7 +139,7 @@ struct Scene {
     for (int n = ennemisSurCarte(); n < NB_ENNEMIS; ++n) {
       const int type = TYPES_ENNEMIS[static_cast<size_t>(ennemis.getNombre()) %
                                      (sizeof TYPES_ENNEMIS / sizeof TYPES_ENNEMIS[0])];
-      ennemis.ajouterEnnemi(type, carte, hasard(40, 568), hasard(60, 408), monde.partie.hasard);
+      ennemis.ajouterEnnemi(type, carte, hasard(40, 568), hasard(60, 408), monde.partie.hasard, tempsJeu());
       ++remplacants;
     }
     // Enough life that no frame's hits can end an enemy: the crowd stays
@@ -161,7 +161,7 @@ struct Scene {
               .vx = static_cast<int>(vitesse * std::cos(angle)),
               .vy = static_cast<int>(vitesse * std::sin(angle)),
               .degats = 1,
-              .camp = hasard(0, 1)});
+              .camp = hasard(0, 1)}, tempsJeu());
     }
     while (particules.getNombre() < NB_PARTICULES) {
       const int gerbe = std::min(25, NB_PARTICULES - particules.getNombre());
@@ -366,7 +366,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
       Niveau niveau;
       const Horloge::time_point a = Horloge::now();
       Hasard h(1);
-      niveau.charger(&ennemis, &butins, h);
+      niveau.charger(&ennemis, &butins, h, tempsJeu());
       const Horloge::time_point b = Horloge::now();
       durees.push_back(millisecondes(a, b));
     }

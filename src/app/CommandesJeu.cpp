@@ -50,7 +50,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
     if (getAction(base + PAUSE) && permissionPause) {
       if (!enPause) {
         enPause = true;
-        Temps::commencerPause();
+        monde.horloge.commencerPause();
         if (son != nullptr)
           son->demanderPauseMusique();
       } else {
@@ -65,7 +65,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
       std::printf("Activation PVP pour %d\n", i);
       if (p.camp == Camp::JOUEURS)
         jouerSon(son, SonJeu::DUEL);
-      p.prendreDuel(campDuel);
+      p.prendreDuel(campDuel, monde.horloge.temps());
     }
   }
 
@@ -125,7 +125,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
     p.demandeAction = -1;
 
     // Charged attack released.
-    if (!attaque && p.enAttaque && tempsJeu() - p.debutAttaque > DELAI_CHARGE)
+    if (!attaque && p.enAttaque && monde.horloge.temps() - p.debutAttaque > DELAI_CHARGE)
       p.attaqueSimple(monde);
 
     // Defence with a shield, or the Voleur's run.
@@ -165,7 +165,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
 
     // End of a finished swing once the key is up.
     if (p.enAttaque && !attaque && p.phaseAttaque == Phase::FINIE)
-      p.relacherAttaque();
+      p.relacherAttaque(monde.horloge.temps());
 
     // Walking and facing.
     const bool libre =

@@ -4,6 +4,7 @@
 
 #include "app/Boucle.h"
 #include "app/Jeu.h"
+#include "base/Temps.h"
 #include "base/Difficulte.h"
 #include "characters/Personnage.h"
 #include "effects/Effets.h"
@@ -68,6 +69,10 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
       // difficulty chosen now.
       if (s.partie != nullptr)
         monde.partie = *s.partie;
+      // Its clock goes on from the program's: the time paused in the games
+      // before counts in its game time as it does in the menus'.
+      monde.horloge.tempsPause = Temps::tempsPause();
+      monde.horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
       monde.partie.regles.decouverte = Difficulte::decouverte();
       monde.partie.regles.bonus = s.evenements->modeBonus;
       monde.charger();
@@ -75,6 +80,7 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
       code = choisirEtJouer(s, monde);
       if (s.partie != nullptr)
         s.partie->hasard = monde.partie.hasard;
+      Temps::reglerTempsPause(monde.horloge.tempsPause);
       *joueurs = std::move(monde.joueurs);
       *effets = std::move(monde.effets);
     }
@@ -112,7 +118,7 @@ int menuPrincipal(const Services& s) {
   Effets effets;
   std::vector<Personnage> joueurs;
   for (int n = 0; n < 4; ++n)
-    joueurs.emplace_back(n, 320, 240);
+    joueurs.emplace_back(n, 320, 240, tempsJeu());
 
   EcranTitre titre(s, &particules);
   switch (executerEcran(titre, s)) {

@@ -35,7 +35,8 @@ int quartDeTour(int o) {
 } // namespace
 
 Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
-  minuteur.debut = tempsJeu();
+  monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
+  minuteur.debut = monde->horloge.temps();
   boutonsPause.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 290, 0, 0, "COMMANDES", BOUTON_SIMPLE);
@@ -50,6 +51,7 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
 }
 
 void Jeu::mettreAJour() {
+  monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
   if (commandes) {
     commandes->mettreAJour();
     if (commandes->termine()) {
@@ -61,7 +63,7 @@ void Jeu::mettreAJour() {
     }
     // Still paused: the paused time goes on counting, the music on fading.
     s.son->mettreAJourSon();
-    Temps::compterPause();
+    compterPause();
     return;
   }
   Evenements* evenements = s.evenements;
@@ -105,7 +107,7 @@ void Jeu::mettreAJour() {
   if (!suivi.finDePartie && !evenements->estEnPause() && !monde->niveau.enTransition()) {
     if (monde->mettreAJour()) {
       minuteur.compte = 0;
-      minuteur.debut = tempsJeu();
+      minuteur.debut = monde->horloge.temps();
     }
   } else if (suivi.finDePartie && !quitterPartie) {
     quitterPartie = animerFin();
@@ -123,7 +125,7 @@ void Jeu::mettreAJour() {
       evenements->setEnPause(false);
     xTitrePause = premierePause ? 300 : 280;
     premierePause = false;
-    Temps::compterPause();
+    compterPause();
   }
 
   // "QUITTER" takes effect once the screen is black.
@@ -171,6 +173,13 @@ void Jeu::dessiner() const {
   affichage->dessinerFondu(s.images);
 }
 
+// The time paused grows in the world's clock, and the program's clock keeps
+// the same count for the menus that follow.
+void Jeu::compterPause() {
+  monde->horloge.compterPause();
+  Temps::reglerTempsPause(monde->horloge.tempsPause);
+}
+
 void Jeu::quitter() {
   if (codeRetour != 2)
     s.affichage->lancerFondu(0, 10);
@@ -185,9 +194,9 @@ bool Jeu::animerFin() {
   finVisible = true;
   etapeFinVisible = etapeFin;
   if (etapeFin <= 8 && p != nullptr)
-    p->animer(s.evenements->estEnPause());
+    p->animer(s.evenements->estEnPause(), monde->horloge.temps());
 
-  float maintenant = tempsJeu();
+  float maintenant = monde->horloge.temps();
   if (maintenant - minuteur->debut > minuteur->duree) {
     ++minuteur->compte;
     minuteur->debut = maintenant;
@@ -212,7 +221,7 @@ bool Jeu::animerFin() {
     sonFinJoue = true;
   }
 
-  maintenant = tempsJeu();
+  maintenant = monde->horloge.temps();
   switch (etapeFin) {
   case 3:
   case 4:

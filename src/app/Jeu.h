@@ -39,6 +39,8 @@ public:
   MinuteurFin minuteur;
 
 private:
+  void compterPause();
+
   Services s;
   Monde* monde;
   // The "COMMANDES" page opened from the pause: it takes the frame while the

@@ -24,15 +24,15 @@ void versOrientation(int orientation, int s, int* vx, int* vy) {
   }
 }
 
-void tirer(Projectiles *projectiles, const Tir &tir) {
+void tirer(Projectiles *projectiles, const Tir &tir, float maintenant) {
   if (projectiles != nullptr)
-    projectiles->ajouterProjectileSimple(tir);
+    projectiles->ajouterProjectileSimple(tir, maintenant);
 }
 
-void tirerPerforant(Projectiles *projectiles, Tir tir) {
+void tirerPerforant(Projectiles *projectiles, Tir tir, float maintenant) {
   tir.perforant = true;
   if (projectiles != nullptr)
-    projectiles->ajouterProjectile(tir);
+    projectiles->ajouterProjectile(tir, maintenant);
 }
 
 void eclabousser(Particules *particules, const Gerbe &gerbe, Hasard &hasard) {
@@ -62,7 +62,7 @@ void Personnage::attaque(Monde& monde) {
   default: ex = r.x + 15; ey = r.y + 23; anim = 8; break;
   }
   if (effets != nullptr)
-    effets->ajouterEffet(ex, ey, r.w, r.h, anim, 70.0f, 1, 1);
+    effets->ajouterEffet(ex, ey, r.w, r.h, anim, 70.0f, 1, 1, monde.horloge.temps());
 
   jouerSon(son, sonEpee(hasard.entre(3)));
 
@@ -77,22 +77,22 @@ void Personnage::attaque(Monde& monde) {
   case TypeArme::EPEE:
     if (energie > 80)
       tirer(projectiles,
-            Tir{.type = 1, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
+            Tir{.type = 1, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp}, monde.horloge.temps());
     break;
   case TypeArme::BATON_MAGE:
     tirer(projectiles,
-          Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
+          Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp}, monde.horloge.temps());
     if (energie > 80) {
       if (vertical) {
         tirer(projectiles,
-              Tir{.type = 0, .x = ox, .y = oy, .vx = -60, .vy = vy, .degats = d, .camp = camp});
+              Tir{.type = 0, .x = ox, .y = oy, .vx = -60, .vy = vy, .degats = d, .camp = camp}, monde.horloge.temps());
         tirer(projectiles,
-              Tir{.type = 0, .x = ox, .y = oy, .vx = 60, .vy = vy, .degats = d, .camp = camp});
+              Tir{.type = 0, .x = ox, .y = oy, .vx = 60, .vy = vy, .degats = d, .camp = camp}, monde.horloge.temps());
       } else {
         tirer(projectiles,
-              Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = -60, .degats = d, .camp = camp});
+              Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = -60, .degats = d, .camp = camp}, monde.horloge.temps());
         tirer(projectiles,
-              Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = 60, .degats = d, .camp = camp});
+              Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = 60, .degats = d, .camp = camp}, monde.horloge.temps());
       }
     }
     eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_BLEUE,
@@ -107,12 +107,12 @@ void Personnage::attaque(Monde& monde) {
     break;
   case TypeArme::BATON_CONJURATEUR: {
     tirer(projectiles,
-          Tir{.type = 6, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
+          Tir{.type = 6, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp}, monde.horloge.temps());
     if (energie > 80) {
       int hx = 0, hy = 0;
       versOrientation(orientation, 75, &hx, &hy);
       tirer(projectiles,
-            Tir{.type = 7, .x = ox, .y = oy, .vx = hx, .vy = hy, .degats = -d, .camp = camp});
+            Tir{.type = 7, .x = ox, .y = oy, .vx = hx, .vy = hy, .degats = -d, .camp = camp}, monde.horloge.temps());
     }
     eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_MAUVE,
                                   .x = r.x + r.w / 4,
@@ -129,7 +129,7 @@ void Personnage::attaque(Monde& monde) {
     break;
   }
 
-  lancerAttaque(true);
+  lancerAttaque(true, monde.horloge.temps());
 }
 
 void Personnage::attaqueSimple(Monde& monde) {
@@ -173,7 +173,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     const int oy = o == Orientation::HAUT ? r.y : r.y + r.h / 2;
     for (const Vitesse& v : eventails[o])
       tirer(projectiles,
-            Tir{.type = 2, .x = ox, .y = oy, .vx = v.vx, .vy = v.vy, .degats = d, .camp = camp});
+            Tir{.type = 2, .x = ox, .y = oy, .vx = v.vx, .vy = v.vy, .degats = d, .camp = camp}, monde.horloge.temps());
     break;
   }
   case TypeArme::BATON_MAGE: {
@@ -188,7 +188,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     }
     tirerPerforant(
         projectiles,
-        Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = 3 * d, .camp = camp});
+        Tir{.type = 0, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = 3 * d, .camp = camp}, monde.horloge.temps());
     eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_BLEUE,
                                   .x = r.x + r.w / 2,
                                   .y = r.y + r.h / 2,
@@ -211,7 +211,7 @@ void Personnage::attaqueSimple(Monde& monde) {
       default: break;
       }
       tirer(projectiles,
-            Tir{.type = 5, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp});
+            Tir{.type = 5, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = d, .camp = camp}, monde.horloge.temps());
     }
     eclabousser(particules, Gerbe{.type = TypeParticule::FUMEE,
                                   .x = r.x + r.w / 2,
@@ -235,7 +235,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     }
     tirerPerforant(
         projectiles,
-        Tir{.type = 6, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = 4 * d, .camp = camp});
+        Tir{.type = 6, .x = ox, .y = oy, .vx = vx, .vy = vy, .degats = 4 * d, .camp = camp}, monde.horloge.temps());
     eclabousser(particules, Gerbe{.type = TypeParticule::ETINCELLE_MAUVE,
                                   .x = r.x + r.w / 4,
                                   .y = r.y + r.h / 4,
@@ -252,7 +252,7 @@ void Personnage::attaqueSimple(Monde& monde) {
   }
 }
 
-void Personnage::lancerAttaque(bool v) {
+void Personnage::lancerAttaque(bool v, float maintenant) {
   switch (arme.typeArme) {
   case TypeArme::EPEE: energie -= 5; break;
   case TypeArme::BATON_MAGE:
@@ -262,12 +262,12 @@ void Personnage::lancerAttaque(bool v) {
   phaseAttaque = Phase::LEVEE;
   enAttaque = v;
   vitesseX = vitesseY = 0;
-  debutPhase = debutAttaque = tempsJeu();
+  debutPhase = debutAttaque = maintenant;
 }
 
-void Personnage::relacherAttaque() {
+void Personnage::relacherAttaque(float maintenant) {
   enAttaque = false;
-  debutRecharge = tempsJeu();
+  debutRecharge = maintenant;
 }
 
-bool Personnage::chargePrete() const { return tempsJeu() - debutAttaque > 1000; }
+bool Personnage::chargePrete(float maintenant) const { return maintenant - debutAttaque > 1000; }

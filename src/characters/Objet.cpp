@@ -1,8 +1,6 @@
 #include "characters/Objet.h"
 
-#include "base/Temps.h"
-
-void Objet::initialiserObjet(int nx, int ny, int nl, int nh) {
+void Objet::initialiserObjet(int nx, int ny, int nl, int nh, float maintenant) {
   x = nx;
   y = ny;
   largeur = nl;
@@ -17,7 +15,7 @@ void Objet::initialiserObjet(int nx, int ny, int nl, int nh) {
   imageAnimation = 0;
   vivant = true;
   enMouvement = false;
-  const float t = tempsJeu();
+  const float t = maintenant;
   debutMarche = t;
   debutClignotement = t;
   periodeClignotement = 50;
@@ -30,21 +28,21 @@ void Objet::initialiserObjet(int nx, int ny, int nl, int nh) {
   }
 }
 
-void Objet::lancerMinuteur(int i, float duree) {
+void Objet::lancerMinuteur(int i, float duree, float maintenant) {
   if (i < 0 || i >= 5)
     return;
   Minuteur& m = minuteurs[i];
   m.actif = true;
-  m.debut = tempsJeu();
+  m.debut = maintenant;
   m.duree = duree;
   m.compte = 0;
 }
 
-bool Objet::minuteurActif(int i) {
+bool Objet::minuteurActif(int i, float maintenant) {
   if (i < 0 || i >= 5)
     return false;
   Minuteur& m = minuteurs[i];
-  const float t = tempsJeu();
+  const float t = maintenant;
   if (t - m.debut > m.duree) {
     m.compte += 1;
     m.debut = t;

@@ -48,9 +48,9 @@ public:
   float periodeClignotement = 50;
   int phaseClignotement = 0;
 
-  void initialiserObjet(int x, int y, int largeur, int hauteur);
-  void lancerMinuteur(int i, float duree);
-  bool minuteurActif(int i);
+  void initialiserObjet(int x, int y, int largeur, int hauteur, float maintenant);
+  void lancerMinuteur(int i, float duree, float maintenant);
+  bool minuteurActif(int i, float maintenant);
   void setPosition(float xf, float yf);
   void setVitesse(float vx, float vy) { vitesseX = vx; vitesseY = vy; }
   void setRecul(float rx, float ry) { reculX = rx; reculY = ry; }

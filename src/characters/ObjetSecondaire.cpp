@@ -29,7 +29,7 @@ const Modele modeles[] = {
 
 } // namespace
 
-ObjetSecondaire creerObjetSecondaire(int type) {
+ObjetSecondaire creerObjetSecondaire(int type, float maintenant) {
   ObjetSecondaire o;
   o.type = type;
   o.nom.clear();
@@ -46,13 +46,14 @@ ObjetSecondaire creerObjetSecondaire(int type) {
       o.periodeAnimation = m.periodeAnimation;
     }
   }
-  o.debutAnimation = tempsJeu();
+  o.debutAnimation = maintenant;
   o.compteAnimation = 0;
   return o;
 }
 
-void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard) {
-  const float t = tempsJeu();
+void ObjetSecondaire::mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard,
+                                       float maintenant) {
+  const float t = maintenant;
   if (t - debutAnimation > periodeAnimation) {
     compteAnimation += 1;
     debutAnimation = t;

@@ -19,7 +19,7 @@ public:
   std::string description;
 
   // The per-frame item tick: pulse, cloud puffs, jump.
-  void mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard);
+  void mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard, float maintenant);
 };
 
-ObjetSecondaire creerObjetSecondaire(int type);
+ObjetSecondaire creerObjetSecondaire(int type, float maintenant);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/Temps.h"
 #include "audio/Son.h"
 #include "world/Butins.h"
 
@@ -28,8 +27,8 @@ const ValeursClasse classes[4] = {
 
 } // namespace
 
-Personnage::Personnage(int numero, int nx, int ny) {
-  initialiserObjet(nx, ny, 32, 32);
+Personnage::Personnage(int numero, int nx, int ny, float maintenant) {
+  initialiserObjet(nx, ny, 32, 32, maintenant);
   std::printf("Creation du personnage... ");
   numeroJoueur = numero;
   camp = Camp::JOUEURS;
@@ -41,11 +40,11 @@ Personnage::Personnage(int numero, int nx, int ny) {
   energie = energieMax = 100;
   jeuImages = 0;
   prendreArme(1);
-  objetSecondaire = creerObjetSecondaire(-1);
+  objetSecondaire = creerObjetSecondaire(-1, maintenant);
   degatsCorps = degatsTir = 1;
   course = enAttaque = enDefense = blesse = false;
   periodeRecharge = 200;
-  debutRecharge = debutAttaque = tempsJeu();
+  debutRecharge = debutAttaque = maintenant;
   momentMort = 0;
   delaiResurrection = 5000;
   demandeAction = -1;
@@ -108,7 +107,8 @@ SDL_Rect Personnage::rectangle() const {
   return r;
 }
 
-bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& hasard) {
+bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& hasard,
+                                float maintenant) {
   pointsDeVie = v;
   if (v > 0) {
     if (pointsDeVie > pointsDeVieMax)
@@ -116,33 +116,33 @@ bool Personnage::setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& 
     return false;
   }
   if (vivant)
-    mourir(butins, indiceCarte, hasard);
+    mourir(butins, indiceCarte, hasard, maintenant);
   return true;
 }
 
-void Personnage::mourir(Butins* butins, int indiceCarte, Hasard& hasard) {
+void Personnage::mourir(Butins* butins, int indiceCarte, Hasard& hasard, float maintenant) {
   camp = Camp::JOUEURS;
-  momentMort = tempsJeu();
+  momentMort = maintenant;
   delaiResurrection = std::min(2 * delaiResurrection, 30000.0f);
   const int g = argent > 1 ? argent / 10 : argent;
   if (butins != nullptr && g > 0)
     butins->disperserButins(BUTIN_PIECE, indiceCarte, x + largeur / 2, y + hauteur / 2, 150, 150,
-                            g, hasard);
+                            g, hasard, maintenant);
   vivant = false;
   pointsDeVie = 0;
   enAttaque = false;
   argent = std::max(0, argent - g / 2);
 }
 
-void Personnage::verifierResurrection() {
-  if (!vivant && tempsJeu() - momentMort > delaiResurrection) {
+void Personnage::verifierResurrection(float maintenant) {
+  if (!vivant && maintenant - momentMort > delaiResurrection) {
     vivant = true;
     pointsDeVie = 4;
   }
 }
 
-int Personnage::secondesAvantResurrection() const {
-  const int reste = static_cast<int>(delaiResurrection - (tempsJeu() - momentMort));
+int Personnage::secondesAvantResurrection(float maintenant) const {
+  const int reste = static_cast<int>(delaiResurrection - (maintenant - momentMort));
   return reste / 1000;
 }
 
@@ -173,9 +173,9 @@ bool Personnage::encaisser(Son* son) {
   return false;
 }
 
-void Personnage::setBlesse(bool b) {
+void Personnage::setBlesse(bool b, float maintenant) {
   blesse = b;
-  debutBlessure = debutRouge = tempsJeu();
+  debutBlessure = debutRouge = maintenant;
 }
 
 void Personnage::setOrientation(int o) {
@@ -184,11 +184,13 @@ void Personnage::setOrientation(int o) {
   orientation = o;
 }
 
-void Personnage::prendreDuel(int c) {
+void Personnage::prendreDuel(int c, float maintenant) {
   camp = c;
-  debutDuel = tempsJeu();
+  debutDuel = maintenant;
 }
 
-void Personnage::setObjetSecondaire(int type) { objetSecondaire = creerObjetSecondaire(type); }
+void Personnage::setObjetSecondaire(int type, float maintenant) {
+  objetSecondaire = creerObjetSecondaire(type, maintenant);
+}
 
 void Personnage::prendreArme(int n) { arme = catalogueArmes().prendreArme(n); }

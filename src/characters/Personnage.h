@@ -65,7 +65,7 @@ public:
   bool attaqueRelachee = true;
   int demiCoups = 0; // "Découverte": a contact is half a hit point; they add up
 
-  Personnage(int numeroJoueur, int x, int y);
+  Personnage(int numeroJoueur, int x, int y, float maintenant);
 
   void choisirClasse(int c);
   void reinitialiser();
@@ -78,36 +78,36 @@ public:
   SDL_Rect rectangleArme(int* angle, int* retournement, SDL_Rect* zoneFrappe) const;
   SDL_Rect zoneFrappe() const;
 
-  bool setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& hasard);
-  void mourir(Butins* butins, int indiceCarte, Hasard& hasard);
-  void verifierResurrection();
-  int secondesAvantResurrection() const;
+  bool setPointsDeVie(int v, Butins* butins, int indiceCarte, Hasard& hasard, float maintenant);
+  void mourir(Butins* butins, int indiceCarte, Hasard& hasard, float maintenant);
+  void verifierResurrection(float maintenant);
+  int secondesAvantResurrection(float maintenant) const;
   void ajouterEnergie(int n);
   void setArgent(int n);
   int degatsCorpsEffectifs() const;
   int degatsTirEffectifs() const;
   bool encaisser(Son* son);
-  void setBlesse(bool b);
+  void setBlesse(bool b, float maintenant);
   void setOrientation(int o);
-  void prendreDuel(int c);
-  void setObjetSecondaire(int type);
+  void prendreDuel(int c, float maintenant);
+  void setObjetSecondaire(int type, float maintenant);
   void prendreArme(int n);
 
   // Swing clock, run first in every update.
-  void avancerPhaseAttaque();
+  void avancerPhaseAttaque(float maintenant);
 
   // The per-frame update and its movement with wall tests.
   void mettreAJour(Monde& monde);
   // The clocks of the picture: walk and swing frames, the hurt flash. Once
   // a frame while the character stands alive on screen; `enPause` stills
   // the walk.
-  void animer(bool enPause);
+  void animer(bool enPause, float maintenant);
   void deplacer(float dx, float dy, Niveau* niveau);
 
   // Attacks.
   void attaque(Monde& monde);
   void attaqueSimple(Monde& monde);
-  void lancerAttaque(bool v);
-  void relacherAttaque();
-  bool chargePrete() const;
+  void lancerAttaque(bool v, float maintenant);
+  void relacherAttaque(float maintenant);
+  bool chargePrete(float maintenant) const;
 };

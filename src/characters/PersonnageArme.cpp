@@ -1,13 +1,12 @@
 // The swing clock and the geometry of a swing.
-#include "base/Temps.h"
 #include "characters/Personnage.h"
 
-void Personnage::avancerPhaseAttaque() {
+void Personnage::avancerPhaseAttaque(float maintenant) {
   if (hauteurSaut != 0 || !enAttaque) {
     phaseAttaque = Phase::AUCUNE;
     return;
   }
-  const float t = tempsJeu();
+  const float t = maintenant;
   if (t - debutPhase > arme.dureeAttaque / 3.0f) {
     switch (phaseAttaque) {
     case Phase::LEVEE: phaseAttaque = Phase::BALANCE; break;

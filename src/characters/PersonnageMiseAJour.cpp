@@ -35,31 +35,31 @@ void Personnage::mettreAJour(Monde& monde) {
   if (!enJeu)
     return;
 
-  avancerPhaseAttaque();
-  verifierResurrection();
+  avancerPhaseAttaque(monde.horloge.temps());
+  verifierResurrection(monde.horloge.temps());
 
   if (vivant) {
-    deplacer(vitesseX * Temps::pasDeTemps(), vitesseY * Temps::pasDeTemps(), niveau);
+    deplacer(vitesseX * monde.horloge.pas, vitesseY * monde.horloge.pas, niveau);
     if (vivant)
-      deplacer(reculX * Temps::pasDeTemps(), reculY * Temps::pasDeTemps(), niveau);
+      deplacer(reculX * monde.horloge.pas, reculY * monde.horloge.pas, niveau);
   }
 
   // Jump: the swing is dropped while in the air.
   if (hauteurSaut != 0)
     enAttaque = false;
-  const int h = static_cast<int>(static_cast<float>(hauteurSaut) - vitesseSaut * Temps::pasDeTemps());
+  const int h = static_cast<int>(static_cast<float>(hauteurSaut) - vitesseSaut * monde.horloge.pas);
   if (h < 0) {
     hauteurSaut = 0;
     vitesseSaut = 0;
   } else {
     hauteurSaut = h;
-    vitesseSaut += GRAVITE * Temps::pasDeTemps();
+    vitesseSaut += GRAVITE * monde.horloge.pas;
   }
 
-  reculX = freiner(reculX, FROTTEMENT * Temps::pasDeTemps());
-  reculY = freiner(reculY, FROTTEMENT * Temps::pasDeTemps());
+  reculX = freiner(reculX, FROTTEMENT * monde.horloge.pas);
+  reculY = freiner(reculY, FROTTEMENT * monde.horloge.pas);
 
-  const float t = tempsJeu();
+  const float t = monde.horloge.temps();
   if (t - debutBlessure > DUREE_BLESSURE)
     blesse = false;
 
@@ -96,13 +96,13 @@ void Personnage::mettreAJour(Monde& monde) {
 
   frapperEnnemis(this, monde);
   contactEnnemis(this, monde);
-  ramasserButins(this, niveau, butins, son, monde.partie.hasard);
+  ramasserButins(this, niveau, butins, son, monde.partie.hasard, monde.horloge.temps());
   frapperJoueurs(this, monde);
   ouvrirPortes(this, niveau, son);
   if (enAttaque)
     frapperCases(this, monde);
 
-  objetSecondaire.mettreAJourObjet(this, particules, monde.partie.hasard);
+  objetSecondaire.mettreAJourObjet(this, particules, monde.partie.hasard, t);
 
   if (t - debutClignotement > periodeClignotement) {
     phaseClignotement += 1;
@@ -112,8 +112,7 @@ void Personnage::mettreAJour(Monde& monde) {
   }
 }
 
-void Personnage::animer(bool enPause) {
-  const float maintenant = tempsJeu();
+void Personnage::animer(bool enPause, float maintenant) {
   rouge = false;
   if (blesse) {
     const float e = maintenant - debutRouge;

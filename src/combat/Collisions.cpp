@@ -75,7 +75,8 @@ bool collisionObstacle(Objet* o, Niveau* niveau) {
   return bloqueParCases(o->boite, niveau, false);
 }
 
-bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard) {
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard,
+                    float maintenant) {
   if (p == nullptr || niveau == nullptr || butins == nullptr || p->hauteurSaut != 0)
     return false;
   bool pris = false;
@@ -102,7 +103,7 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Has
         if (p->pointsDeVie == p->pointsDeVieMax)
           p->ajouterEnergie(10);
         else
-          p->setPointsDeVie(p->pointsDeVie + 4, butins, carte, hasard);
+          p->setPointsDeVie(p->pointsDeVie + 4, butins, carte, hasard, maintenant);
         jouerSon(son, SonJeu::SOIN);
         break;
       case BUTIN_PIECE:
@@ -138,12 +139,12 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Has
     auto deposerAncien = [&]() {
       if (ancien == -1)
         return;
-      butins->ajouterButin(ancien, carte, k.x, k.y, 0, 0, 1);
+      butins->ajouterButin(ancien, carte, k.x, k.y, 0, 0, 1, maintenant);
       butins->setPrix(butins->getNombre() - 1, 0);
     };
     if (k.prix <= 0) {
       jouerSon(son, SonJeu::OBJET);
-      p->setObjetSecondaire(k.typeButin);
+      p->setObjetSecondaire(k.typeButin, maintenant);
       butins->retirerButin(i);
       deposerAncien();
       return true;
@@ -158,7 +159,7 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Has
       butins->retirerButin(i);
       deposerAncien();
     }
-    p->setObjetSecondaire(k.typeButin);
+    p->setObjetSecondaire(k.typeButin, maintenant);
     return true;
   }
   return pris;
@@ -201,7 +202,7 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
       continue;
 
     touche = true;
-    if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte, monde.partie.hasard)) {
+    if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
       if (particules != nullptr)
         particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
                                           .x = q.x + q.largeur / 2,
@@ -214,7 +215,7 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
                                   monde.partie.hasard);
       jouerSon(son, SonJeu::MORT);
     } else {
-      q.setBlesse(true);
+      q.setBlesse(true, monde.horloge.temps());
       jouerSon(son, SonJeu::BLESSE);
     }
   }
@@ -262,7 +263,7 @@ bool frapperCases(Personnage* p, Monde& monde) {
       if (p->phaseAttaque == Phase::FINIE || !chevauche(niveau->getRectCase(c, l), zone))
         continue;
       const int avant = niveau->getColision(c, l);
-      niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard);
+      niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard, monde.horloge.temps());
       if (avant == CASSABLE || avant == CASSABLE_BUTIN)
         frappe = true;
     }

@@ -25,7 +25,8 @@ bool collisionCarte(Personnage* p, Niveau* niveau);
 bool collisionObstacle(Objet* o, Niveau* niveau);
 
 // Per-character interactions (from the character update), world side.
-bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard);
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard,
+                    float maintenant);
 bool frapperJoueurs(Personnage* p, Monde& monde);
 bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son);
 bool frapperCases(Personnage* p, Monde& monde);

@@ -64,7 +64,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
   const int carte = niveau->getIndiceCarte();
   bool touche = false;
   // The gentler difficulty: a second of peace on arriving on a screen.
-  if (monde.partie.regles.decouverte && tempsJeu() - niveau->getArriveeCarte() < 1000.0f)
+  if (monde.partie.regles.decouverte && monde.horloge.temps() - niveau->getArriveeCarte() < 1000.0f)
     return false;
   const float recul = monde.partie.regles.decouverte ? 150.0f : 300.0f;
 
@@ -89,7 +89,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
     if (p->encaisser(son)) {
       // In "Découverte" every other blow that lands costs the hit point.
       const int perte = !monde.partie.regles.decouverte ? 1 : (++p->demiCoups % 2 == 0 ? 1 : 0);
-      if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte, monde.partie.hasard)) {
+      if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
         particulesCentre(particules, *p,
                          Gerbe{.type = TypeParticule::FUMEE,
                                .largeur = 60,
@@ -101,7 +101,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
       } else {
         jouerSon(son, SonJeu::BLESSE);
       }
-      p->setBlesse(true);
+      p->setBlesse(true, monde.horloge.temps());
       e.cible = p->numeroJoueur; // it goes after the one it touched
     }
     std::printf("Collision avec le personnage %d\n", p->numeroJoueur);
@@ -132,7 +132,7 @@ bool projectilesContreCases(Monde& monde) {
         if (!solide || !chevauche(boite, niveau->getRectCase(c, l)))
           continue;
         touche = true;
-        niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard);
+        niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard, monde.horloge.temps());
         if (!(projectiles->get(i).perforant && sorte == CASSABLE)) {
           projectiles->detruireProjectile(i, particules, monde.partie.hasard);
           detruit = true;
@@ -246,7 +246,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
       p->setRecul(rx, ry);
 
       if (p->encaisser(son)) {
-        if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard)) {
+        if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
           particulesCentre(particules, *p,
                            Gerbe{.type = TypeParticule::FUMEE,
                                  .largeur = 60,
@@ -258,7 +258,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
         } else {
           jouerSon(son, SonJeu::BLESSE);
         }
-        p->setBlesse(true);
+        p->setBlesse(true, monde.horloge.temps());
       }
       if (perforant) {
         if (p->vivant)
@@ -271,7 +271,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
                pr.camp == p->camp) {
       if (p->pointsDeVie < p->pointsDeVieMax) {
         touche = true;
-        p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard);
+        p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard, monde.horloge.temps());
         if (particules)
           particules->creerParticules(Gerbe{.type = TypeParticule::ETINCELLE_VERTE,
                                             .x = p->x + p->largeur / 4,

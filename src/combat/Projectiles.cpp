@@ -12,11 +12,11 @@
 
 Projectiles::Projectiles() { std::printf("Chargement des projectiles... OK\n"); }
 
-void Projectiles::ajouterProjectile(const Tir &tir) {
+void Projectiles::ajouterProjectile(const Tir &tir, float maintenant) {
   const int x = tir.x, y = tir.y, vx = tir.vx, vy = tir.vy;
   const bool perforant = tir.perforant;
   Projectile p;
-  p.initialiserObjet(x, y, 32, 32);
+  p.initialiserObjet(x, y, 32, 32, maintenant);
   p.vitesseX = static_cast<float>(vx);
   p.vitesseY = static_cast<float>(vy);
 
@@ -33,7 +33,7 @@ void Projectiles::ajouterProjectile(const Tir &tir) {
   p.angle = static_cast<int>(std::trunc(std::atan2(dy, dx) * 180.0 / 3.1416));
 
   p.imageProjectile = 0;
-  p.debutTrainee = tempsJeu();
+  p.debutTrainee = maintenant;
   p.opacite = 255;
   p.typeProjectile = tir.type;
   p.degats = tir.degats;
@@ -45,9 +45,9 @@ void Projectiles::ajouterProjectile(const Tir &tir) {
   liste.push_back(p);
 }
 
-void Projectiles::ajouterProjectileSimple(Tir tir) {
+void Projectiles::ajouterProjectileSimple(Tir tir, float maintenant) {
   tir.perforant = false;
-  ajouterProjectile(tir);
+  ajouterProjectile(tir, maintenant);
 }
 
 // The trail a projectile leaves behind it, by kind, from the box (x, y).
@@ -94,8 +94,8 @@ static void emettreTrainee(const Projectile& p, int x, int y, Particules* partic
 
 void Projectiles::mettreAJourProjectiles(Monde& monde) {
   Particules* particules = &monde.particules;
-  const float dt = Temps::pasDeTemps();
-  const float maintenant = tempsJeu();
+  const float dt = monde.horloge.pas;
+  const float maintenant = monde.horloge.temps();
 
   for (size_t i = 0; i < liste.size();) {
     Projectile& p = liste[i];

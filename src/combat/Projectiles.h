@@ -45,9 +45,9 @@ class Projectiles {
 public:
   Projectiles();
 
-  void ajouterProjectile(const Tir &tir);
+  void ajouterProjectile(const Tir &tir, float maintenant);
   // The same, never piercing.
-  void ajouterProjectileSimple(Tir tir);
+  void ajouterProjectileSimple(Tir tir, float maintenant);
   void mettreAJourProjectiles(Monde& monde);
   bool detruireProjectile(int i, Particules* particules, Hasard& hasard);
   void viderProjectiles() { liste.clear(); }

@@ -197,5 +197,8 @@ private:
                         const std::vector<Personnage>* joueurs, const Ennemis* ennemis,
                         const Projectiles* projectiles, const Butins* butins);
   void dessinerJoueur(int n, const Personnage& personnage, Images* images);
+  // The game time of the world last drawn: what its characters show (the
+  // charge's glow, the seconds before standing up) is read at that time.
+  float tempsScene = 0;
   friend struct AccesAffichage; // tests
 };

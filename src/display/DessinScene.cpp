@@ -45,6 +45,7 @@ const Image* caseOpaque(const Niveau* niveau, const Images* images, int colonne,
 } // namespace
 
 void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueurs) {
+  tempsScene = monde.horloge.temps();
   const Niveau* niveau = &monde.niveau;
   const std::vector<Personnage>* joueurs = avecJoueurs ? &monde.joueurs : nullptr;
   const Ennemis* ennemis = &monde.ennemis;
@@ -256,7 +257,7 @@ void Affichage::dessinerArticleEnVente(const Monde& monde) {
       if (b.aVendre != 1 || b.indiceCarte != carte ||
           !SDL_IntersectRect(&corps, &article, &commun))
         continue;
-      const ObjetSecondaire o = creerObjetSecondaire(b.typeButin);
+      const ObjetSecondaire o = creerObjetSecondaire(b.typeButin, monde.horloge.temps());
       if (o.nom.empty())
         continue;
       const std::string texte = o.nom + " (" + std::to_string(b.prix) + " pièces) : " +
@@ -325,7 +326,7 @@ void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* imag
     dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 130, true, SDL_FLIP_NONE);
     dessinerPersonnage(*p, images);
   } else {
-    ecrireNombre(p->secondesAvantResurrection(), SDL_Rect{r.x + 5, r.y - 5, 0, 0}, 256,
+    ecrireNombre(p->secondesAvantResurrection(tempsScene), SDL_Rect{r.x + 5, r.y - 5, 0, 0}, 256,
                  couleurs[COULEUR_OMBRE], policePetite, 255);
     SDL_Rect tombe{r.x, r.y, 0, 0};
     dessinerTexture(images->getImageHud(18), &tombe, nullptr, 0, 255, true, SDL_FLIP_NONE);
@@ -420,7 +421,7 @@ void Affichage::dessinerArme(const Personnage& personnage, Images* images) {
   const SDL_RendererFlip flip = static_cast<SDL_RendererFlip>(retournement);
   SDL_Rect r = rect;
   dessinerTexture(images->getImageArme(p->arme.image, 0), &r, &centre, angle, 255, true, flip);
-  if (tempsJeu() - p->debutAttaque > 1000 && p->enAttaque && p->phaseAttaque == Phase::FINIE &&
+  if (p->chargePrete(tempsScene) && p->enAttaque && p->phaseAttaque == Phase::FINIE &&
       p->phaseClignotement == 0) {
     SDL_Rect lueur = rect; // the charge glow, blinking
     dessinerTexture(images->getImageArme(p->arme.image, 1), &lueur, &centre, angle, 255, true,

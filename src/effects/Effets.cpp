@@ -1,9 +1,7 @@
 #include "effects/Effets.h"
 
-#include "base/Temps.h"
-
 void Effets::ajouterEffet(int x, int y, int largeur, int hauteur, int dossier, float periode,
-                          int boucles, int nbImagesEffet) {
+                          int boucles, int nbImagesEffet, float maintenant) {
   Effet e;
   e.x = x;
   e.y = y;
@@ -14,23 +12,23 @@ void Effets::ajouterEffet(int x, int y, int largeur, int hauteur, int dossier, f
   e.boucles = boucles;
   e.nbImagesEffet = nbImagesEffet;
   e.imageEffet = 0;
-  e.debutEffet = tempsJeu();
+  e.debutEffet = maintenant;
   liste.push_back(e);
 }
 
-bool Effets::avancerEffet(int i) {
+bool Effets::avancerEffet(int i, float maintenant) {
   if (i < 0 || i >= getNombre())
     return false;
   Effet& e = liste[static_cast<size_t>(i)];
   e.imageEffet++;
   if (e.imageEffet < e.nbImagesEffet) {
-    e.debutEffet = tempsJeu();
+    e.debutEffet = maintenant;
     return true;
   }
   // One play is over: start again while plays are left, forever when endless.
   e.boucles--;
   if (e.boucles > 0 || e.boucles == -2) {
-    e.debutEffet = tempsJeu();
+    e.debutEffet = maintenant;
     e.imageEffet = 0;
     if (e.boucles == -2)
       e.boucles = -1;
@@ -40,11 +38,11 @@ bool Effets::avancerEffet(int i) {
   return false;
 }
 
-void Effets::animer() {
+void Effets::animer(float maintenant) {
   // A removed effect hands its index to the next one, which steps too.
   for (int i = 0; i < getNombre();) {
     const Effet& e = get(i);
-    if (tempsJeu() - e.debutEffet > e.periode && !avancerEffet(i))
+    if (maintenant - e.debutEffet > e.periode && !avancerEffet(i, maintenant))
       continue;
     ++i;
   }

@@ -18,11 +18,11 @@ struct Effet {
 class Effets {
 public:
   void ajouterEffet(int x, int y, int largeur, int hauteur, int dossier, float periode,
-                    int boucles, int nbImagesEffet);
+                    int boucles, int nbImagesEffet, float maintenant);
   // Steps effect i; returns false when it was removed.
-  bool avancerEffet(int i);
+  bool avancerEffet(int i, float maintenant);
   // Once a frame: every effect whose period is over steps on.
-  void animer();
+  void animer(float maintenant);
   void viderEffets() { liste.clear(); }
 
   int getNombre() const { return static_cast<int>(liste.size()); }

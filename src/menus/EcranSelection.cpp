@@ -39,7 +39,8 @@ EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
 }
 
 void EcranNombreJoueurs::mettreAJour() {
-  monde->particules.mettreAJourParticules(Temps::pasDeTemps(), monde->partie.hasard);
+  monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
+  monde->particules.mettreAJourParticules(monde->horloge.pas, monde->partie.hasard);
   const int nombre = static_cast<int>(monde->joueurs.size());
   for (int k = 0; k < 4; ++k) {
     if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
@@ -69,7 +70,8 @@ EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnag
 }
 
 void EcranChoixClasse::mettreAJour() {
-  monde->particules.mettreAJourParticules(Temps::pasDeTemps(), monde->partie.hasard);
+  monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
+  monde->particules.mettreAJourParticules(monde->horloge.pas, monde->partie.hasard);
   // Each player chooses with their own controls; one who has none yet
   // (players 3 and 4 before their pad or keys) with player 1's. Twice, so
   // that a move and a choice pressed together both count.

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/Temps.h"
 #include "combat/Collisions.h"
 #include "world/Niveau.h"
 
@@ -13,13 +12,13 @@ constexpr float X_MAX_BUTIN = 630, Y_MAX_BUTIN = 470;
 
 // Friction on one velocity component: it slows toward 0 and never changes
 // sign. Each use draws its own random number.
-void freiner(float* v, Hasard& h) {
+void freiner(float* v, Hasard& h, float pas) {
   if (*v > 0) {
-    *v -= Temps::pasDeTemps() * static_cast<float>(h.entre(50) + 400);
+    *v -= pas * static_cast<float>(h.entre(50) + 400);
     if (*v < 0)
       *v = 0;
   } else if (*v < 0) {
-    *v += Temps::pasDeTemps() * static_cast<float>(h.entre(50) + 400);
+    *v += pas * static_cast<float>(h.entre(50) + 400);
     if (*v > 0)
       *v = 0;
   }
@@ -50,7 +49,7 @@ Butins::Butins() {
 }
 
 void Butins::ajouterButin(int type, int indiceCarte, int px, int py, int vx, int vy,
-                          int aVendre) {
+                          int aVendre, float maintenant) {
   Butin b;
   b.x = px;
   b.y = py;
@@ -65,12 +64,12 @@ void Butins::ajouterButin(int type, int indiceCarte, int px, int py, int vx, int
   b.indiceCarte = indiceCarte;
   b.prix = aVendre == 1 ? prixVente(type) : 0;
   b.imageButin = 0;
-  b.debutImageButin = tempsJeu();
+  b.debutImageButin = maintenant;
   liste.push_back(b);
 }
 
 void Butins::disperserButins(int type, int indiceCarte, int px, int py, int vxMax, int vyMax,
-                             int nombre, Hasard& h) {
+                             int nombre, Hasard& h, float maintenant) {
   for (int i = 0; i < nombre; ++i) {
     // A bound of 0 or less gives no speed on that axis.
     int vx = vxMax > 0 ? h.entre(vxMax) : 0;
@@ -79,7 +78,7 @@ void Butins::disperserButins(int type, int indiceCarte, int px, int py, int vxMa
       vx = -vx;
     if (h.entre(100) > 50)
       vy = -vy;
-    ajouterButin(type, indiceCarte, px, py, vx, vy, 0);
+    ajouterButin(type, indiceCarte, px, py, vx, vy, 0, maintenant);
   }
 }
 
@@ -95,17 +94,18 @@ void Butins::setPrix(int i, int p) {
   liste[static_cast<size_t>(i)].prix = p;
 }
 
-void Butins::deriverButins(Niveau* niveau, Hasard& h) {
-  const float maintenant = tempsJeu();
+void Butins::deriverButins(Niveau* niveau, Hasard& h, const HorlogeJeu& horloge) {
+  const float maintenant = horloge.temps();
+  const float pas = horloge.pas;
   for (Butin& b : liste) {
     // Only the pieces of the screen shown move; the others wait where they lie.
     if (niveau && b.indiceCarte != niveau->getIndiceCarte())
       continue;
 
-    b.xPrecis += b.vitesseX * Temps::pasDeTemps();
-    freiner(&b.vitesseX, h);
-    b.yPrecis += b.vitesseY * Temps::pasDeTemps();
-    freiner(&b.vitesseY, h);
+    b.xPrecis += b.vitesseX * pas;
+    freiner(&b.vitesseX, h, pas);
+    b.yPrecis += b.vitesseY * pas;
+    freiner(&b.vitesseY, h, pas);
 
     if (maintenant - b.debutImageButin > 100) {
       b.debutImageButin = maintenant;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Hasard.h"
+#include "base/HorlogeJeu.h"
 #include "characters/Objet.h"
 
 class Niveau;
@@ -29,13 +30,14 @@ class Butins : public Objet {
 public:
   Butins();
 
-  void ajouterButin(int type, int indiceCarte, int x, int y, int vx, int vy, int aVendre);
+  void ajouterButin(int type, int indiceCarte, int x, int y, int vx, int vy, int aVendre,
+                    float maintenant);
   void disperserButins(int type, int indiceCarte, int x, int y, int vxMax, int vyMax,
-                       int nombre, Hasard& hasard);
+                       int nombre, Hasard& hasard, float maintenant);
   void retirerButin(int i);
   void setPrix(int i, int p);
   // Per-frame slide, friction, animation and map stop of every piece.
-  void deriverButins(Niveau* niveau, Hasard& hasard);
+  void deriverButins(Niveau* niveau, Hasard& hasard, const HorlogeJeu& horloge);
 
   int getNombre() const { return static_cast<int>(liste.size()); }
   Butin& get(int i) { return liste[static_cast<size_t>(i)]; }

@@ -39,8 +39,8 @@ float borner(float v, float limite) {
 
 } // namespace
 
-void MinuteurPeriodique::avancer() {
-  const float t = tempsJeu();
+void MinuteurPeriodique::avancer(float maintenant) {
+  const float t = maintenant;
   if (t - debut > periode) {
     compte += 1;
     debut = t;
@@ -49,14 +49,15 @@ void MinuteurPeriodique::avancer() {
   }
 }
 
-void MinuteurPeriodique::relancer() {
+void MinuteurPeriodique::relancer(float maintenant) {
   compte = 0;
-  debut = tempsJeu();
+  debut = maintenant;
 }
 
-Ennemis::Ennemis() { initialiserObjet(0, 0, 0, 0); }
+Ennemis::Ennemis() { initialiserObjet(0, 0, 0, 0, 0); }
 
-void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard) {
+void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard,
+                            float maintenant) {
   Ennemi e;
   int largeurType = 32, hauteurType = 32;
   if (type == 7) {
@@ -66,7 +67,7 @@ void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& has
     largeurType = 22;
     hauteurType = 20;
   }
-  e.initialiserObjet(x, y, largeurType, hauteurType);
+  e.initialiserObjet(x, y, largeurType, hauteurType, maintenant);
   e.typeEnnemi = type;
   e.jeuImages = type;
   e.indiceCarte = indiceCarte;
@@ -76,7 +77,7 @@ void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& has
   e.agressif = false;
   e.orientation = Orientation::DROITE;
   e.imageAnimation = 1;
-  const float t = tempsJeu();
+  const float t = maintenant;
   e.minuteurAction = MinuteurPeriodique{t, 2000, 0};
   e.minuteurTir = MinuteurPeriodique{t, 3000, 0};
 
@@ -145,7 +146,7 @@ Personnage* Ennemis::cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs) 
 void Ennemis::mettreAJourEnnemis(Monde& monde) {
   Niveau* niveau = &monde.niveau;
   std::vector<Personnage>* joueurs = &monde.joueurs;
-  const float dt = Temps::pasDeTemps();
+  const float dt = monde.horloge.pas;
   const int carte = niveau->getIndiceCarte();
 
   for (Ennemi& e : liste) {
@@ -159,12 +160,12 @@ void Ennemis::mettreAJourEnnemis(Monde& monde) {
       e.hauteurSaut = e.typeEnnemi == 10 ? -1 : 0;
     }
 
-    if (e.minuteurActif(0)) { // frozen by a plain weapon
+    if (e.minuteurActif(0, monde.horloge.temps())) { // frozen by a plain weapon
       e.vitesseX = 0;
       e.vitesseY = 0;
     }
 
-    const float t = tempsJeu();
+    const float t = monde.horloge.temps();
     if (e.enMouvement) {
       const float ecoule = t - e.debutMarche;
       if (ecoule < 150)
@@ -184,7 +185,7 @@ void Ennemis::mettreAJourEnnemis(Monde& monde) {
 
     if (e.vivant)
       agir(e, monde);
-    deplacerEnnemi(e, niveau);
+    deplacerEnnemi(e, niveau, dt);
 
     // Its prey has fallen: go after the first or the last one still standing.
     Personnage* c = cibleDe(e, joueurs);
@@ -212,12 +213,12 @@ void Ennemis::agir(Ennemi& e, Monde& monde) {
   e.vitesseX = borner(e.vitesseX, static_cast<float>(e.vitesseMax));
 
   for (int k = 0; k < 5; ++k) {
-    e.minuteurAction.avancer();
-    e.minuteurTir.avancer();
+    e.minuteurAction.avancer(monde.horloge.temps());
+    e.minuteurTir.avancer(monde.horloge.temps());
     if (e.agressif)
       comporter(e, e.comportements[k], monde);
     else
-      errer(e, joueurs, monde.partie.hasard);
+      errer(e, joueurs, monde.partie.hasard, monde.horloge.temps());
   }
 }
 
@@ -236,7 +237,7 @@ static void poursuivre(Ennemi& e, const Personnage* cible, float pas, bool horiz
 
 // An aimed shot along the row or the column the target stands in.
 static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, bool avecSon,
-                     Projectiles* projectiles, Son* son) {
+                     Projectiles* projectiles, Son* son, float maintenant) {
   if (!cible)
     return;
   const SDL_Rect r = cible->rectangle();
@@ -250,7 +251,7 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
     sens = true;
   }
   if (e.minuteurTir.compte == 1 && sens) {
-    e.minuteurTir.relancer();
+    e.minuteurTir.relancer(maintenant);
     if (projectiles)
       projectiles->ajouterProjectileSimple(Tir{.type = type,
                                                .x = e.x + 5,
@@ -258,7 +259,7 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
                                                .vx = vx,
                                                .vy = vy,
                                                .degats = 1,
-                                               .camp = e.camp});
+                                               .camp = e.camp}, maintenant);
     if (avecSon)
       jouerSon(son, SonJeu::TIR);
   }
@@ -269,7 +270,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
   Son* son = monde.son;
-  const float dt = Temps::pasDeTemps();
+  const float dt = monde.horloge.pas;
   const Personnage* cible = cibleDe(e, joueurs);
 
   switch (code) {
@@ -280,7 +281,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
         e.reculX = 3 * e.vitesseX;
         e.reculY = 3 * e.vitesseY;
       }
-      e.minuteurAction.relancer();
+      e.minuteurAction.relancer(monde.horloge.temps());
     }
     orienterSelonVitesse(e);
     break;
@@ -293,7 +294,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
         e.modeDeplacement = 1;
         e.vitesseX = 0;
       }
-      e.minuteurAction.relancer();
+      e.minuteurAction.relancer(monde.horloge.temps());
     }
     orienterSelonVitesse(e);
     break;
@@ -323,7 +324,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                           .disparition = 15,
                                           .nombre = 105},
                                   monde.partie.hasard);
-      e.minuteurAction.relancer();
+      e.minuteurAction.relancer(monde.horloge.temps());
     }
     break;
   case 8: // fly
@@ -344,16 +345,16 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                           .nombre = 50},
                                   monde.partie.hasard);
       jouerSon(son, SonJeu::SAUT);
-      e.minuteurAction.relancer();
+      e.minuteurAction.relancer(monde.horloge.temps());
     }
     e.orientation = Orientation::BAS;
     orienterSelonVitesse(e);
     break;
   case 10:
-    tirViser(e, cible, 250, 3, true, projectiles, son);
+    tirViser(e, cible, 250, 3, true, projectiles, son, monde.horloge.temps());
     break;
   case 11:
-    tirViser(e, cible, 500, 8, false, projectiles, son);
+    tirViser(e, cible, 500, 8, false, projectiles, son, monde.horloge.temps());
     break;
   case 14: // eight-way volley, turning a quarter each time
     if (e.minuteurTir.compte == 1) {
@@ -374,8 +375,8 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                                    .vx = v[0],
                                                    .vy = v[1],
                                                    .degats = 1,
-                                                   .camp = e.camp});
-      e.minuteurTir.relancer();
+                                                   .camp = e.camp}, monde.horloge.temps());
+      e.minuteurTir.relancer(monde.horloge.temps());
     }
     break;
   case 15: // burst in every direction
@@ -394,9 +395,9 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                                    .vx = vx,
                                                    .vy = vy,
                                                    .degats = 1,
-                                                   .camp = e.camp});
+                                                   .camp = e.camp}, monde.horloge.temps());
       }
-      e.minuteurTir.relancer();
+      e.minuteurTir.relancer(monde.horloge.temps());
     }
     break;
   default:
@@ -404,14 +405,15 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   }
 }
 
-void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard) {
+void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard,
+                    float maintenant) {
   const Personnage* cible = cibleDe(e, joueurs);
   if (cible && chevauche(cible->rectangle(), SDL_Rect{e.x - 300, e.y - 300, 600, 600}))
     e.agressif = true;
 
   if (e.minuteurAction.compte == 1) {
     e.modeDeplacement = e.modeDeplacement == 0 ? hasard.tirer() % 4 + 1 : 0;
-    e.minuteurAction.relancer();
+    e.minuteurAction.relancer(maintenant);
   }
   switch (e.modeDeplacement) {
   case 1: e.setVitesse(20, 0); break;
@@ -423,8 +425,7 @@ void Ennemis::errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard)
   orienterSelonVitesse(e);
 }
 
-void Ennemis::deplacerEnnemi(Ennemi& e, Niveau* niveau) {
-  const float dt = Temps::pasDeTemps();
+void Ennemis::deplacerEnnemi(Ennemi& e, Niveau* niveau, float dt) {
   // One axis at a time, each step undone when it runs into a wall or water.
   auto essayer = [&](float* coordonnee, int* entier, float pas) {
     const float avant = *coordonnee;
@@ -524,7 +525,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
   jouerSon(son, SonJeu::COUP);
 
   if (attaquant && attaquant->arme.typeArme == TypeArme::SIMPLE)
-    e.lancerMinuteur(0, 2000);
+    e.lancerMinuteur(0, 2000, monde.horloge.temps());
 
   if (e.pointsDeVie > 0)
     return false;
@@ -532,14 +533,14 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
   if (e.typeEnnemi != 9 && e.typeEnnemi != 10 && butins) {
     Hasard& hasard = monde.partie.hasard;
     butins->disperserButins(BUTIN_PIECE, indiceCarte, px, py, 200, 200, 5 + hasard.tirer() % 2,
-                            hasard);
+                            hasard, monde.horloge.temps());
     const int r = hasard.tirer() % 100;
     if (r < 50)
-      butins->disperserButins(BUTIN_PIECE5, indiceCarte, px, py, 200, 200, 1, hasard);
+      butins->disperserButins(BUTIN_PIECE5, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
     if (r <= 9)
-      butins->disperserButins(BUTIN_PIECE20, indiceCarte, px, py, 200, 200, 1, hasard);
+      butins->disperserButins(BUTIN_PIECE20, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
     if (!monde.partie.regles.bonus && hasard.tirer() % 100 < 40)
-      butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1, hasard);
+      butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
   }
   jouerSon(son, SonJeu::MORT);
   retirerEnnemi(i);

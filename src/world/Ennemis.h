@@ -29,8 +29,8 @@ struct MinuteurPeriodique {
   float debut = 0;
   float periode = 0;
   int compte = 0;
-  void avancer();          // the rule, run at every behaviour slot
-  void relancer();         // counter 0, start = now
+  void avancer(float maintenant);  // the rule, run at every behaviour slot
+  void relancer(float maintenant); // counter 0, start = now
 };
 
 class Ennemi : public Objet {
@@ -56,7 +56,7 @@ class Ennemis : public Objet {
 public:
   Ennemis();
 
-  void ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard);
+  void ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard, float maintenant);
   void mettreAJourEnnemis(Monde& monde);
   // A hit from a player; true when the enemy died (it is then removed).
   bool toucherEnnemi(const Coup& coup, Monde& monde);
@@ -71,12 +71,12 @@ public:
 
 private:
   void agir(Ennemi& e, Monde& monde);
-  void errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard);
+  void errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard, float maintenant);
   // One behaviour code of the table, run at one behaviour slot.
   void comporter(Ennemi& e, int code, Monde& monde);
   // The player the enemy pursues; null when `cible` names no character.
   static Personnage* cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs);
-  void deplacerEnnemi(Ennemi& e, Niveau* niveau);
+  void deplacerEnnemi(Ennemi& e, Niveau* niveau, float pas);
 
   std::vector<Ennemi> liste;
   int prochainIdentifiant = 1;

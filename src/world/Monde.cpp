@@ -4,30 +4,29 @@
 #include <utility>
 
 #include "audio/Son.h"
-#include "base/Temps.h"
 
-Monde::Monde(Son* s) : son(s) {
+Monde::Monde(Son* s, const HorlogeJeu& h) : son(s), horloge(h) {
   for (int n = 0; n < 4; ++n)
-    joueurs.emplace_back(n, 320, 240);
+    joueurs.emplace_back(n, 320, 240, horloge.temps());
 }
 
 Monde::Monde(Son* s, std::vector<Personnage> j, Effets e)
     : son(s), joueurs(std::move(j)), effets(std::move(e)) {}
 
-void Monde::charger() { niveau.charger(&ennemis, &butins, partie.hasard); }
+void Monde::charger() { niveau.charger(&ennemis, &butins, partie.hasard, horloge.temps()); }
 
 void Monde::animer(bool avecJoueurs, bool enPause) {
-  niveau.animerCases();
-  effets.animer();
+  niveau.animerCases(horloge.temps());
+  effets.animer(horloge.temps());
   if (avecJoueurs)
     for (Personnage& p : joueurs)
       if (p.enJeu && p.vivant)
-        p.animer(enPause);
+        p.animer(enPause, horloge.temps());
   nombres.vieillir();
 }
 
 bool Monde::mettreAJour() {
-  butins.deriverButins(&niveau, partie.hasard);
+  butins.deriverButins(&niveau, partie.hasard, horloge);
   int tombes = 0;
   const int nombreListe = std::min(static_cast<int>(joueurs.size()), 4);
   for (int i = 0; i < nombreListe; ++i) {
@@ -50,10 +49,10 @@ bool Monde::mettreAJour() {
       son->pauserMusique();
     particules.viderParticules();
     if (Personnage* p = joueurFinal()) {
-      p->setBlesse(false);
+      p->setBlesse(false, horloge.temps());
       p->setOrientation(Orientation::BAS);
       p->enMouvement = false;
-      p->relacherAttaque();
+      p->relacherAttaque(horloge.temps());
       p->setOrientation(Orientation::BAS);
     }
   }
@@ -64,7 +63,7 @@ bool Monde::mettreAJour() {
 
 void Monde::avancerToujours() {
   niveau.changerCarte(*this);
-  particules.mettreAJourParticules(Temps::pasDeTemps(), partie.hasard);
+  particules.mettreAJourParticules(horloge.pas, partie.hasard);
 }
 
 Personnage* Monde::joueurFinal() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Empreinte.h"
+#include "base/HorlogeJeu.h"
 #include "base/Partie.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -30,8 +31,8 @@ struct SuiviJoueurs {
 // one game to the next ("Recommencer"); the rest is made anew for each game.
 class Monde {
 public:
-  // Four new characters, empty lists, no level read yet.
-  explicit Monde(Son* son = nullptr);
+  // Four new characters, empty lists, no level read yet, on this clock.
+  explicit Monde(Son* son = nullptr, const HorlogeJeu& horloge = HorlogeJeu{});
   // A new game for the characters and effects of the last one.
   Monde(Son* son, std::vector<Personnage> joueurs, Effets effets);
   Monde(const Monde&) = delete;
@@ -73,6 +74,8 @@ public:
   SuiviJoueurs suivi;
   // The seed, the rules and the random generator of this game.
   Partie partie;
+  // Its clock: the frame's tick count, the time paused, the step's length.
+  HorlogeJeu horloge;
 };
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,

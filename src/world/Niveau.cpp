@@ -227,9 +227,9 @@ int Niveau::getFondCarte(int indiceCarte) const {
   return carteValide(indiceCarte) ? fonds[indiceCarte] : 0;
 }
 
-void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard) {
+void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard, float maintenant) {
   std::printf("Chargement de la carte ... ");
-  arriveeCarte = tempsJeu(); // the party stands on the first screen
+  arriveeCarte = maintenant; // the party stands on the first screen
 
   // The whole world floor, code 0; the store keeps its one allocation.
   cases.assign(NB_CASES, Case{});
@@ -238,7 +238,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard) {
       for (int l = 0; l < LIGNES_CARTE; ++l)
         initialiserCase(caseCarte(s, c, l), 0, s,
                         SDL_Rect{c * TAILLE_CASE, l * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE},
-                        nullptr, nullptr, false, hasard);
+                        nullptr, nullptr, false, hasard, maintenant);
   decalageX = 0;
   decalageY = 0;
   transition = false;
@@ -246,7 +246,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard) {
   std::string texte;
   bool absent = false;
   if (lireFichier(cheminNiveau, &texte, &absent)) {
-    lireTexteNiveau(texte, ennemis, butins, hasard);
+    lireTexteNiveau(texte, ennemis, butins, hasard, maintenant);
   } else {
     // A missing world is written with its defaults (never into the shared
     // tree of a system install); one that exists but cannot be read is left
@@ -261,7 +261,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard) {
   std::printf("\n%s\n", cheminCompagnon.c_str());
 
   if (lireFichier(cheminCompagnon, &texte, &absent)) {
-    lireTexteCompagnon(texte, ennemis, hasard);
+    lireTexteCompagnon(texte, ennemis, hasard, maintenant);
   } else if (absent && !Donnees::installees()) {
     Donnees::ecrireAtomique(cheminCompagnon, "");
   }
@@ -272,14 +272,14 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard) {
 }
 
 void Niveau::lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins,
-                             Hasard& hasard) {
+                             Hasard& hasard, float maintenant) {
   LecteurLignes lignes(texte);
   for (colonneCarte = 0; colonneCarte < NB_COLONNES_MONDE; ++colonneCarte) {
     for (ligneCarte = 0; ligneCarte < NB_LIGNES_MONDE; ++ligneCarte) {
       fonds[getIndiceCarte()] = lignes.suivante();
       for (int c = 0; c < COLONNES_CARTE; ++c)
         for (int l = 0; l < LIGNES_CARTE; ++l)
-          lireCase(lignes.suivante(), c, l, butins, ennemis, hasard);
+          lireCase(lignes.suivante(), c, l, butins, ennemis, hasard, maintenant);
       lignes.suivante(); // the separator "-"
     }
   }
@@ -287,7 +287,8 @@ void Niveau::lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins*
   ligneCarte = 0;
 }
 
-void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard) {
+void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard,
+                                float maintenant) {
   LecteurCompagnon lecteur(texte);
   long long v[4] = {0, 0, 0, 0};
   while (lecteur.entree(v)) {
@@ -296,22 +297,23 @@ void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasa
     const int x = static_cast<int>(borner(v[2], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
     const int y = static_cast<int>(borner(v[3], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
     if (ennemis)
-      ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y, hasard);
+      ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y, hasard, maintenant);
   }
 }
 
 bool Niveau::lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,
-                      Hasard& hasard) {
+                      Hasard& hasard, float maintenant) {
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return true;
   initialiserCase(caseCarte(getIndiceCarte(), colonne, ligne), code, getIndiceCarte(),
                   SDL_Rect{colonne * TAILLE_CASE, ligne * TAILLE_CASE, TAILLE_CASE, TAILLE_CASE},
-                  butins, ennemis, true, hasard);
+                  butins, ennemis, true, hasard, maintenant);
   return true;
 }
 
 void Niveau::initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place, Butins *butins,
-                             Ennemis *ennemis, bool depuisFichier, Hasard &hasard) {
+                             Ennemis *ennemis, bool depuisFichier, Hasard &hasard,
+                             float maintenant) {
   const int x = place.x, y = place.y;
   int colision = SOL;
   int nbImages = 1;
@@ -353,22 +355,22 @@ void Niveau::initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place,
   c.imageAffichee = 0;
   if (periodeFixee) {
     c.periodeAnimation = periode;
-    c.debutAnimation = tempsJeu();
+    c.debutAnimation = maintenant;
     c.imageCourante = 0;
   }
 
   if (code == 25) {
     // A key lies on the cell; the cell itself is plain floor from now on.
     if (depuisFichier && butins)
-      butins->ajouterButin(BUTIN_CLE, indiceCarte, x, y, 0, 0, 0);
+      butins->ajouterButin(BUTIN_CLE, indiceCarte, x, y, 0, 0, 0, maintenant);
     c.code = 0;
   } else if (code == 45 && depuisFichier) {
     // The shop: the merchant above the counter and the two items for sale.
     if (ennemis)
-      ennemis->ajouterEnnemi(7, indiceCarte, x + 40, y - 100, hasard);
+      ennemis->ajouterEnnemi(7, indiceCarte, x + 40, y - 100, hasard, maintenant);
     if (butins) {
-      butins->ajouterButin(3, indiceCarte, x + 4, y, 0, 0, 1);
-      butins->ajouterButin(4, indiceCarte, x + 63, y, 0, 0, 1);
+      butins->ajouterButin(3, indiceCarte, x + 4, y, 0, 0, 1, maintenant);
+      butins->ajouterButin(4, indiceCarte, x + 63, y, 0, 0, 1, maintenant);
     }
   }
 }
@@ -389,11 +391,10 @@ int Niveau::getImageCase(int colonne, int ligne) const {
   return getCaseCarte(getIndiceCarte(), colonne, ligne).imageAffichee;
 }
 
-void Niveau::animerCases() {
+void Niveau::animerCases(float maintenant) {
   const int carte = getIndiceCarte();
   if (!carteValide(carte))
     return;
-  const float maintenant = tempsJeu();
   for (int colonne = 0; colonne < COLONNES_CARTE; ++colonne) {
     for (int ligne = 0; ligne < LIGNES_CARTE; ++ligne) {
       Case& c = caseCarte(carte, colonne, ligne);
@@ -462,7 +463,7 @@ void Niveau::setCase(int colonne, int ligne, int code, int colision) {
 }
 
 bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son,
-                        Hasard& hasard) {
+                        Hasard& hasard, float maintenant) {
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return true;
   Case& c = caseCarte(getIndiceCarte(), colonne, ligne);
@@ -483,7 +484,7 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
                                   hasard);
     jouerSon(son, hasard.entre(100) > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
     if (hasard.entre(100) < 20 && butins)
-      butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0);
+      butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0, maintenant);
     // The broken remains stay drawn as tile 44.
     c.code = 44;
     c.colision = SOL;
@@ -499,7 +500,7 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
                                         .nombre = 5},
                                   hasard);
     if (butins)
-      butins->disperserButins(BUTIN_PIECE, s, x + 16, y + 16, 200, 200, 100, hasard);
+      butins->disperserButins(BUTIN_PIECE, s, x + 16, y + 16, 200, 200, 100, hasard, maintenant);
     c.code = 0;
     c.colision = SOL;
   }

@@ -58,20 +58,21 @@ public:
 
   // Reads data/level/0 and data/level/0M (writing the defaults when missing),
   // placing enemies, the merchant and loot. Starts on screen (0, 0).
-  void charger(Ennemis* ennemis, Butins* butins, Hasard& hasard);
+  void charger(Ennemis* ennemis, Butins* butins, Hasard& hasard, float maintenant);
   // The two texts charger reads, taken from memory. The world text gives the
   // background and the cells of every screen, one number a line (once it is
   // exhausted, the last value repeats); it starts again on screen (0, 0).
   // The companion text lists "pnj(type, carte, x, y);" entries.
   void lireTexteNiveau(const std::string& texte, Ennemis* ennemis, Butins* butins,
-                       Hasard& hasard);
-  void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard);
+                       Hasard& hasard, float maintenant);
+  void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard,
+                          float maintenant);
   bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,
-                Hasard& hasard);
+                Hasard& hasard, float maintenant);
   // The cell `code` at `place` (pixels) of screen `indiceCarte`; read from
   // the file, it also places what stands on it (loot, the merchant).
   void initialiserCase(Case &c, int code, int indiceCarte, SDL_Rect place, Butins *butins,
-                       Ennemis *ennemis, bool depuisFichier, Hasard &hasard);
+                       Ennemis *ennemis, bool depuisFichier, Hasard &hasard, float maintenant);
 
   // Queries on the current screen.
   int getCode(int colonne, int ligne) const;
@@ -80,7 +81,7 @@ public:
   int getImageCase(int colonne, int ligne) const;
   // Once a frame: the animated cells shown on the current screen move on
   // by one picture when their period is over.
-  void animerCases();
+  void animerCases(float maintenant);
   SDL_Rect getRectCase(int colonne, int ligne) const;
   int getFond() const;
   int getIndiceCarte() const { return ligneCarte * NB_COLONNES_MONDE + colonneCarte; }
@@ -108,7 +109,7 @@ public:
 
   void setCase(int colonne, int ligne, int code, int colision);
   bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son,
-                  Hasard& hasard);
+                  Hasard& hasard, float maintenant);
 
   // Once per frame: edge tests, gathering, scroll, arrival on a new screen.
   void changerCarte(Monde& monde);

@@ -82,7 +82,7 @@ void Niveau::changerCarte(Monde& monde) {
     return;
 
   for (Personnage& q : *joueurs)
-    q.relacherAttaque();
+    q.relacherAttaque(monde.horloge.temps());
 
   switch (direction) {
   case Orientation::BAS:
@@ -159,7 +159,7 @@ void Niveau::changerCarte(Monde& monde) {
     return;
 
   // Arrival: nothing of the old screen remains, the new enemies appear.
-  arriveeCarte = tempsJeu();
+  arriveeCarte = monde.horloge.temps();
   if (projectiles)
     projectiles->viderProjectiles();
   if (particules)

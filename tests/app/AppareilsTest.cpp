@@ -44,7 +44,7 @@ protected:
     Temps::initialiser();
     services = std::make_unique<support::Services>();
     for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+      joueurs.emplace_back(i, 320, 240, tempsJeu());
     personnages = joueurs.data();
     script = std::make_unique<Scenario>();
   }

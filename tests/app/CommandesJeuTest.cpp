@@ -65,6 +65,7 @@ protected:
   }
   bool trame(std::vector<Bouton>* menu = nullptr, bool permission = true) {
     std::vector<Bouton> vide;
+    suivreHorloge(monde);
     return ev()->gererEntreesJeu(monde, services->affichage.get(), menu ? menu : &vide,
                                  permission);
   }
@@ -78,14 +79,14 @@ protected:
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::Services> services;
-  Monde monde; // its four characters
+  Monde monde{nullptr, horlogeEssai()}; // its four characters
   Niveau& niveau = monde.niveau;
   Particules& particules = monde.particules;
 };
 
 TEST_F(CommandesJeu, PauseBasculeUneFoisParAppui) {
   joueur(0).choisirClasse(GUERRIER);
-  Temps::reglerTempsPause(250);
+  monde.horloge.tempsPause = 250;
   pousserTouche(SDL_SCANCODE_ESCAPE, true);
   ASSERT_TRUE(trame());
   EXPECT_TRUE(ev()->estEnPause());
@@ -93,11 +94,12 @@ TEST_F(CommandesJeu, PauseBasculeUneFoisParAppui) {
   EXPECT_TRUE(son()->getPauseDemandee());
   // The pause began at this frame: what is paused from now on is counted
   // on top of the 250 ms paused before.
-  const float jeuAvant = tempsJeu();
+  const float jeuAvant = monde.horloge.temps();
   horloge.avancer(100);
-  Temps::compterPause();
-  EXPECT_FLOAT_EQ(Temps::tempsPause(), 350);
-  EXPECT_FLOAT_EQ(tempsJeu(), jeuAvant);
+  suivreHorloge(monde);
+  monde.horloge.compterPause();
+  EXPECT_FLOAT_EQ(monde.horloge.tempsPause, 350);
+  EXPECT_FLOAT_EQ(monde.horloge.temps(), jeuAvant);
 
   // Still held: no flicker.
   horloge.avancer(16);
@@ -159,7 +161,7 @@ TEST_F(CommandesJeu, LeJoueur3PassesEnDuelDepuisLaPause) {
   ASSERT_TRUE(trame());
   EXPECT_EQ(lignesDuel(sortie.fin()), "Activation PVP pour 2\nActivation PVP pour 2\n");
   EXPECT_EQ(joueur(2).camp, 4);
-  EXPECT_EQ(joueur(2).debutDuel, tempsJeu()); // the mark restarts every frame
+  EXPECT_EQ(joueur(2).debutDuel, monde.horloge.temps()); // the mark restarts every frame
   EXPECT_EQ(fois(son()->sonsJoues(), 18), 1); // only while the camp was still 0
   EXPECT_EQ(joueur(0).camp, 0);
   EXPECT_TRUE(ev()->getAction(2 * ACTIONS_PAR_JOUEUR + SECONDAIRE)); // not spent
@@ -242,7 +244,7 @@ TEST_F(CommandesJeu, DirectionsEtPriorites) {
   for (const CasMarche& c : cas) {
     SCOPED_TRACE(c.nom);
     Personnage& p = joueur(0);
-    p = Personnage(0, 320, 240);
+    p = Personnage(0, 320, 240, tempsJeu());
     p.choisirClasse(c.classe);
     for (int a = 0; a < NB_ACTIONS; ++a)
       tenir(0, a, false);

@@ -87,7 +87,7 @@ protected:
   void nouveauxPersonnages() {
     joueurs.clear();
     for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+      joueurs.emplace_back(i, 320, 240, tempsJeu());
     personnages = joueurs.data();
   }
   int jouer() {
@@ -323,7 +323,7 @@ TEST_F(JeuTest, LaPauseNAvancePasLeTempsDeJeu) {
   bool blesseApres = false, blesseBienPlusTard = true;
   script->action(a, [&] {
     avant = tempsJeu();
-    joueur(0).setBlesse(true); // 400 ms of hurt from now
+    joueur(0).setBlesse(true, tempsJeu()); // 400 ms of hurt from now
   });
   script->appui(a, ECHAP);
   script->action(a + 30, [&] { pendant = tempsJeu(); });

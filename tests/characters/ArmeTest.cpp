@@ -29,41 +29,41 @@ TEST(Arme, LeCatalogueACinqEntrees) {
 TEST(Arme, LesPhasesDuCoupSuiventLeTempsDeJeu) {
   support::HorlogeManuelle horloge;
   Temps::initialiser();
-  Personnage p(0, 100, 100);
+  Personnage p(0, 100, 100, tempsJeu());
   p.choisirClasse(VOLEUR); // 50 ms: a phase every 50/3 ms
-  p.lancerAttaque(true);
+  p.lancerAttaque(true, tempsJeu());
   EXPECT_EQ(p.phaseAttaque, 0);
 
   horloge.avancer(16);
-  p.avancerPhaseAttaque();
+  p.avancerPhaseAttaque(tempsJeu());
   EXPECT_EQ(p.phaseAttaque, 0);
 
   const int suite[] = {1, 2, 4, 3, 3};
   for (int attendue : suite) {
     horloge.avancer(17);
-    p.avancerPhaseAttaque();
+    p.avancerPhaseAttaque(tempsJeu());
     EXPECT_EQ(p.phaseAttaque, attendue);
   }
 
   // Paused: the tick counter runs on, game time does not.
-  p.lancerAttaque(true);
+  p.lancerAttaque(true, tempsJeu());
   horloge.avancer(1000);
   Temps::reglerTempsPause(Temps::tempsPause() + 1000);
-  p.avancerPhaseAttaque();
+  p.avancerPhaseAttaque(tempsJeu());
   EXPECT_EQ(p.phaseAttaque, 0);
   horloge.avancer(17);
-  p.avancerPhaseAttaque();
+  p.avancerPhaseAttaque(tempsJeu());
   EXPECT_EQ(p.phaseAttaque, 1);
 
   // A jump drops the phase even though the key is still engaged.
   p.hauteurSaut = 5;
-  p.avancerPhaseAttaque();
+  p.avancerPhaseAttaque(tempsJeu());
   EXPECT_EQ(p.phaseAttaque, -1);
   EXPECT_TRUE(p.enAttaque);
 
   p.hauteurSaut = 0;
-  p.relacherAttaque();
-  p.avancerPhaseAttaque();
+  p.relacherAttaque(tempsJeu());
+  p.avancerPhaseAttaque(tempsJeu());
   EXPECT_EQ(p.phaseAttaque, -1);
   Temps::initialiser();
 }
@@ -94,7 +94,7 @@ TEST(Arme, PlacementDeLArme) {
       {-1, 2, true, 1, 0, 0, 0, 0},
   };
   support::HorlogeManuelle horloge;
-  Personnage p(0, 100, 100);
+  Personnage p(0, 100, 100, tempsJeu());
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << "phase " << c.phase << " facing " << c.orientation);
     p.enAttaque = c.phase != -1;
@@ -125,7 +125,7 @@ TEST(Arme, LaZoneDeFrappeNeDependQueDeLOrientation) {
       {86, 70, 65, 30},  // up
   };
   support::HorlogeManuelle horloge;
-  Personnage p(0, 100, 100);
+  Personnage p(0, 100, 100, tempsJeu());
   for (int o = 0; o < 4; ++o) {
     for (int phase : {-1, 0, 1, 2, 4, 3}) {
       SCOPED_TRACE(testing::Message() << "facing " << o << " phase " << phase);

@@ -46,6 +46,7 @@ TEST(Attaque, LeCoupOuvreLeCoupEtMontreLaTaillade) {
     essai::Monde m;
     Personnage& p = pret(m, VOLEUR, c.orientation, 100);
     p.setVitesse(110, 110);
+    suivreHorloge(m.monde);
     p.attaque(m.monde);
     ASSERT_EQ(m.effets.getNombre(), 1);
     const Effet& e = m.effets.get(0);
@@ -89,6 +90,7 @@ TEST(Attaque, UnCoupNeCommencePasNImporteQuand) {
     p.enAttaque = c.enAttaque;
     p.enDefense = c.enDefense;
     p.phaseAttaque = c.phase;
+    suivreHorloge(m.monde);
     p.attaque(m.monde);
     EXPECT_EQ(p.energie, 100);
     EXPECT_EQ(p.phaseAttaque, c.phase);
@@ -143,6 +145,7 @@ TEST(Attaque, CeQueLanceChaqueArme) {
     essai::Monde m;
     Personnage& p = pret(m, c.classe, c.orientation, c.energie);
     p.camp = 3;
+    suivreHorloge(m.monde);
     p.attaque(m.monde);
     EXPECT_EQ(p.energie, c.energieApres);
     verifierTirs(m.projectiles, c.tirs, 3);
@@ -153,16 +156,16 @@ TEST(Attaque, CeQueLanceChaqueArme) {
 TEST(Attaque, LaChargeEstPreteApresUneSeconde) {
   essai::Monde m;
   Personnage& p = pret(m, GUERRIER, 0, 100);
-  p.lancerAttaque(true);
+  p.lancerAttaque(true, tempsJeu());
   m.horloge.avancer(900);
-  EXPECT_FALSE(p.chargePrete());
+  EXPECT_FALSE(p.chargePrete(tempsJeu()));
   m.horloge.avancer(100);
-  EXPECT_FALSE(p.chargePrete());
+  EXPECT_FALSE(p.chargePrete(tempsJeu()));
   m.horloge.avancer(1);
-  EXPECT_TRUE(p.chargePrete());
+  EXPECT_TRUE(p.chargePrete(tempsJeu()));
 
   m.horloge.avancer(50);
-  p.relacherAttaque();
+  p.relacherAttaque(tempsJeu());
   EXPECT_FALSE(p.enAttaque);
   EXPECT_FLOAT_EQ(p.debutRecharge, tempsJeu());
 }
@@ -228,6 +231,7 @@ TEST(AttaqueSimple, CeQueLanceChaqueCharge) {
     SCOPED_TRACE(c.nom);
     essai::Monde m;
     Personnage& p = pret(m, c.classe, c.orientation, c.energie);
+    suivreHorloge(m.monde);
     p.attaqueSimple(m.monde);
     EXPECT_EQ(p.energie, c.energieApres);
     verifierTirs(m.projectiles, c.tirs, 0);
@@ -242,11 +246,13 @@ TEST(AttaqueSimple, UneArmeSansChargePrevientEtGardeLEnergieDepensee) {
   p.prendreArme(4);
   ASSERT_EQ(p.arme.typeArme, 5);
 
+  suivreHorloge(m.monde);
   p.attaque(m.monde);
   EXPECT_EQ(m.projectiles.getNombre(), 0);
   EXPECT_EQ(p.energie, 100) << "the plain weapon's swing is free";
 
   support::CaptureSortie sortie;
+  suivreHorloge(m.monde);
   p.attaqueSimple(m.monde);
   EXPECT_EQ(sortie.fin(), "Attention, arme inconnu (attaqueSimple() - 5\n");
   EXPECT_EQ(p.energie, 80);

@@ -70,7 +70,7 @@ TEST(MiseAJour, LeReculSEteintSansChangerDeSigne) {
 TEST(MiseAJour, UnMortNeRecullePas) {
   essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
-  p.setPointsDeVie(0, &m.butins, 0, hasardEssai);
+  p.setPointsDeVie(0, &m.butins, 0, hasardEssai, tempsJeu());
   p.setRecul(300, 300);
   p.setVitesse(110, 0);
   for (int i = 0; i < 5; ++i)
@@ -132,7 +132,7 @@ TEST(MiseAJour, LEnergieNeBougeQuUneFoisPar200ms) {
 TEST(MiseAJour, LaMarqueDeDuelDure30Secondes) {
   essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
-  p.prendreDuel(2);
+  p.prendreDuel(2, tempsJeu());
   m.trame(p, 30000);
   EXPECT_EQ(p.camp, 2);
   m.trame(p, 1);
@@ -142,7 +142,7 @@ TEST(MiseAJour, LaMarqueDeDuelDure30Secondes) {
 TEST(MiseAJour, LeSautMonteRetombeEtAnnuleLeCoup) {
   essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
-  p.setObjetSecondaire(4);
+  p.setObjetSecondaire(4, tempsJeu());
 
   // Without the key nothing happens.
   m.trame(p);
@@ -153,7 +153,7 @@ TEST(MiseAJour, LeSautMonteRetombeEtAnnuleLeCoup) {
   EXPECT_FLOAT_EQ(p.vitesseSaut, -210);
   p.demandeAction = -1;
   p.energie = 100;
-  p.lancerAttaque(true);
+  p.lancerAttaque(true, tempsJeu());
 
   int hauteurMax = 0, trames = 0;
   bool enLAir = true;
@@ -207,6 +207,7 @@ TEST(MiseAJour, LeCoupDansLaMiseAJourCasseUnBuisson) {
   p.orientation = 2;
   m.niveau.setCase(4, 3, 43, CASSABLE); // in the reach box to the right
   p.energie = 50;
+  suivreHorloge(m.monde);
   p.attaque(m.monde);
   m.trame(p);
   EXPECT_EQ(m.niveau.getColision(4, 3), SOL);

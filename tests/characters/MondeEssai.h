@@ -17,7 +17,7 @@ struct Monde {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<Son> son = nouveauSon();
-  ::Monde monde{son.get()}; // the characters are made on the manual clock
+  ::Monde monde{son.get(), horlogeEssai()}; // the characters are made on the manual clock
 
   // The world's parts, under their usual names.
   Ennemis& ennemis = monde.ennemis;
@@ -49,6 +49,7 @@ struct Monde {
   void trame(Personnage& p, unsigned ms = TRAME) {
     horloge.avancer(ms);
     Temps::reglerPasDeTemps(ms / 1000.0f);
+    suivreHorloge(monde);
     p.mettreAJour(monde);
   }
 

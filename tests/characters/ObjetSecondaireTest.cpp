@@ -29,7 +29,7 @@ TEST(ObjetSecondaire, LaTableDesObjets) {
   support::HorlogeManuelle horloge;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.type);
-    const ObjetSecondaire o = creerObjetSecondaire(c.type);
+    const ObjetSecondaire o = creerObjetSecondaire(c.type, tempsJeu());
     EXPECT_EQ(o.type, c.type);
     EXPECT_EQ(o.nom, c.nom);
     EXPECT_EQ(o.description, c.description);
@@ -44,12 +44,12 @@ TEST(ObjetSecondaire, LaTableDesObjets) {
 TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
   essai::Monde m;
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
-  p.setObjetSecondaire(3);
-  p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
+  p.setObjetSecondaire(3, tempsJeu());
+  p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai, tempsJeu());
   EXPECT_EQ(m.particules.getNombre(), 0);
 
   m.horloge.avancer(51);
-  p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
+  p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai, tempsJeu());
   ASSERT_EQ(m.particules.getNombre(), 2);
   const Particule& gauche = m.particules.get(0);
   const Particule& droite = m.particules.get(1);
@@ -66,7 +66,7 @@ TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
   // About every 50 ms, standing still or not.
   for (int i = 0; i < 4; ++i) {
     m.horloge.avancer(51);
-    p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
+    p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai, tempsJeu());
   }
   EXPECT_EQ(m.particules.getNombre(), 10);
 
@@ -74,7 +74,7 @@ TEST(ObjetSecondaire, LeNuageSouffleDeuxBouffeesSousLesPieds) {
   p.reinitialiser();
   for (int i = 0; i < 4; ++i) {
     m.horloge.avancer(51);
-    p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai);
+    p.objetSecondaire.mettreAJourObjet(&p, &m.particules, hasardEssai, tempsJeu());
   }
   EXPECT_EQ(m.particules.getNombre(), 10);
 }
@@ -91,21 +91,21 @@ TEST(ObjetSecondaire, SeulSaFerPeurFaitSauterEtDepuisLeSol) {
   support::HorlogeManuelle horloge;
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.hauteurSaut << " " << c.demande);
-    Personnage p(0, 100, 100);
-    p.setObjetSecondaire(c.type);
+    Personnage p(0, 100, 100, tempsJeu());
+    p.setObjetSecondaire(c.type, tempsJeu());
     p.hauteurSaut = c.hauteurSaut;
     p.demandeAction = c.demande;
     p.setVitesseSaut(-50);
-    p.objetSecondaire.mettreAJourObjet(&p, nullptr, hasardEssai);
+    p.objetSecondaire.mettreAJourObjet(&p, nullptr, hasardEssai, tempsJeu());
     EXPECT_FLOAT_EQ(p.vitesseSaut, c.saute ? -210.0f : -50.0f);
   }
 
   // A new game takes the item away: the jump goes with it.
-  Personnage p(0, 100, 100);
-  p.setObjetSecondaire(4);
+  Personnage p(0, 100, 100, tempsJeu());
+  p.setObjetSecondaire(4, tempsJeu());
   p.reinitialiser();
   p.demandeAction = 1;
-  p.objetSecondaire.mettreAJourObjet(&p, nullptr, hasardEssai);
+  p.objetSecondaire.mettreAJourObjet(&p, nullptr, hasardEssai, tempsJeu());
   EXPECT_FLOAT_EQ(p.vitesseSaut, 0);
 }
 

@@ -9,7 +9,7 @@ namespace {
 TEST(Personnage, UnNouveauPersonnageEstPretAJouer) {
   support::HorlogeManuelle horloge;
   support::CaptureSortie sortie;
-  Personnage p(2, 320, 240);
+  Personnage p(2, 320, 240, tempsJeu());
   EXPECT_EQ(sortie.fin(), "Creation du personnage... OK\n");
 
   EXPECT_EQ(p.numeroJoueur, 2);
@@ -51,7 +51,7 @@ TEST(Personnage, ChoisirClasseDonneLesValeursDeLaClasse) {
   support::HorlogeManuelle horloge;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.classe);
-    Personnage p(0, 320, 240);
+    Personnage p(0, 320, 240, tempsJeu());
     p.pointsDeVie = 3;
     p.choisirClasse(c.classe);
     EXPECT_TRUE(p.enJeu);
@@ -67,7 +67,7 @@ TEST(Personnage, ChoisirClasseDonneLesValeursDeLaClasse) {
   }
 
   // An unknown class changes none of the values, but still joins the game.
-  Personnage p(0, 320, 240);
+  Personnage p(0, 320, 240, tempsJeu());
   p.pointsDeVie = 3;
   p.choisirClasse(7);
   EXPECT_TRUE(p.enJeu);
@@ -80,18 +80,18 @@ TEST(Personnage, ChoisirClasseDonneLesValeursDeLaClasse) {
 TEST(Personnage, SetPointsDeVieBorneEtTueUneSeuleFois) {
   essai::Monde m;
   Personnage& p = m.joueur(0, MAGE, 100, 100);
-  EXPECT_FALSE(p.setPointsDeVie(20, &m.butins, 0, hasardEssai));
+  EXPECT_FALSE(p.setPointsDeVie(20, &m.butins, 0, hasardEssai, tempsJeu()));
   EXPECT_EQ(p.pointsDeVie, 8);
 
   p.setArgent(30);
-  EXPECT_TRUE(p.setPointsDeVie(0, &m.butins, 0, hasardEssai));
+  EXPECT_TRUE(p.setPointsDeVie(0, &m.butins, 0, hasardEssai, tempsJeu()));
   EXPECT_FALSE(p.vivant);
   EXPECT_FLOAT_EQ(p.delaiResurrection, 10000);
   const int pieces = m.butins.getNombre();
   EXPECT_EQ(pieces, 3);
 
   // Dead already: no second death, no second delay, no more coins.
-  EXPECT_TRUE(p.setPointsDeVie(-3, &m.butins, 0, hasardEssai));
+  EXPECT_TRUE(p.setPointsDeVie(-3, &m.butins, 0, hasardEssai, tempsJeu()));
   EXPECT_FLOAT_EQ(p.delaiResurrection, 10000);
   EXPECT_EQ(m.butins.getNombre(), pieces);
 }
@@ -108,7 +108,7 @@ TEST(Personnage, LaMortRepandLesPieces) {
     p.camp = 3;
     p.enAttaque = true;
     p.setArgent(c.argent);
-    p.mourir(&m.butins, 17, hasardEssai);
+    p.mourir(&m.butins, 17, hasardEssai, tempsJeu());
     EXPECT_EQ(p.argent, c.restantes);
     EXPECT_EQ(m.butins.getNombre(), c.repandues);
     for (int i = 0; i < m.butins.getNombre(); ++i) {
@@ -134,22 +134,22 @@ TEST(Personnage, LeDelaiDeResurrectionDoubleJusquA30Secondes) {
   const float attendus[] = {10000, 20000, 30000, 30000};
   for (float delai : attendus) {
     SCOPED_TRACE(delai);
-    p.setPointsDeVie(0, &m.butins, 0, hasardEssai);
+    p.setPointsDeVie(0, &m.butins, 0, hasardEssai, tempsJeu());
     EXPECT_FLOAT_EQ(p.delaiResurrection, delai);
     m.horloge.avancer(2500);
-    EXPECT_EQ(p.secondesAvantResurrection(), static_cast<int>(delai - 2500) / 1000);
+    EXPECT_EQ(p.secondesAvantResurrection(tempsJeu()), static_cast<int>(delai - 2500) / 1000);
     m.horloge.avancer(static_cast<unsigned>(delai) - 2500);
-    p.verifierResurrection();
+    p.verifierResurrection(tempsJeu());
     EXPECT_FALSE(p.vivant) << "the delay is a strict bound";
     m.horloge.avancer(1);
-    p.verifierResurrection();
+    p.verifierResurrection(tempsJeu());
     EXPECT_TRUE(p.vivant);
     EXPECT_EQ(p.pointsDeVie, 4);
   }
 
   p.setArgent(40);
   p.cles = 2;
-  p.setObjetSecondaire(3);
+  p.setObjetSecondaire(3, tempsJeu());
   p.setPosition(500, 50);
   p.reinitialiser();
   EXPECT_FLOAT_EQ(p.delaiResurrection, 5000);
@@ -160,13 +160,13 @@ TEST(Personnage, LeDelaiDeResurrectionDoubleJusquA30Secondes) {
   EXPECT_EQ(p.objetSecondaire.type, -1);
   EXPECT_EQ(p.x, 320);
   EXPECT_EQ(p.y, 240);
-  p.setPointsDeVie(0, &m.butins, 0, hasardEssai);
+  p.setPointsDeVie(0, &m.butins, 0, hasardEssai, tempsJeu());
   EXPECT_FLOAT_EQ(p.delaiResurrection, 10000);
 }
 
 TEST(Personnage, LArgentPlafonneA9999) {
   support::HorlogeManuelle horloge;
-  Personnage p(0, 0, 0);
+  Personnage p(0, 0, 0, tempsJeu());
   const int cas[][2] = {{12345, 9999}, {10000, 9999}, {9999, 9999}, {500, 500}, {0, 0}};
   for (const auto& c : cas) {
     p.setArgent(c[0]);
@@ -176,8 +176,8 @@ TEST(Personnage, LArgentPlafonneA9999) {
 
 TEST(Personnage, LeCollierBriseAjouteUnQuartTronque) {
   support::HorlogeManuelle horloge;
-  Personnage p(0, 0, 0);
-  p.setObjetSecondaire(1);
+  Personnage p(0, 0, 0, tempsJeu());
+  p.setObjetSecondaire(1, tempsJeu());
   const int cas[][2] = {{1, 1}, {3, 3}, {4, 5}, {8, 10}};
   for (const auto& c : cas) {
     p.degatsCorps = p.degatsTir = c[0];
@@ -194,7 +194,7 @@ TEST(Personnage, LeCollierBriseAjouteUnQuartTronque) {
 
 TEST(Personnage, BoiteDeColisionEtRectangle) {
   support::HorlogeManuelle horloge;
-  Personnage p(0, 100, 200);
+  Personnage p(0, 100, 200, tempsJeu());
   const SDL_Rect b = p.boiteColision();
   EXPECT_EQ(b.x, 103);
   EXPECT_EQ(b.y, 216);
@@ -204,7 +204,7 @@ TEST(Personnage, BoiteDeColisionEtRectangle) {
   EXPECT_EQ(p.boite.y, 216);
 
   // Drawn by feet: the higher bottom line comes first.
-  Personnage haut(1, 100, 150);
+  Personnage haut(1, 100, 150, tempsJeu());
   EXPECT_TRUE(avantParPieds(haut, p));
   EXPECT_FALSE(avantParPieds(p, haut));
   EXPECT_FALSE(avantParPieds(p, p));
@@ -236,31 +236,31 @@ TEST(Personnage, BoiteDeColisionEtRectangle) {
 
 TEST(Personnage, UnMinuteurDureSaDureePuisSEteint) {
   support::HorlogeManuelle horloge;
-  Personnage p(0, 0, 0);
-  EXPECT_FALSE(p.minuteurActif(0));
-  p.lancerMinuteur(0, 300);
-  EXPECT_TRUE(p.minuteurActif(0));
+  Personnage p(0, 0, 0, tempsJeu());
+  EXPECT_FALSE(p.minuteurActif(0, tempsJeu()));
+  p.lancerMinuteur(0, 300, tempsJeu());
+  EXPECT_TRUE(p.minuteurActif(0, tempsJeu()));
   horloge.avancer(300);
-  EXPECT_TRUE(p.minuteurActif(0));
+  EXPECT_TRUE(p.minuteurActif(0, tempsJeu()));
   horloge.avancer(1);
-  EXPECT_FALSE(p.minuteurActif(0));
+  EXPECT_FALSE(p.minuteurActif(0, tempsJeu()));
   for (int i = 0; i < 3; ++i) {
     horloge.avancer(400);
-    EXPECT_FALSE(p.minuteurActif(0));
+    EXPECT_FALSE(p.minuteurActif(0, tempsJeu()));
   }
 
   // Not asked for a long time: off at the first call.
-  p.lancerMinuteur(2, 300);
+  p.lancerMinuteur(2, 300, tempsJeu());
   horloge.avancer(50000);
-  EXPECT_FALSE(p.minuteurActif(2));
-  EXPECT_FALSE(p.minuteurActif(2));
-  EXPECT_FALSE(p.minuteurActif(1));
+  EXPECT_FALSE(p.minuteurActif(2, tempsJeu()));
+  EXPECT_FALSE(p.minuteurActif(2, tempsJeu()));
+  EXPECT_FALSE(p.minuteurActif(1, tempsJeu()));
 
   // Only slots 0 to 4 exist: any other number is ignored, never indexed.
-  p.lancerMinuteur(5, 300);
-  p.lancerMinuteur(-1, 300);
-  EXPECT_FALSE(p.minuteurActif(5));
-  EXPECT_FALSE(p.minuteurActif(-1));
+  p.lancerMinuteur(5, 300, tempsJeu());
+  p.lancerMinuteur(-1, 300, tempsJeu());
+  EXPECT_FALSE(p.minuteurActif(5, tempsJeu()));
+  EXPECT_FALSE(p.minuteurActif(-1, tempsJeu()));
 }
 
 TEST(Personnage, EncaisserBloqueEnDefense) {
@@ -277,7 +277,7 @@ TEST(Personnage, EncaisserBloqueEnDefense) {
 
 TEST(Personnage, UnCoupFiniEtTenuFigeLOrientation) {
   support::HorlogeManuelle horloge;
-  Personnage p(0, 0, 0);
+  Personnage p(0, 0, 0, tempsJeu());
   p.setOrientation(2);
   EXPECT_EQ(p.orientation, 2);
   p.enAttaque = true;

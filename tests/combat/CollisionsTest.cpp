@@ -89,22 +89,22 @@ TEST(CollisionCarte, LeNuageMagiqueFranchitLEauPasLesMurs) {
   Personnage& q = m.joueur(1, GUERRIER, 310, 150);
 
   EXPECT_TRUE(collisionCarte(&p, &m.niveau));
-  p.setObjetSecondaire(3);
-  q.setObjetSecondaire(3);
+  p.setObjetSecondaire(3, tempsJeu());
+  q.setObjetSecondaire(3, tempsJeu());
   EXPECT_FALSE(collisionCarte(&p, &m.niveau));
   EXPECT_TRUE(collisionCarte(&q, &m.niveau));
 
   // Swapped for another item, or lost: water blocks again at once.
-  p.setObjetSecondaire(4);
+  p.setObjetSecondaire(4, tempsJeu());
   EXPECT_TRUE(collisionCarte(&p, &m.niveau));
-  p.setObjetSecondaire(3);
+  p.setObjetSecondaire(3, tempsJeu());
   p.reinitialiser();
   p.setPosition(150, 150);
   EXPECT_TRUE(collisionCarte(&p, &m.niveau));
 
   // Walking onto the water with the cloud.
   Personnage& r = m.joueur(2, GUERRIER, 100, 150);
-  r.setObjetSecondaire(3);
+  r.setObjetSecondaire(3, tempsJeu());
   for (int i = 0; i < 30; ++i)
     r.deplacer(2, 0, &m.niveau);
   EXPECT_EQ(r.x, 160);
@@ -115,7 +115,7 @@ TEST(CollisionObstacle, LEauArreteButinsEtEnnemis) {
   m.niveau.setCase(5, 5, 15, EAU);
   m.niveau.setCase(10, 5, 34, MUR);
   Objet o;
-  o.initialiserObjet(150, 150, 32, 32);
+  o.initialiserObjet(150, 150, 32, 32, tempsJeu());
   EXPECT_TRUE(collisionObstacle(&o, &m.niveau));
   EXPECT_EQ(o.boite.x, 153);
   EXPECT_EQ(o.boite.y, 166);
@@ -123,9 +123,9 @@ TEST(CollisionObstacle, LEauArreteButinsEtEnnemis) {
   EXPECT_EQ(o.boite.h, 16);
   o.hauteurSaut = 4;
   EXPECT_FALSE(collisionObstacle(&o, &m.niveau));
-  o.initialiserObjet(310, 150, 32, 32);
+  o.initialiserObjet(310, 150, 32, 32, tempsJeu());
   EXPECT_TRUE(collisionObstacle(&o, &m.niveau));
-  o.initialiserObjet(200, 300, 10, 10);
+  o.initialiserObjet(200, 300, 10, 10, tempsJeu());
   EXPECT_FALSE(collisionObstacle(&o, &m.niveau));
 }
 
@@ -136,9 +136,11 @@ struct Butinage : testing::Test {
   Personnage& p = m.joueur(0, GUERRIER, 100, 100);
   void poser(int type, int x = 110, int y = 110, int vx = 0, int vy = 0, int aVendre = 0,
              int carte = 0) {
-    m.butins.ajouterButin(type, carte, x, y, vx, vy, aVendre);
+    m.butins.ajouterButin(type, carte, x, y, vx, vy, aVendre, tempsJeu());
   }
-  bool ramasser() { return ramasserButins(&p, &m.niveau, &m.butins, m.son.get(), hasardEssai); }
+  bool ramasser() {
+    return ramasserButins(&p, &m.niveau, &m.butins, m.son.get(), hasardEssai, tempsJeu());
+  }
 };
 
 TEST_F(Butinage, ChaqueSorteDeButin) {
@@ -170,7 +172,7 @@ TEST_F(Butinage, UnCoeurSoigneOuDonneDeLEnergie) {
 
   const int cas[][2] = {{10, 14}, {14, 16}};
   for (const auto& c : cas) {
-    p.setPointsDeVie(c[0], &m.butins, 0, hasardEssai);
+    p.setPointsDeVie(c[0], &m.butins, 0, hasardEssai, tempsJeu());
     poser(BUTIN_COEUR);
     ramasser();
     EXPECT_EQ(p.pointsDeVie, c[1]);
@@ -249,7 +251,7 @@ TEST_F(Butinage, AcheterEnTenantUnObjetLeDepose) {
   poser(4, 110, 112, 0, 0, 1);
   ASSERT_EQ(m.butins.get(0).prix, 900);
   p.setArgent(1000);
-  p.setObjetSecondaire(3);
+  p.setObjetSecondaire(3, tempsJeu());
   p.demandeAction = 0;
   EXPECT_TRUE(ramasser());
   EXPECT_EQ(p.argent, 100);
@@ -376,7 +378,7 @@ TEST_F(Duel, SansMarqueLesJoueursNeSeBlessentPas) {
 TEST_F(Duel, UneMarqueBlesseTousLesAutres) {
   Personnage& r = m.joueur(2, MAGE, 345, 250);
   Personnage& s = m.joueur(3, VOLEUR, 330, 200);
-  p.prendreDuel(2);
+  p.prendreDuel(2, tempsJeu());
   EXPECT_TRUE(frapper());
   EXPECT_EQ(q.pointsDeVie, 13);
   EXPECT_EQ(r.pointsDeVie, 5);
@@ -395,8 +397,8 @@ TEST_F(Duel, UneMarqueBlesseTousLesAutres) {
 }
 
 TEST_F(Duel, DeuxMarquesDifferentesSeBlessent) {
-  p.prendreDuel(2);
-  q.prendreDuel(3);
+  p.prendreDuel(2, tempsJeu());
+  q.prendreDuel(3, tempsJeu());
   EXPECT_TRUE(frapper());
   EXPECT_EQ(q.pointsDeVie, 13);
 }
@@ -413,7 +415,7 @@ TEST_F(Duel, LaDefenseBloqueMaisRepousse) {
 TEST_F(Duel, UnCoupQuiTue) {
   q.camp = 3;
   q.setArgent(20);
-  q.setPointsDeVie(2, &m.butins, 0, hasardEssai);
+  q.setPointsDeVie(2, &m.butins, 0, hasardEssai, tempsJeu());
   EXPECT_TRUE(frapper());
   EXPECT_FALSE(q.vivant);
   EXPECT_EQ(m.sons(), std::vector<int>{4});

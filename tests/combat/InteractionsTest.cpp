@@ -29,7 +29,7 @@ struct Melee : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   std::unique_ptr<Son> son = nouveauSon();
-  Monde monde{son.get()}; // the characters are made on the manual clock
+  Monde monde{son.get(), horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;
@@ -38,6 +38,7 @@ struct Melee : testing::Test {
   std::vector<Personnage>& joueurs = monde.joueurs;
 
   Melee() {
+    suivreHorloge(monde);
     monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
@@ -61,10 +62,10 @@ struct Melee : testing::Test {
 
 TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
   for (int x : {100, 120, 140, 160})
-    ennemis.ajouterEnnemi(0, 0, x, 100, hasardEssai); // 1 hit point each
-  ennemis.ajouterEnnemi(0, 0, 400, 300, hasardEssai); // out of reach
+    ennemis.ajouterEnnemi(0, 0, x, 100, monde.partie.hasard, tempsJeu()); // 1 hit point each
+  ennemis.ajouterEnnemi(0, 0, 400, 300, monde.partie.hasard, tempsJeu()); // out of reach
   projectiles.ajouterProjectile(Tir{
-      .type = 0, .x = 90, .y = 90, .vx = 300, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
+      .type = 0, .x = 90, .y = 90, .vx = 300, .vy = 0, .degats = 1, .camp = 0, .perforant = true}, tempsJeu());
 
   EXPECT_TRUE(contreEnnemis(&joueurs[0]));
   ASSERT_EQ(ennemis.getNombre(), 1);
@@ -75,17 +76,17 @@ TEST_F(Melee, PiercingShotKillsAWholeRowInOnePass) {
 }
 
 TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
-  ennemis.ajouterEnnemi(1, 0, 400, 300, hasardEssai); // A, 20 hit points, far away
-  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai); // B, in the shot
+  ennemis.ajouterEnnemi(1, 0, 400, 300, monde.partie.hasard, tempsJeu()); // A, 20 hit points, far away
+  ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu()); // B, in the shot
   projectiles.ajouterProjectile(Tir{
-      .type = 0, .x = 90, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
+      .type = 0, .x = 90, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true}, tempsJeu());
 
   contreEnnemis(&joueurs[0]);
   EXPECT_EQ(ennemis.get(1).pointsDeVie, 19);
 
   // A goes: B takes index 0, and a newcomer C takes B's old index 1.
   ennemis.retirerEnnemi(0);
-  ennemis.ajouterEnnemi(1, 0, 120, 100, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 120, 100, monde.partie.hasard, tempsJeu());
   for (int passe = 0; passe < 3; ++passe)
     contreEnnemis(&joueurs[0]);
   EXPECT_EQ(ennemis.get(0).pointsDeVie, 19) << "B is hit once only";
@@ -93,10 +94,10 @@ TEST_F(Melee, PiercingShotHitsEachEnemyOnceWhateverIsRemovedBeforeIt) {
 }
 
 TEST_F(Melee, PlainShotStopsAtTheFirstEnemyWithAPuff) {
-  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
-  ennemis.ajouterEnnemi(1, 0, 105, 100, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
+  ennemis.ajouterEnnemi(1, 0, 105, 100, monde.partie.hasard, tempsJeu());
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 5, .x = 100, .y = 100, .vx = 500, .vy = 0, .degats = 2, .camp = 0});
+      Tir{.type = 5, .x = 100, .y = 100, .vx = 500, .vy = 0, .degats = 2, .camp = 0}, tempsJeu());
   contreEnnemis(&joueurs[0]);
   EXPECT_EQ(ennemis.get(0).pointsDeVie, 18);
   EXPECT_EQ(ennemis.get(1).pointsDeVie, 20);
@@ -114,10 +115,10 @@ TEST_F(Melee, TheBlowFollowsTheShotsVelocity) {
              {0, 300, 0, 400},   {0, 0, 0, 400},   {-5, 300, -400, 0}};
   for (const Cas& c : cas) {
     ennemis.vider();
-    ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
+    ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
     projectiles.viderProjectiles();
     projectiles.ajouterProjectileSimple(
-        Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 1, .camp = 0});
+        Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 1, .camp = 0}, tempsJeu());
     contreEnnemis(&joueurs[0]);
     EXPECT_EQ(ennemis.get(0).reculX, c.reculX) << c.vx << "," << c.vy;
     EXPECT_EQ(ennemis.get(0).reculY, c.reculY) << c.vx << "," << c.vy;
@@ -133,10 +134,10 @@ TEST_F(Melee, ShotsSpareFriendsTheMerchantOtherScreensAndHealingOrbs) {
              {1, 0, 3, 1, true}}; // a duelling player's shot hurts enemies too
   for (const Cas& c : cas) {
     ennemis.vider();
-    ennemis.ajouterEnnemi(c.type, c.carte, 100, 100, hasardEssai);
+    ennemis.ajouterEnnemi(c.type, c.carte, 100, 100, monde.partie.hasard, tempsJeu());
     projectiles.viderProjectiles();
     projectiles.ajouterProjectileSimple(Tir{
-        .type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = c.degats, .camp = c.campTir});
+        .type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = c.degats, .camp = c.campTir}, tempsJeu());
     const int avant = ennemis.get(0).pointsDeVie;
     EXPECT_EQ(contreEnnemis(&joueurs[0]), c.touche) << c.type << " " << c.campTir;
     EXPECT_EQ(ennemis.get(0).pointsDeVie, c.touche ? avant - c.degats : avant);
@@ -171,7 +172,8 @@ TEST_F(Melee, CellsStopBreakOrLetShotsThrough) {
                                       .vy = 0,
                                       .degats = 1,
                                       .camp = 0,
-                                      .perforant = c.perforant});
+                                      .perforant = c.perforant}, tempsJeu());
+    suivreHorloge(monde);
     projectilesContreCases(monde);
     EXPECT_EQ(projectiles.getNombre(), c.reste ? 1 : 0) << c.code << " " << c.perforant;
     EXPECT_EQ(niveau.getCode(3, 3), c.codeApres) << c.code;
@@ -190,9 +192,10 @@ TEST_F(Melee, APiercingShotBreaksEveryBushItCrossesAndStopsAtTheWall) {
                                     .vy = 0,
                                     .degats = 1,
                                     .camp = 0,
-                                    .perforant = true});
+                                    .perforant = true}, tempsJeu());
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 400, .y = 400, .vx = 0, .vy = 0, .degats = 1, .camp = 0}); // in the open
+      Tir{.type = 3, .x = 400, .y = 400, .vx = 0, .vy = 0, .degats = 1, .camp = 0}, tempsJeu()); // in the open
+  suivreHorloge(monde);
   projectilesContreCases(monde);
   EXPECT_EQ(niveau.getCode(3, 3), 44);
   EXPECT_EQ(niveau.getCode(4, 3), 44);
@@ -215,7 +218,7 @@ TEST_F(Melee, EnemyShotHurtsPushesAndIsGone) {
   for (const Cas& c : cas) {
     p.blesse = false;
     projectiles.ajouterProjectileSimple(
-        Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 2, .camp = 1});
+        Tir{.type = 3, .x = 100, .y = 100, .vx = c.vx, .vy = c.vy, .degats = 2, .camp = 1}, tempsJeu());
     EXPECT_TRUE(contreJoueur(p));
     pv -= 2;
     EXPECT_EQ(p.pointsDeVie, pv);
@@ -234,7 +237,7 @@ TEST_F(Melee, ShotsMissJumpersFriendsAndAreBlockedByTheShield) {
 
   p.hauteurSaut = 4; // in the air
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 2, .camp = 1});
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 2, .camp = 1}, tempsJeu());
   EXPECT_FALSE(contreJoueur(p));
   p.hauteurSaut = 0;
 
@@ -256,7 +259,7 @@ TEST_F(Melee, PiercingShotHurtsAPlayerOnceAndALethalOneKills) {
   Personnage& p = joueurs[0];
   p.setPosition(100, 84);
   projectiles.ajouterProjectile(Tir{
-      .type = 6, .x = 90, .y = 60, .vx = 300, .vy = 0, .degats = 3, .camp = 1, .perforant = true});
+      .type = 6, .x = 90, .y = 60, .vx = 300, .vy = 0, .degats = 3, .camp = 1, .perforant = true}, tempsJeu());
   for (int passe = 0; passe < 3; ++passe) {
     p.blesse = false;
     contreJoueur(p);
@@ -267,7 +270,7 @@ TEST_F(Melee, PiercingShotHurtsAPlayerOnceAndALethalOneKills) {
 
   p.pointsDeVie = 2;
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 3, .camp = 1});
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 3, .camp = 1}, tempsJeu());
   particules.viderParticules();
   contreJoueur(p);
   EXPECT_FALSE(p.vivant);
@@ -294,7 +297,7 @@ TEST_F(Melee, HealingOrbsHealOnlyWoundedFriends) {
     nombres.vider();
     son->viderSonsJoues();
     projectiles.ajouterProjectileSimple(
-        Tir{.type = 7, .x = 110, .y = 100, .vx = 75, .vy = 0, .degats = c.degats, .camp = c.camp});
+        Tir{.type = 7, .x = 110, .y = 100, .vx = 75, .vy = 0, .degats = c.degats, .camp = c.camp}, tempsJeu());
     contreJoueur(p);
     EXPECT_EQ(p.pointsDeVie, c.apres) << c.pointsDeVie;
     EXPECT_EQ(projectiles.getNombre(), c.detruit ? 0 : 1);
@@ -320,7 +323,7 @@ TEST_F(Melee, ASwingHitsEachEnemyOnceAndTheNextSwingAgain) {
   Personnage& p = joueurs[0];
   p.setPosition(200, 200);
   p.orientation = 2; // reach (228, 190, 30, 65)
-  ennemis.ajouterEnnemi(1, 0, 230, 200, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 230, 200, monde.partie.hasard, tempsJeu());
   auto frapper = [&] {
     return frapperEnnemis(&p, monde);
   };
@@ -350,10 +353,11 @@ TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
   p.setPosition(200, 200);
   p.orientation = 2;
   for (int y : {190, 200, 210})
-    ennemis.ajouterEnnemi(0, 0, 230, y, hasardEssai);
-  ennemis.ajouterEnnemi(0, 1, 230, 200, hasardEssai); // same place, another screen
+    ennemis.ajouterEnnemi(0, 0, 230, y, monde.partie.hasard, tempsJeu());
+  ennemis.ajouterEnnemi(0, 1, 230, 200, monde.partie.hasard, tempsJeu()); // same place, another screen
   p.enAttaque = true;
   p.phaseAttaque = 1;
+  suivreHorloge(monde);
   frapperEnnemis(&p, monde);
   ASSERT_EQ(ennemis.getNombre(), 1);
   EXPECT_EQ(ennemis.get(0).indiceCarte, 1);
@@ -368,11 +372,13 @@ TEST_F(Melee, EnDecouverteLeContactEstDeuxFoisPlusDoux) {
   Personnage& p = joueurs[2];
   p.choisirClasse(MAGE);
   p.pointsDeVie = 8;
-  ennemis.ajouterEnnemi(1, 0, 110, 110, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 110, 110, monde.partie.hasard, tempsJeu());
   p.setPosition(100, 100);
   support::CaptureSortie sortie;
+  suivreHorloge(monde);
   EXPECT_FALSE(contactEnnemis(&p, monde)) << "arrived on the screen less than a second ago";
   horloge.avancer(1001);
+  suivreHorloge(monde);
   const int vies[] = {8, 7, 7, 6};
   for (int coup = 0; coup < 4; ++coup) {
     p.blesse = false;
@@ -397,7 +403,7 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   p.choisirClasse(MAGE);
   for (const Cas& c : cas) {
     ennemis.vider();
-    ennemis.ajouterEnnemi(1, 0, c.ex, c.ey, hasardEssai);
+    ennemis.ajouterEnnemi(1, 0, c.ex, c.ey, monde.partie.hasard, tempsJeu());
     p.setPosition(100, 100);
     p.blesse = false;
     p.pointsDeVie = 8;
@@ -421,7 +427,7 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   EXPECT_FALSE(contactEnnemis(&p, monde));
   p.hauteurSaut = 0;
   ennemis.vider();
-  ennemis.ajouterEnnemi(7, 0, 80, 80, hasardEssai);
+  ennemis.ajouterEnnemi(7, 0, 80, 80, monde.partie.hasard, tempsJeu());
   EXPECT_FALSE(contactEnnemis(&p, monde));
   EXPECT_EQ(sortie.fin(), "");
   EXPECT_EQ(p.pointsDeVie, 7);
@@ -431,10 +437,11 @@ TEST_F(Melee, AShieldTurnsContactIntoAPushOnly) {
   Personnage& p = joueurs[0];
   p.setPosition(100, 100);
   p.enDefense = true;
-  ennemis.ajouterEnnemi(1, 0, 110, 110, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 110, 110, monde.partie.hasard, tempsJeu());
   ennemis.get(0).cible = 3;
   monde.son = nullptr; // silent: a sound would print its own line
   support::CaptureSortie sortie;
+  suivreHorloge(monde);
   contactEnnemis(&p, monde);
   EXPECT_EQ(sortie.fin(), "0Collision avec le personnage 0\n");
   EXPECT_EQ(p.pointsDeVie, 16);
@@ -453,10 +460,10 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
   joueurs[1].choisirClasse(GUERRIER);
   joueurs[1].setPosition(60, 400);
   for (int y : {205, 230, 255})
-    ennemis.ajouterEnnemi(0, 0, 300, y, hasardEssai); // a column of weak ones across the bolt's path
+    ennemis.ajouterEnnemi(0, 0, 300, y, monde.partie.hasard, tempsJeu()); // a column of weak ones across the bolt's path
   const int types[] = {1, 3, 4, 9, 10, 1, 4, 3};
   for (int k = 0; k < 8; ++k)
-    ennemis.ajouterEnnemi(types[k], k % 2, 100 + 60 * k, 60 + 40 * k, hasardEssai);
+    ennemis.ajouterEnnemi(types[k], k % 2, 100 + 60 * k, 60 + 40 * k, monde.partie.hasard, tempsJeu());
   niveau.setCase(14, 7, 43, CASSABLE); // the bolt breaks it and flies on
   niveau.setCase(18, 7, 34, MUR);
 
@@ -472,7 +479,7 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
                                         .vy = 0,
                                         .degats = 2,
                                         .camp = 0,
-                                        .perforant = true});
+                                        .perforant = true}, tempsJeu());
     if (trame % 25 == 0)
       projectiles.ajouterProjectileSimple(Tir{.type = 5,
                                               .x = joueurs[1].x,
@@ -480,19 +487,23 @@ TEST_F(Melee, ALongFightWithManyDeathsInOneFrameRunsClean) {
                                               .vx = 200 * (trame % 3 - 1),
                                               .vy = -300,
                                               .degats = 2,
-                                              .camp = 0});
+                                              .camp = 0}, tempsJeu());
     if (trame % 30 == 0) {
       joueurs[1].enAttaque = !joueurs[1].enAttaque;
       joueurs[1].phaseAttaque = joueurs[1].enAttaque ? 1 : -1;
     }
     const int avant = ennemis.getNombre();
+    suivreHorloge(monde);
     for (Personnage& p : joueurs)
       p.mettreAJour(monde);
+    suivreHorloge(monde);
     projectiles.mettreAJourProjectiles(monde);
+    suivreHorloge(monde);
     ennemis.mettreAJourEnnemis(monde);
+    suivreHorloge(monde);
     niveau.changerCarte(monde);
-    particules.mettreAJourParticules(Temps::pasDeTemps(), hasardEssai);
-    butins.deriverButins(&niveau, hasardEssai);
+    particules.mettreAJourParticules(Temps::pasDeTemps(), monde.partie.hasard);
+    butins.deriverButins(&niveau, monde.partie.hasard, horlogeEssai());
     plusGrandeHecatombe = std::max(plusGrandeHecatombe, avant - ennemis.getNombre());
     ASSERT_LE(ennemis.getNombre(), avant);
     for (int j = 0; j < ennemis.getNombre(); ++j) {

@@ -25,7 +25,7 @@ struct Vol : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   bool horlogePrete = (Temps::initialiser(), Temps::reglerPasDeTemps(0), true);
-  Monde monde; // the characters are made on the manual clock
+  Monde monde{nullptr, horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;
@@ -46,6 +46,7 @@ struct Vol : testing::Test {
     Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
     std::vector<Personnage> absents;
     absents.swap(monde.joueurs);
+    suivreHorloge(monde);
     projectiles.mettreAJourProjectiles(monde);
     absents.swap(monde.joueurs);
   }
@@ -79,7 +80,7 @@ TEST_F(Vol, SpawnSetsBoxAngleAndState) {
                                       .vy = c.vy,
                                       .degats = 2,
                                       .camp = 1,
-                                      .perforant = c.perforant});
+                                      .perforant = c.perforant}, tempsJeu());
     ASSERT_EQ(projectiles.getNombre(), 1);
     const Projectile& p = projectiles.get(0);
     EXPECT_EQ(p.angle, c.angle) << c.vx << "," << c.vy;
@@ -98,14 +99,14 @@ TEST_F(Vol, SpawnSetsBoxAngleAndState) {
     EXPECT_EQ(projectiles.getDegats(0), 2);
   }
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 5, .x = 10, .y = 20, .vx = 1, .vy = 1, .degats = 3, .camp = 0});
+      Tir{.type = 5, .x = 10, .y = 20, .vx = 1, .vy = 1, .degats = 3, .camp = 0}, tempsJeu());
   EXPECT_FALSE(projectiles.get(1).perforant);
   EXPECT_EQ(projectiles.getRect(1).w, 20);
 }
 
 TEST_F(Vol, FliesFromItsPrecisePositionAndTruncates) {
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 100, .y = 100, .vx = 30, .vy = -45, .degats = 1, .camp = 1});
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 30, .vy = -45, .degats = 1, .camp = 1}, tempsJeu());
   voler(100); // +3, -4.5
   EXPECT_FLOAT_EQ(projectiles.get(0).xPrecis, 103.0f);
   EXPECT_FLOAT_EQ(projectiles.get(0).yPrecis, 95.5f);
@@ -131,7 +132,7 @@ TEST_F(Vol, FramesAlternateEvery150msWithTwoTrailBurstsPer300ms) {
                                       .vy = 0,
                                       .degats = 1,
                                       .camp = 0,
-                                      .perforant = c.perforant});
+                                      .perforant = c.perforant}, tempsJeu());
     voler(150); // not yet past 150 ms
     EXPECT_EQ(projectiles.get(0).imageProjectile, 0);
     voler(1);
@@ -149,7 +150,7 @@ TEST_F(Vol, FramesAlternateEvery150msWithTwoTrailBurstsPer300ms) {
 TEST_F(Vol, TrailStartsWhereTheBoxStoodLastFrame) {
   // Kind 0 puts its trail at (x + 0.4 w, y + 0.4 h) of the previous box.
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 0, .x = 100, .y = 100, .vx = 1000, .vy = 0, .degats = 1, .camp = 0});
+      Tir{.type = 0, .x = 100, .y = 100, .vx = 1000, .vy = 0, .degats = 1, .camp = 0}, tempsJeu());
   voler(151); // moves to 251 in this frame; the trail is left at 100
   ASSERT_EQ(particules.getNombre(), 2);
   EXPECT_EQ(particules.get(0).xPrecis, 108.0f);
@@ -174,9 +175,9 @@ TEST_F(Vol, LeavingTheCanvasRemovesSilentlyAndTheNextStillFlies) {
                                       .vy = 0,
                                       .degats = 1,
                                       .camp = 1,
-                                      .perforant = c.perforant});
+                                      .perforant = c.perforant}, tempsJeu());
     projectiles.ajouterProjectileSimple(
-        Tir{.type = 3, .x = 300, .y = 300, .vx = 100, .vy = 0, .degats = 1, .camp = 1});
+        Tir{.type = 3, .x = 300, .y = 300, .vx = 100, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
     voler(10);
     EXPECT_EQ(projectiles.getNombre(), c.reste ? 2 : 1) << c.x << "," << c.y;
     // The one behind moved in the same frame, whatever happened before it.
@@ -186,7 +187,7 @@ TEST_F(Vol, LeavingTheCanvasRemovesSilentlyAndTheNextStillFlies) {
 
   projectiles.viderProjectiles();
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 10, .y = 100, .vx = -300, .vy = 0, .degats = 1, .camp = 1});
+      Tir{.type = 3, .x = 10, .y = 100, .vx = -300, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
   voler(100); // x = -20: still on the edge
   EXPECT_EQ(projectiles.getNombre(), 1);
   voler(10); // x = -23
@@ -196,9 +197,9 @@ TEST_F(Vol, LeavingTheCanvasRemovesSilentlyAndTheNextStillFlies) {
 
 TEST_F(Vol, DestroyingLeavesAPuffAndIgnoresBadIndices) {
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
+      Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 4, .x = 70, .y = 80, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
+      Tir{.type = 4, .x = 70, .y = 80, .vx = 0, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
   EXPECT_FALSE(projectiles.detruireProjectile(2, &particules, hasardEssai));
   EXPECT_FALSE(projectiles.detruireProjectile(-1, &particules, hasardEssai));
   EXPECT_EQ(projectiles.getNombre(), 2);
@@ -218,7 +219,7 @@ TEST_F(Vol, DestroyingLeavesAPuffAndIgnoresBadIndices) {
 
 TEST_F(Vol, DamageQueryReportsAnIndexOutOfRange) {
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 7, .camp = 1});
+      Tir{.type = 3, .x = 50, .y = 60, .vx = 0, .vy = 0, .degats = 7, .camp = 1}, tempsJeu());
   {
     support::CaptureSortie sortie;
     EXPECT_EQ(projectiles.getDegats(1), 0);
@@ -233,9 +234,9 @@ TEST_F(Vol, DamageQueryReportsAnIndexOutOfRange) {
 
 TEST_F(Vol, HitRecordsAreKeptPerProjectile) {
   projectiles.ajouterProjectile(
-      Tir{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
+      Tir{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true}, tempsJeu());
   projectiles.ajouterProjectile(
-      Tir{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true});
+      Tir{.type = 0, .x = 0, .y = 0, .vx = 0, .vy = 0, .degats = 1, .camp = 0, .perforant = true}, tempsJeu());
   projectiles.marquerToucheEnnemi(0, 17);
   projectiles.marquerToucheEnnemi(0, 17);
   projectiles.marquerToucheJoueur(1, 2);
@@ -256,9 +257,10 @@ TEST_F(Vol, AWallStopsAShotBeforeItReachesThePlayerBehind) {
   p.setPosition(96, 80); // hit box (99, 96, 29, 16)
   niveau.setCase(3, 3, 34, MUR);
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 100, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
+      Tir{.type = 3, .x = 100, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
   const int avant = p.pointsDeVie;
   Temps::reglerPasDeTemps(0.001f);
+  suivreHorloge(monde);
   projectiles.mettreAJourProjectiles(monde);
   EXPECT_EQ(projectiles.getNombre(), 0);
   EXPECT_EQ(p.pointsDeVie, avant);
@@ -266,7 +268,8 @@ TEST_F(Vol, AWallStopsAShotBeforeItReachesThePlayerBehind) {
   // Without the wall the same shot hurts.
   niveau.setCase(3, 3, 0, SOL);
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 100, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 1});
+      Tir{.type = 3, .x = 100, .y = 90, .vx = 0, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
+  suivreHorloge(monde);
   projectiles.mettreAJourProjectiles(monde);
   EXPECT_EQ(projectiles.getNombre(), 0);
   EXPECT_EQ(p.pointsDeVie, avant - 1);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "display/Toile.h"
 #include "effects/NombresFlottants.h"
@@ -23,7 +24,7 @@ protected:
   void placer(const std::vector<int>& maxima) {
     joueurs.clear();
     for (int n = 0; n < 4; ++n) {
-      joueurs.emplace_back(n, 320, 240);
+      joueurs.emplace_back(n, 320, 240, tempsJeu());
       Personnage& p = joueurs.back();
       p.enJeu = n < static_cast<int>(maxima.size());
       p.pointsDeVieMax = p.enJeu ? maxima[static_cast<size_t>(n)] : 16;

@@ -42,7 +42,7 @@ protected:
   }
   Affichage& affichage() { return *toile.affichage; }
   Personnage& ajouterJoueur(int x, int y) {
-    joueurs.emplace_back(static_cast<int>(joueurs.size()), x, y);
+    joueurs.emplace_back(static_cast<int>(joueurs.size()), x, y, tempsJeu());
     Personnage& p = joueurs.back();
     p.enJeu = true;
     return p;
@@ -59,7 +59,7 @@ protected:
 // In the shop, the item a player stands on is told on a panel: its name,
 // its price and what it does; nothing is told while nobody stands there.
 TEST_F(Scene, LArticleSousUnJoueurEstDecrit) {
-  monde.butins.ajouterButin(3, niveau.getIndiceCarte(), 300, 200, 0, 0, 1);
+  monde.butins.ajouterButin(3, niveau.getIndiceCarte(), 300, 200, 0, 0, 1, tempsJeu());
   monde.butins.setPrix(0, 70);
   Personnage& p = ajouterJoueur(40, 40);
   auto panneau = [this] {
@@ -130,13 +130,13 @@ TEST_F(Scene, LeRougeDuBlesseApres70ms) {
   int etape = 0;
   for (const Cas& c : cas) {
     horloge.avancer(c.avance);
-    p.animer(false); // the frame's clocks, then its picture
+    p.animer(false, tempsJeu()); // the frame's clocks, then its picture
     toile.effacer();
     affichage().dessinerPersonnage(p, toile.images.get());
     EXPECT_EQ(toile.pixel(110, 110), c.attendu) << "step " << etape++;
   }
   p.blesse = false;
-  p.animer(false);
+  p.animer(false, tempsJeu());
   toile.effacer();
   affichage().dessinerPersonnage(p, toile.images.get());
   EXPECT_EQ(toile.pixel(110, 110), VERT);
@@ -144,7 +144,7 @@ TEST_F(Scene, LeRougeDuBlesseApres70ms) {
 
 TEST_F(Scene, BarreDeVieDesEnnemis) {
   // A 32 px wide enemy at (300, 300): its bar spans x 308 to 323 at y 290.
-  ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 300, 300, hasardEssai);
+  ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 300, 300, hasardEssai, tempsJeu());
   struct Cas {
     int pointsDeVie, pointsDeVieMax, camp;
     Uint32 debut, milieu, fin;
@@ -201,6 +201,7 @@ TEST_F(Scene, LImageNeLitQueLeMonde) {
   p.debutRouge = tempsJeu();
   p.debutMarche = tempsJeu();
   monde.nombres.ajouter(200, 200, 0, 0, 7, 0, monde.partie.hasard);
+  suivreHorloge(monde);
   monde.animer(true, false);
   const int imageAvant = p.imageAnimation;
   const float rougeAvant = p.debutRouge;
@@ -217,6 +218,7 @@ TEST_F(Scene, LImageNeLitQueLeMonde) {
   EXPECT_EQ(monde.nombres.getListe()[0].y, nombreAvant.y) << "drawing does not age a number";
   EXPECT_EQ(monde.nombres.getListe()[0].alpha, nombreAvant.alpha);
 
+  suivreHorloge(monde);
   monde.animer(true, false);
   dessiner();
   EXPECT_EQ(toile.pixel(110, 110), ROUGE) << "the step shows it";

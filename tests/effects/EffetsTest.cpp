@@ -18,7 +18,7 @@ protected:
     for (int i = 0; i < limite && effets.getNombre() > 0; i++) {
       images.push_back(effets.get(0).imageEffet);
       horloge.avancer(71);
-      effets.avancerEffet(0);
+      effets.avancerEffet(0, tempsJeu());
     }
     return images;
   }
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(EffetsTest, LAjoutPartDeLImage0AuTempsDeJeu) {
-  effets.ajouterEffet(10, 20, 32, 48, 2, 70, 1, 1);
+  effets.ajouterEffet(10, 20, 32, 48, 2, 70, 1, 1, tempsJeu());
   ASSERT_EQ(effets.getNombre(), 1);
   const Effet& e = effets.get(0);
   EXPECT_EQ(e.imageEffet, 0);
@@ -53,28 +53,28 @@ TEST_F(EffetsTest, ImagesMontreesAvantLeRetrait) {
   };
   for (const Cas& c : cas) {
     effets.viderEffets();
-    effets.ajouterEffet(0, 0, 10, 10, 0, 70, c.boucles, c.nbImages);
+    effets.ajouterEffet(0, 0, 10, 10, 0, 70, c.boucles, c.nbImages, tempsJeu());
     EXPECT_EQ(jouer(100), c.attendu) << c.nbImages << " frames, " << c.boucles << " plays";
     EXPECT_EQ(effets.getNombre(), 0);
   }
 }
 
 TEST_F(EffetsTest, ChaqueImageRepartDuTempsDeJeu) {
-  effets.ajouterEffet(0, 0, 10, 10, 0, 70, 2, 3);
+  effets.ajouterEffet(0, 0, 10, 10, 0, 70, 2, 3, tempsJeu());
   horloge.avancer(80);
-  EXPECT_TRUE(effets.avancerEffet(0));
+  EXPECT_TRUE(effets.avancerEffet(0, tempsJeu()));
   EXPECT_EQ(effets.get(0).debutEffet, tempsJeu());
   horloge.avancer(80);
-  effets.avancerEffet(0);
+  effets.avancerEffet(0, tempsJeu());
   horloge.avancer(80);
-  EXPECT_TRUE(effets.avancerEffet(0)); // end of the first play: starts again
+  EXPECT_TRUE(effets.avancerEffet(0, tempsJeu())); // end of the first play: starts again
   EXPECT_EQ(effets.get(0).imageEffet, 0);
   EXPECT_EQ(effets.get(0).boucles, 1);
   EXPECT_EQ(effets.get(0).debutEffet, tempsJeu());
 }
 
 TEST_F(EffetsTest, UnEffetSansFinTourneJusquAuVidage) {
-  effets.ajouterEffet(0, 0, 10, 10, 0, 70, -1, 2);
+  effets.ajouterEffet(0, 0, 10, 10, 0, 70, -1, 2, tempsJeu());
   EXPECT_EQ(jouer(500).size(), 500u);
   ASSERT_EQ(effets.getNombre(), 1);
   EXPECT_EQ(effets.get(0).boucles, -1);
@@ -83,13 +83,13 @@ TEST_F(EffetsTest, UnEffetSansFinTourneJusquAuVidage) {
 }
 
 TEST_F(EffetsTest, LeRetraitDecaleLesSuivants) {
-  effets.ajouterEffet(1, 0, 10, 10, 0, 70, 1, 1);
-  effets.ajouterEffet(2, 0, 10, 10, 5, 70, 1, 1);
-  EXPECT_FALSE(effets.avancerEffet(0));
+  effets.ajouterEffet(1, 0, 10, 10, 0, 70, 1, 1, tempsJeu());
+  effets.ajouterEffet(2, 0, 10, 10, 5, 70, 1, 1, tempsJeu());
+  EXPECT_FALSE(effets.avancerEffet(0, tempsJeu()));
   ASSERT_EQ(effets.getNombre(), 1);
   EXPECT_EQ(effets.get(0).dossier, 5);
-  EXPECT_FALSE(effets.avancerEffet(1));
-  EXPECT_FALSE(effets.avancerEffet(-1));
+  EXPECT_FALSE(effets.avancerEffet(1, tempsJeu()));
+  EXPECT_FALSE(effets.avancerEffet(-1, tempsJeu()));
   EXPECT_EQ(effets.getNombre(), 1);
 }
 

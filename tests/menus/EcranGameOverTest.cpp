@@ -20,7 +20,7 @@ protected:
   void SetUp() override {
     essai::Ecran::SetUp();
     for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240);
+      joueurs.emplace_back(i, 320, 240, tempsJeu());
     for (Personnage& p : joueurs) {
       p.choisirClasse(GUERRIER);
       p.vivant = false; // the game was lost

@@ -11,8 +11,20 @@
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
+#include "world/Monde.h"
 
 namespace fs = std::filesystem;
+
+HorlogeJeu horlogeEssai() {
+  HorlogeJeu h;
+  h.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
+  h.tempsPause = Temps::tempsPause();
+  return h;
+}
+
+void suivreHorloge(Monde& monde) {
+  monde.horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
+}
 
 namespace support {
 

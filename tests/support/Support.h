@@ -8,9 +8,17 @@
 #include <string>
 
 #include "base/Hasard.h"
+#include "base/HorlogeJeu.h"
 
 // The generator the tests hand to what draws numbers outside a world.
 inline Hasard hasardEssai{1};
+
+class Monde;
+// The program's clock (Temps: its ticks, its frame length, its time paused)
+// as a world's clock; the ticks and the frame length of that clock handed to
+// a world (its step reads no other; it counts its own pauses).
+HorlogeJeu horlogeEssai();
+void suivreHorloge(Monde& monde);
 
 class Affichage;
 class Images;

@@ -35,8 +35,8 @@ TEST(Butins, ConstructionAnnonceLeChargement) {
 TEST_F(ButinsTest, PrixALaCreation) {
   const int prix[] = {20, 20, 20, 100, 900, 0};
   for (int t = 0; t < 6; ++t) {
-    butins.ajouterButin(t, 3, 10, 20, 0, 0, 1);
-    butins.ajouterButin(t, 3, 10, 20, 0, 0, 0);
+    butins.ajouterButin(t, 3, 10, 20, 0, 0, 1, tempsJeu());
+    butins.ajouterButin(t, 3, 10, 20, 0, 0, 0, tempsJeu());
   }
   for (int t = 0; t < 6; ++t) {
     EXPECT_EQ(butins.get(2 * t).prix, prix[t]) << t;
@@ -60,11 +60,11 @@ TEST_F(ButinsTest, PrixALaCreation) {
 }
 
 TEST_F(ButinsTest, DisperserButins) {
-  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 0, hasardEssai);
-  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, -3, hasardEssai);
+  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 0, hasardEssai, tempsJeu());
+  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, -3, hasardEssai, tempsJeu());
   EXPECT_EQ(butins.getNombre(), 0);
 
-  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 200, hasardEssai);
+  butins.disperserButins(BUTIN_PIECE, 4, 50, 60, 200, 200, 200, hasardEssai, tempsJeu());
   ASSERT_EQ(butins.getNombre(), 200);
   bool negatifX = false, positifX = false, negatifY = false, positifY = false;
   for (int i = 0; i < 200; ++i) {
@@ -87,7 +87,7 @@ TEST_F(ButinsTest, DisperserButins) {
 
   // A bound of 0 gives still pieces instead of a division by zero.
   butins.vider();
-  butins.disperserButins(BUTIN_COEUR, 0, 5, 5, 0, 150, 10, hasardEssai);
+  butins.disperserButins(BUTIN_COEUR, 0, 5, 5, 0, 150, 10, hasardEssai, tempsJeu());
   ASSERT_EQ(butins.getNombre(), 10);
   for (int i = 0; i < 10; ++i)
     EXPECT_EQ(butins.get(i).vitesseX, 0);
@@ -95,7 +95,7 @@ TEST_F(ButinsTest, DisperserButins) {
 
 TEST_F(ButinsTest, RetirerDecaleLesSuivants) {
   for (int t = 0; t < 4; ++t)
-    butins.ajouterButin(t, 0, 0, 0, 0, 0, 0);
+    butins.ajouterButin(t, 0, 0, 0, 0, 0, 0, tempsJeu());
   butins.retirerButin(1);
   butins.retirerButin(7);
   butins.retirerButin(-1);
@@ -110,9 +110,9 @@ TEST_F(ButinsTest, FrottementArreteSansChangerDeSens) {
     int vx, vy;
   } cas[] = {{300, -300}, {-199, 50}, {0, 120}, {5, -5}};
   for (const Cas& k : cas)
-    butins.ajouterButin(BUTIN_PIECE, 0, 300, 200, k.vx, k.vy, 0);
+    butins.ajouterButin(BUTIN_PIECE, 0, 300, 200, k.vx, k.vy, 0, tempsJeu());
   for (int trame = 0; trame < 60; ++trame) {
-    butins.deriverButins(&niveau, hasardEssai);
+    butins.deriverButins(&niveau, hasardEssai, horlogeEssai());
     for (int i = 0; i < butins.getNombre(); ++i) {
       const Butin& b = butins.get(i);
       ASSERT_GE(b.vitesseX * static_cast<float>(cas[i].vx), 0) << i;
@@ -138,8 +138,8 @@ TEST_F(ButinsTest, BornesDuCanevas) {
              {600, 10, 4000, -4000, 630, 0}};
   Temps::reglerPasDeTemps(0.1f);
   for (const Cas& k : cas)
-    butins.ajouterButin(BUTIN_PIECE, 0, k.x, k.y, k.vx, k.vy, 0);
-  butins.deriverButins(&niveau, hasardEssai);
+    butins.ajouterButin(BUTIN_PIECE, 0, k.x, k.y, k.vx, k.vy, 0, tempsJeu());
+  butins.deriverButins(&niveau, hasardEssai, horlogeEssai());
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const Butin& b = butins.get(i);
@@ -154,28 +154,28 @@ TEST_F(ButinsTest, ArretContreUnMur) {
   for (int c = 0; c < COLONNES_CARTE; ++c)
     for (int l = 0; l < LIGNES_CARTE; ++l)
       niveau.setCase(c, l, 34, MUR);
-  butins.ajouterButin(BUTIN_PIECE, 0, 300, 200, 150, -150, 0);
-  butins.deriverButins(&niveau, hasardEssai);
+  butins.ajouterButin(BUTIN_PIECE, 0, 300, 200, 150, -150, 0, tempsJeu());
+  butins.deriverButins(&niveau, hasardEssai, horlogeEssai());
   EXPECT_EQ(butins.get(0).vitesseX, 0);
   EXPECT_EQ(butins.get(0).vitesseY, 0);
 }
 
 TEST_F(ButinsTest, AnimationEtAutresEcrans) {
-  butins.ajouterButin(BUTIN_PIECE, 0, 100, 100, 0, 0, 0);
-  butins.ajouterButin(BUTIN_PIECE, 7, 100, 100, 200, 0, 0); // another screen
+  butins.ajouterButin(BUTIN_PIECE, 0, 100, 100, 0, 0, 0, tempsJeu());
+  butins.ajouterButin(BUTIN_PIECE, 7, 100, 100, 200, 0, 0, tempsJeu()); // another screen
   horloge.avancer(100);
-  butins.deriverButins(&niveau, hasardEssai);
+  butins.deriverButins(&niveau, hasardEssai, horlogeEssai());
   EXPECT_EQ(butins.get(0).imageButin, 0); // not more than 100 ms yet
   const int attendu[] = {1, 2, 3, 4, 5, 0, 1};
   for (int v : attendu) {
     horloge.avancer(101);
-    butins.deriverButins(&niveau, hasardEssai);
+    butins.deriverButins(&niveau, hasardEssai, horlogeEssai());
     EXPECT_EQ(butins.get(0).imageButin, v);
   }
   // Paused time does not count.
   horloge.avancer(500);
   Temps::reglerTempsPause(Temps::tempsPause() + 500);
-  butins.deriverButins(&niveau, hasardEssai);
+  butins.deriverButins(&niveau, hasardEssai, horlogeEssai());
   EXPECT_EQ(butins.get(0).imageButin, 1);
 
   // The piece of a screen not shown waits where it lies.

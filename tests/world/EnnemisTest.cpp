@@ -33,7 +33,7 @@ struct Bestiaire : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   std::unique_ptr<Son> son = nouveauSon();
-  Monde monde{son.get()}; // the characters are made on the manual clock
+  Monde monde{son.get(), horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;
@@ -42,6 +42,7 @@ struct Bestiaire : testing::Test {
   std::vector<Personnage>& joueurs = monde.joueurs;
 
   Bestiaire() {
+    suivreHorloge(monde);
     monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
@@ -61,6 +62,7 @@ struct Bestiaire : testing::Test {
   void trame(unsigned ms = TRAME) {
     horloge.avancer(ms);
     Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
+    suivreHorloge(monde);
     ennemis.mettreAJourEnnemis(monde);
   }
   void pendant(unsigned ms) {
@@ -69,7 +71,7 @@ struct Bestiaire : testing::Test {
   }
   // An enemy of type 0 running one behaviour code, already on the hunt.
   Ennemi& chasseur(int code, int x, int y) {
-    ennemis.ajouterEnnemi(0, 0, x, y, hasardEssai);
+    ennemis.ajouterEnnemi(0, 0, x, y, monde.partie.hasard, tempsJeu());
     Ennemi& e = ennemis.get(ennemis.getNombre() - 1);
     e.comportements[0] = code;
     e.agressif = true;
@@ -103,7 +105,7 @@ TEST_F(Bestiaire, TypeTable) {
   for (unsigned graine = 1; graine <= 20; ++graine) {
     monde.partie.hasard.semer(graine);
     for (const Cas& c : cas) {
-      ennemis.ajouterEnnemi(c.type, 17, 100, 200, hasardEssai);
+      ennemis.ajouterEnnemi(c.type, 17, 100, 200, monde.partie.hasard, tempsJeu());
       const Ennemi& e = ennemis.get(ennemis.getNombre() - 1);
       EXPECT_GT(e.identifiant, identifiant);
       identifiant = e.identifiant;
@@ -143,10 +145,10 @@ TEST_F(Bestiaire, PeriodicTimerAlternatesEveryPeriod) {
   } pas[] = {{100, 0}, {1, 1}, {60, 1}, {41, 0}, {101, 1}, {101, 0}};
   for (const auto& p : pas) {
     horloge.avancer(p.avance);
-    m.avancer();
+    m.avancer(tempsJeu());
     EXPECT_EQ(m.compte, p.compte);
   }
-  m.relancer();
+  m.relancer(tempsJeu());
   EXPECT_EQ(m.compte, 0);
   EXPECT_EQ(m.debut, tempsJeu());
 }
@@ -218,7 +220,7 @@ TEST_F(Bestiaire, ShootersKeepTheirPace) {
     if (c.code >= 0) {
       chasseur(c.code, 100, 100);
     } else {
-      ennemis.ajouterEnnemi(c.type, 0, 100, 100, hasardEssai);
+      ennemis.ajouterEnnemi(c.type, 0, 100, 100, monde.partie.hasard, tempsJeu());
     }
     pendant(10000);
     EXPECT_EQ(projectiles.getNombre(), c.tirs) << "type " << c.type << " code " << c.code;
@@ -235,7 +237,7 @@ TEST_F(Bestiaire, ShootersKeepTheirPace) {
 }
 
 TEST_F(Bestiaire, AVolleyFliesEightWaysFromTheCentreAndTurnsTheShooter) {
-  ennemis.ajouterEnnemi(3, 0, 100, 100, hasardEssai); // facing right
+  ennemis.ajouterEnnemi(3, 0, 100, 100, monde.partie.hasard, tempsJeu()); // facing right
   joueurs[0].setPosition(600, 400);
   const int vitesses[8][2] = {{300, 0},    {300, 300},  {300, -300}, {-300, 0},
                               {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
@@ -296,7 +298,7 @@ TEST_F(Bestiaire, BurstScattersFiftyOrbs) {
 
 TEST_F(Bestiaire, TheHopperNeverRestsOnTheGround) {
   joueurs[0].setPosition(600, 400);
-  ennemis.ajouterEnnemi(10, 0, 100, 100, hasardEssai);
+  ennemis.ajouterEnnemi(10, 0, 100, 100, monde.partie.hasard, tempsJeu());
   int plusHaut = -10, auSol = 0;
   for (int i = 0; i < 700; ++i) {
     trame();
@@ -316,7 +318,7 @@ TEST_F(Bestiaire, TheHopperNeverRestsOnTheGround) {
 TEST_F(Bestiaire, TheMerchantWandersUntilSomeoneComesNear) {
   monde.partie.hasard.semer(11);
   joueurs[0].setPosition(600, 440);   // outside its 600 x 600 square
-  ennemis.ajouterEnnemi(7, 0, 100, 50, hasardEssai);
+  ennemis.ajouterEnnemi(7, 0, 100, 50, monde.partie.hasard, tempsJeu());
   std::set<int> modes;
   for (int i = 0; i < 400; ++i) {
     trame();
@@ -340,7 +342,7 @@ TEST_F(Bestiaire, WallsAndWaterStopAnEnemyAndItsKnockBack) {
   for (int sorte : {MUR, EAU}) {
     ennemis.vider();
     niveau.setCase(4, 3, 34, sorte); // (128, 96)
-    ennemis.ajouterEnnemi(0, 0, 90, 100, hasardEssai);
+    ennemis.ajouterEnnemi(0, 0, 90, 100, monde.partie.hasard, tempsJeu());
     ennemis.get(0).reculX = 400;
     pendant(200);
     const Ennemi& e = ennemis.get(0);
@@ -358,7 +360,7 @@ TEST_F(Bestiaire, WallsAndWaterStopAnEnemyAndItsKnockBack) {
 }
 
 TEST_F(Bestiaire, AnEnemyPushedAgainstTheEdgeTurnsBackAtOnce) {
-  ennemis.ajouterEnnemi(0, 0, 2, 100, hasardEssai);
+  ennemis.ajouterEnnemi(0, 0, 2, 100, monde.partie.hasard, tempsJeu());
   ennemis.get(0).reculX = -400;
   pendant(600);
   EXPECT_EQ(ennemis.get(0).x, 0);
@@ -423,7 +425,7 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     particules.viderParticules();
     nombres.vider();
     son->viderSonsJoues();
-    ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
+    ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
     ennemis.get(0).modeDeplacement = 3;
     EXPECT_FALSE(ennemis.toucherEnnemi(Coup{0, 3, 0, c.sens, &joueurs[2]}, monde));
     const Ennemi& e = ennemis.get(0);
@@ -449,8 +451,9 @@ TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
   Personnage& frappeur = joueurs[1];
   frappeur.prendreArme(4); // the plain weapon, kind 5
   ASSERT_EQ(frappeur.arme.typeArme, 5);
-  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
   ennemis.get(0).agressif = true;
+  suivreHorloge(monde);
   ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &frappeur}, monde);
   for (int i = 0; i < 120; ++i) { // 1.92 s: each frame starts from a standstill
     trame();
@@ -461,6 +464,7 @@ TEST_F(Bestiaire, APlainWeaponFreezesTheEnemyForTwoSeconds) {
 
   // A blade does not freeze.
   frappeur.prendreArme(2);
+  suivreHorloge(monde);
   ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &frappeur}, monde);
   trame();
   EXPECT_GT(ennemis.get(0).vitesseX, 10.0f);
@@ -475,8 +479,8 @@ TEST_F(Bestiaire, DeathScattersLootAndNoHeartInBonusMode) {
       butins.vider();
       ennemis.vider();
       son->viderSonsJoues();
-      ennemis.ajouterEnnemi(4, 0, 200, 100, hasardEssai);
-      ennemis.ajouterEnnemi(0, 0, 400, 100, hasardEssai);
+      ennemis.ajouterEnnemi(4, 0, 200, 100, monde.partie.hasard, tempsJeu());
+      ennemis.ajouterEnnemi(0, 0, 400, 100, monde.partie.hasard, tempsJeu());
       ASSERT_FALSE(ennemis.toucherEnnemi(Coup{0, 9, 0, 2, &joueurs[0]}, monde));
       ASSERT_TRUE(ennemis.toucherEnnemi(Coup{0, 1, 0, 2, &joueurs[0]}, monde));
       ++morts;
@@ -519,7 +523,7 @@ TEST_F(Bestiaire, BatsAndHoppersDropNothing) {
   for (int type : {9, 10}) {
     for (unsigned graine = 1; graine <= 30; ++graine) {
       monde.partie.hasard.semer(graine);
-      ennemis.ajouterEnnemi(type, 0, 100, 100, hasardEssai);
+      ennemis.ajouterEnnemi(type, 0, 100, 100, monde.partie.hasard, tempsJeu());
       EXPECT_TRUE(ennemis.toucherEnnemi(Coup{0, 1, 0, 0, &joueurs[0]}, monde));
     }
   }
@@ -529,8 +533,8 @@ TEST_F(Bestiaire, BatsAndHoppersDropNothing) {
 
 TEST_F(Bestiaire, EnemiesOfOtherScreensStandFrozenUntilTheirScreenIsShown) {
   joueurs[0].setPosition(600, 400);
-  ennemis.ajouterEnnemi(3, 1, 100, 100, hasardEssai); // screen (1, 0)
-  ennemis.ajouterEnnemi(1, 1, 200, 100, hasardEssai);
+  ennemis.ajouterEnnemi(3, 1, 100, 100, monde.partie.hasard, tempsJeu()); // screen (1, 0)
+  ennemis.ajouterEnnemi(1, 1, 200, 100, monde.partie.hasard, tempsJeu());
   ennemis.get(1).agressif = true;
   ennemis.get(1).vitesseX = 50;
   const float debutTir = ennemis.get(0).minuteurTir.debut;
@@ -558,7 +562,7 @@ TEST_F(Bestiaire, AHunterWhosePreyFellTurnsToTheFirstOrLastStanding) {
   for (unsigned graine = 1; graine <= 30; ++graine) {
     monde.partie.hasard.semer(graine);
     ennemis.vider();
-    ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
+    ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
     trame();
     cibles.insert(ennemis.get(0).cible);
   }
@@ -568,7 +572,7 @@ TEST_F(Bestiaire, AHunterWhosePreyFellTurnsToTheFirstOrLastStanding) {
   joueurs[1].vivant = false;
   joueurs[3].vivant = false;
   ennemis.vider();
-  ennemis.ajouterEnnemi(1, 0, 100, 100, hasardEssai);
+  ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
   pendant(200);
   EXPECT_EQ(ennemis.get(0).cible, 0);
 

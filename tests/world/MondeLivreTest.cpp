@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "support/Support.h"
@@ -105,7 +106,7 @@ TEST(MondeLivre, LeChargeurRelitCeQueLeCompilateurEcrit) {
   Ennemis ennemis;
   Butins butins;
   Niveau niveau;
-  niveau.charger(&ennemis, &butins, hasardEssai);
+  niveau.charger(&ennemis, &butins, hasardEssai, tempsJeu());
 
   EXPECT_EQ(niveau.getFond(), 5);
   EXPECT_EQ(niveau.getCode(0, 0), 34);
@@ -149,7 +150,7 @@ TEST(MondeLivre, LeMondeLivreAccueilleLaPartie) {
   Ennemis ennemis;
   Butins butins;
   Niveau niveau;
-  niveau.charger(&ennemis, &butins, hasardEssai);
+  niveau.charger(&ennemis, &butins, hasardEssai, tempsJeu());
 
   // Every placement of the companion file, plus one merchant per shop counter.
   const std::regex pnj(R"(pnj\()");
@@ -171,7 +172,7 @@ TEST(MondeLivre, LeMondeLivreAccueilleLaPartie) {
   EXPECT_EQ(ennemis.getNombre(), placements + comptoirs);
 
   // The start point is free floor and quiet.
-  Personnage joueur(0, 320, 240);
+  Personnage joueur(0, 320, 240, tempsJeu());
   EXPECT_FALSE(collisionCarte(&joueur, &niveau));
   for (int i = 0; i < ennemis.getNombre(); ++i) {
     const Ennemi& e = ennemis.get(i);

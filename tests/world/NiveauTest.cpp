@@ -62,7 +62,7 @@ protected:
   // Loads the world of the temporary tree; returns what the load printed.
   std::string charger(Niveau& n, Ennemis* e, Butins* b) {
     support::CaptureSortie sortie;
-    n.charger(e, b, hasardEssai);
+    n.charger(e, b, hasardEssai, tempsJeu());
     return sortie.fin();
   }
 
@@ -335,7 +335,7 @@ TEST_F(NiveauTest, AnimationDesCases) {
   charger(n, nullptr, nullptr);
   // One frame: the cells' clocks run, then the picture reads them.
   auto image = [&n](int colonne, int ligne) {
-    n.animerCases();
+    n.animerCases(tempsJeu());
     return n.getImageCase(colonne, ligne);
   };
 
@@ -382,7 +382,7 @@ TEST_F(CasserCaseTest, BuissonLaisseDesRestesEtParfoisUnePiece) {
   const int essais = 1000;
   for (int i = 0; i < essais; ++i) {
     n.setCase(4, 3, 43, CASSABLE);
-    EXPECT_TRUE(n.casserCase(4, 3, &particules, &butins, son.get(), hasardEssai));
+    EXPECT_TRUE(n.casserCase(4, 3, &particules, &butins, son.get(), hasardEssai, tempsJeu()));
     ASSERT_EQ(n.getCode(4, 3), 44);
     ASSERT_EQ(n.getColision(4, 3), SOL);
   }
@@ -414,14 +414,14 @@ TEST_F(CasserCaseTest, BuissonLaisseDesRestesEtParfoisUnePiece) {
 
   // Broken remains do not break again.
   const int pieces = butins.getNombre();
-  n.casserCase(4, 3, &particules, &butins, son.get(), hasardEssai);
+  n.casserCase(4, 3, &particules, &butins, son.get(), hasardEssai, tempsJeu());
   EXPECT_EQ(n.getCode(4, 3), 44);
   EXPECT_EQ(butins.getNombre(), pieces);
 }
 
 TEST_F(CasserCaseTest, BlocDePiecesRepandCentPieces) {
   n.setCase(6, 2, 35, CASSABLE_BUTIN);
-  EXPECT_TRUE(n.casserCase(6, 2, &particules, &butins, son.get(), hasardEssai));
+  EXPECT_TRUE(n.casserCase(6, 2, &particules, &butins, son.get(), hasardEssai, tempsJeu()));
   EXPECT_EQ(n.getCode(6, 2), 0);
   EXPECT_EQ(n.getColision(6, 2), SOL);
   EXPECT_EQ(particules.getNombre(), 5);
@@ -440,7 +440,7 @@ TEST_F(CasserCaseTest, BlocDePiecesRepandCentPieces) {
   // Walls, water and doors do not break.
   for (int k : {MUR, EAU, PORTE, SOL}) {
     n.setCase(1, 1, 34, k);
-    EXPECT_TRUE(n.casserCase(1, 1, &particules, &butins, son.get(), hasardEssai));
+    EXPECT_TRUE(n.casserCase(1, 1, &particules, &butins, son.get(), hasardEssai, tempsJeu()));
     EXPECT_EQ(n.getCode(1, 1), 34);
     EXPECT_EQ(n.getColision(1, 1), k);
   }
@@ -508,8 +508,8 @@ TEST_F(NiveauTest, TextesEnMemoireCommeLesFichiers) {
   Niveau memoire;
   Ennemis ennemisMemoire;
   Butins butinsMemoire;
-  memoire.lireTexteNiveau(monde, &ennemisMemoire, &butinsMemoire, hasardEssai);
-  memoire.lireTexteCompagnon(compagnon, &ennemisMemoire, hasardEssai);
+  memoire.lireTexteNiveau(monde, &ennemisMemoire, &butinsMemoire, hasardEssai, tempsJeu());
+  memoire.lireTexteCompagnon(compagnon, &ennemisMemoire, hasardEssai, tempsJeu());
 
   EXPECT_EQ(memoire.getIndiceCarte(), 0);
   for (int s = 0; s < NB_CARTES; ++s) {

@@ -22,7 +22,7 @@ struct Defilement : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   bool horlogePrete = (Temps::initialiser(), true);
-  Monde monde; // the characters are made on the manual clock
+  Monde monde{nullptr, horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;
@@ -31,6 +31,7 @@ struct Defilement : testing::Test {
   std::vector<Personnage>& joueurs = monde.joueurs;
 
   Defilement() {
+    suivreHorloge(monde);
     monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
@@ -101,11 +102,11 @@ TEST_F(Defilement, OnlyAnEdgeTowardAnExistingScreenStartsIt) {
 }
 
 TEST_F(Defilement, ArrivalClearsTheOldScreenAndPuffsTheNewEnemiesIn) {
-  ennemis.ajouterEnnemi(1, 1, 100, 50, hasardEssai);  // on the screen to the right
-  ennemis.ajouterEnnemi(7, 1, 300, 200, hasardEssai); // the merchant, 64 x 75
-  ennemis.ajouterEnnemi(1, 0, 200, 200, hasardEssai); // left behind
+  ennemis.ajouterEnnemi(1, 1, 100, 50, hasardEssai, tempsJeu());  // on the screen to the right
+  ennemis.ajouterEnnemi(7, 1, 300, 200, hasardEssai, tempsJeu()); // the merchant, 64 x 75
+  ennemis.ajouterEnnemi(1, 0, 200, 200, hasardEssai, tempsJeu()); // left behind
   projectiles.ajouterProjectileSimple(
-      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 1, .camp = 1});
+      Tir{.type = 3, .x = 100, .y = 100, .vx = 300, .vy = 0, .degats = 1, .camp = 1}, tempsJeu());
   projectiles.ajouterProjectile(Tir{.type = 0,
                                     .x = 200,
                                     .y = 100,
@@ -113,7 +114,7 @@ TEST_F(Defilement, ArrivalClearsTheOldScreenAndPuffsTheNewEnemiesIn) {
                                     .vy = 0,
                                     .degats = 1,
                                     .camp = 0,
-                                    .perforant = true});
+                                    .perforant = true}, tempsJeu());
   placer(606, 200, 110, 0);
   for (int t = 0; t < 63; ++t) {
     trame();
@@ -148,7 +149,7 @@ TEST_F(Defilement, AHitOnTheFirstPlayerStopsTheScrollAndPutsTheViewBack) {
   for (int t = 0; t < 10; ++t)
     trame();
   EXPECT_EQ(niveau.getDecalageX(), 100);
-  joueurs[0].setBlesse(true);
+  joueurs[0].setBlesse(true, tempsJeu());
   trame();
   EXPECT_FALSE(niveau.enTransition());
   EXPECT_EQ(niveau.getDecalageX(), 0);
