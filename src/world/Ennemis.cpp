@@ -1,5 +1,5 @@
-// The enemies and the merchant: the type table, their behaviour codes, how
-// they move, how they are hurt and what they leave behind.
+// The enemies and the merchant: how their type's row makes them, their
+// behaviour codes, how they move, how they are hurt and what they leave behind.
 #include "world/Ennemis.h"
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "effects/Particules.h"
 #include "world/Butins.h"
 #include "world/Niveau.h"
+#include "world/TypeEnnemi.h"
 
 namespace {
 
@@ -58,77 +59,27 @@ Ennemis::Ennemis() { initialiserObjet(0, 0, 0, 0, 0); }
 
 void Ennemis::ajouterEnnemi(int type, int indiceCarte, int x, int y, Hasard& hasard,
                             float maintenant) {
+  const TypeEnnemi& modele = typeEnnemi(type);
   Ennemi e;
-  int largeurType = 32, hauteurType = 32;
-  if (type == 7) {
-    largeurType = 64;
-    hauteurType = 75;
-  } else if (type == 9 || type == 10) {
-    largeurType = 22;
-    hauteurType = 20;
-  }
-  e.initialiserObjet(x, y, largeurType, hauteurType, maintenant);
+  e.initialiserObjet(x, y, modele.largeur, modele.hauteur, maintenant);
   e.typeEnnemi = type;
   e.jeuImages = type;
   e.indiceCarte = indiceCarte;
-  e.camp = Camp::ENNEMIS;
-  e.pointsDeVie = 1;
-  e.vitesseMax = 100;
-  e.agressif = false;
-  e.orientation = Orientation::DROITE;
+  e.camp = modele.camp;
+  e.pointsDeVie = modele.pointsDeVie;
+  e.vitesseMax = modele.vitesseMax;
+  e.agressif = modele.agressif;
+  e.orientation = modele.orientation;
   e.imageAnimation = 1;
   const float t = maintenant;
-  e.minuteurAction = MinuteurPeriodique{t, 2000, 0};
-  e.minuteurTir = MinuteurPeriodique{t, 3000, 0};
-
-  switch (type) {
-  case 1:
-    e.comportements[0] = 1;
-    e.pointsDeVie = 20;
-    e.vitesseMax = 70;
-    e.minuteurAction.periode = 1000;
-    break;
-  case 3:
-    e.comportements[0] = 6;
-    e.comportements[1] = 14;
-    e.agressif = true;
-    e.typeTir = 4;
-    e.minuteurTir.periode = 1500;
-    break;
-  case 4:
-    e.comportements[0] = 5;
-    e.comportements[1] = 10;
-    e.pointsDeVie = 10;
-    e.vitesseMax = 40;
-    break;
-  case 7: // the merchant
-    e.comportements[0] = 6;
-    e.pointsDeVie = 1000;
-    e.camp = Camp::MARCHAND;
-    e.orientation = Orientation::BAS;
-    e.enMouvement = true;
-    e.minuteurTir.periode = 1000;
-    e.minuteurAction.periode = 500;
-    break;
-  case 9:
-    e.comportements[0] = 8;
-    e.agressif = true;
-    e.enMouvement = true;
-    break;
-  case 10:
-    e.comportements[0] = 9;
-    e.comportements[1] = 14;
-    e.vitesseMax = 0;
-    e.agressif = true;
-    e.orientation = Orientation::BAS;
-    e.typeTir = 8;
-    e.minuteurAction.periode = 5000;
-    e.minuteurTir.periode = 5000;
-    e.hauteurSaut = -1;
-    e.vitesseSaut = 100;
-    break;
-  default:
-    break;
+  e.minuteurAction = MinuteurPeriodique{t, modele.periodeAction, 0};
+  e.minuteurTir = MinuteurPeriodique{t, modele.periodeTir, 0};
+  e.typeTir = modele.typeTir;
+  e.enMouvement = modele.enMouvement;
+  e.hauteurSaut = modele.cacheAuRepos ? -1 : 0;
+  e.vitesseSaut = modele.vitesseSaut;
+  for (int k = 0; k < 5; ++k) {
+    e.comportements[k] = modele.comportements[k];
   }
   e.vitesseMax += hasard.tirer() % 20;
   e.pointsDeVieMax = e.pointsDeVie;
@@ -157,7 +108,7 @@ void Ennemis::mettreAJourEnnemis(Monde& monde) {
     e.vitesseSaut += 600 * dt;
     if (e.hauteurSaut < 0) {
       e.vitesseSaut = 0;
-      e.hauteurSaut = e.typeEnnemi == 10 ? -1 : 0;
+      e.hauteurSaut = typeEnnemi(e.typeEnnemi).cacheAuRepos ? -1 : 0;
     }
 
     if (e.minuteurActif(0, monde.horloge.temps())) { // frozen by a plain weapon
@@ -207,7 +158,7 @@ void Ennemis::mettreAJourEnnemis(Monde& monde) {
 
 void Ennemis::agir(Ennemi& e, Monde& monde) {
   std::vector<Personnage>* joueurs = &monde.joueurs;
-  if (e.typeEnnemi == 7)
+  if (typeEnnemi(e.typeEnnemi).marcheToujours)
     e.enMouvement = true;
   e.vitesseY = borner(e.vitesseY, static_cast<float>(e.vitesseMax));
   e.vitesseX = borner(e.vitesseX, static_cast<float>(e.vitesseMax));
@@ -530,7 +481,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
   if (e.pointsDeVie > 0)
     return false;
 
-  if (e.typeEnnemi != 9 && e.typeEnnemi != 10 && butins) {
+  if (typeEnnemi(e.typeEnnemi).laisseButin && butins) {
     Hasard& hasard = monde.partie.hasard;
     butins->disperserButins(BUTIN_PIECE, indiceCarte, px, py, 200, 200, 5 + hasard.tirer() % 2,
                             hasard, monde.horloge.temps());

@@ -1,10 +1,18 @@
 """Enemies: boar, stone totem, skeleton archer, merchant and its dark form,
-bat and frog.  Same frame order as the players: facing + 4 * pose."""
+bat and frog.  Same frame order as the players: facing + 4 * pose.  The types
+and their picture sizes are those of tools/ennemis/types_ennemis.csv."""
+
+import os
+import sys
 
 from toile import (Figure, Toile, masque_ellipse, masque_rect, masque_poly, masque_trait, RAMPES,
                    NOIR, NUIT, PRUNE, BRUN_F, BRUN, ORANGE, SABLE, PEAU, JAUNE, VERT_C, VERT,
                    VERT_F, OLIVE_F, GRIS_F, INDIGO, BLEU_F, CYAN, CIEL, BLANC, ACIER, GRIS,
                    GRIS_M, GRIS_S, VIOLET, ROUGE, ROSE, MAUVE, OLIVE, OCRE)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "ennemis"))
+import types_ennemis  # noqa: E402
 
 BAS, GAUCHE, DROITE, HAUT = 0, 1, 2, 3
 
@@ -475,14 +483,34 @@ def _grenouille(face, pose):
     return F
 
 
+# The drawing of each type of the table tools/ennemis/types_ennemis.csv, by
+# its number: a function (face, pose) -> Figure of the row's picture size.
+DESSINS = {
+    1: _sanglier,
+    3: _totem,
+    4: _squelette,
+    7: _marchand_normal,
+    8: _marchand_sombre,
+    9: _chauve_souris,
+    10: _grenouille,
+}
+
+
 def jeux_ennemis():
-    """Sprite sets by set number."""
-    return {
-        1: _jeu(_sanglier),
-        3: _jeu(_totem),
-        4: _jeu(_squelette),
-        7: _jeu(_marchand_normal),
-        8: _jeu(_marchand_sombre),
-        9: _jeu(_chauve_souris),
-        10: _jeu(_grenouille),
-    }
+    """Sprite sets by set number, one for each type of the table, each of the
+    size its row gives."""
+    orphelins = sorted(set(DESSINS) - {t.numero for t in types_ennemis.TYPES})
+    if orphelins:
+        raise SystemExit("ennemis.py : des dessins pour les types %s, absents de la table"
+                         % ", ".join(map(str, orphelins)))
+    jeux = {}
+    for t in types_ennemis.TYPES:
+        if t.numero not in DESSINS:
+            raise SystemExit("ennemis.py : le type %d (%s) de la table n'a pas de dessin (DESSINS)"
+                             % (t.numero, t.nom))
+        jeu = _jeu(DESSINS[t.numero])
+        if (jeu[0].w, jeu[0].h) != t.taille_images:
+            raise SystemExit("ennemis.py : le type %d (%s) est dessiné en %d x %d, sa ligne dit %d x %d"
+                             % ((t.numero, t.nom, jeu[0].w, jeu[0].h) + t.taille_images))
+        jeux[t.numero] = jeu
+    return jeux

@@ -98,6 +98,23 @@ class Sortie:
                     os.rmdir(haut)
 
 
+def jeux_de_personnages():
+    """The picture sets of data/character/, in order: the players' classes and
+    the enemy types of tools/ennemis/types_ennemis.csv, with no gap between."""
+    jeux = ennemis.jeux_ennemis()
+    pris = sorted(set(jeux) & set(personnages.JEUX))
+    if pris:
+        sys.exit("generer.py: the enemy types %s take picture sets of the players (%s)"
+                 % (", ".join(map(str, pris)), ", ".join(map(str, sorted(personnages.JEUX)))))
+    for n, classe in personnages.JEUX.items():
+        jeux[n] = personnages.jeu_personnage(classe)
+    trous = [k for k in range(max(jeux) + 1) if k not in jeux]
+    if trous:
+        sys.exit("generer.py: no picture set %s: an enemy type takes the next free number"
+                 % ", ".join(map(str, trous)))
+    return [jeux[k] for k in range(max(jeux) + 1)]
+
+
 def images(sortie):
     sortie.liste("background", fonds.fonds())
     sortie.liste("hud", interface.hud())
@@ -108,12 +125,7 @@ def images(sortie):
     sortie.dossiers("butin", interface.butins())
     sortie.dossiers("anim", interface.effets())
     sortie.dossiers("projectile", interface.projectiles())
-    jeux = ennemis.jeux_ennemis()
-    jeux[0] = personnages.jeu_personnage(personnages.GUERRIER)
-    jeux[2] = personnages.jeu_personnage(personnages.MAGE)
-    jeux[5] = personnages.jeu_personnage(personnages.VOLEUR)
-    jeux[6] = personnages.jeu_personnage(personnages.CONJURATEUR)
-    sortie.dossiers("character", [jeux[k] for k in range(11)])
+    sortie.dossiers("character", jeux_de_personnages())
     t = tuiles.toutes_les_tuiles()
     sortie.dossiers("map", [t[k] for k in range(61)])
     sortie.image(os.path.join("ico", "ico.bmp"), interface.icone_fenetre())

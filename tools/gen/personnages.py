@@ -15,6 +15,9 @@ from toile import (Figure, masque_ellipse, masque_rect, masque_poly, masque_trai
 BAS, GAUCHE, DROITE, HAUT = 0, 1, 2, 3
 
 GUERRIER, MAGE, VOLEUR, CONJURATEUR = "guerrier", "mage", "voleur", "conjurateur"
+# The picture set (data/character/<n>/) of each class; the enemy types take
+# the other numbers.
+JEUX = {0: GUERRIER, 2: MAGE, 5: VOLEUR, 6: CONJURATEUR}
 ROBE = (MAGE, CONJURATEUR)
 
 TENUE = {

@@ -11,16 +11,21 @@ import struct
 import sys
 
 ICI = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, ICI)
+sys.path[:0] = [ICI, os.path.join(os.path.dirname(ICI), "ennemis")]
 
 from toile import PALETTE, CLE  # noqa: E402
+import personnages  # noqa: E402
+import types_ennemis  # noqa: E402
 
 COULEURS = set(PALETTE) | {CLE}
 
 FRAMES_CARTE = {15: 2, 35: 7, 37: 2}
 FRAMES_CARTE.update({c: 3 for c in range(16, 23)})
 
-TAILLES_JEUX = {7: (64, 75), 8: (64, 75), 9: (22, 20), 10: (22, 20)}
+# Picture size of each set of data/character/: the enemy types' from their
+# table, 32 x 32 for the players'.
+TAILLES_JEUX = {t.numero: t.taille_images for t in types_ennemis.TYPES}
+TAILLES_JEUX.update({n: (32, 32) for n in personnages.JEUX})
 
 
 def lire_bmp(chemin):
@@ -104,8 +109,7 @@ def main():
     v.dossiers("weapon", [2] * 5)
     v.dossiers("butin", [6] * 5, {d: (10, 10) for d in range(5)})
     v.dossiers("anim", [1] * 17)
-    tailles = {d: TAILLES_JEUX.get(d, (32, 32)) for d in range(11)}
-    v.dossiers("character", [20] * 11, tailles)
+    v.dossiers("character", [20] * (max(TAILLES_JEUX) + 1), TAILLES_JEUX)
     v.dossiers("projectile", [2] * 9, {d: (20, 20) for d in range(9)})
     v.dossiers("map", [FRAMES_CARTE.get(c, 1) for c in range(61)])
     for c in range(61):

@@ -22,6 +22,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import compiler as monde  # noqa: E402
+import types_ennemis  # noqa: E402  (on the path the compiler sets)
 
 CLE_TRANSPARENTE = (125, 25, 125)
 
@@ -39,8 +40,7 @@ COULEURS_CASE = {
     50: 0x323c39, 51: 0x8a6f30, 52: 0x8a6f30, 53: 0xeec39a, 54: 0xac3232, 55: 0xcbdbfc,
     56: 0x696a6a, 57: 0x8f563b, 58: 0x847e87, 59: 0x524b24, 60: 0x9badb7,
 }
-COULEURS_ENNEMI = {1: 0x8f563b, 3: 0x847e87, 4: 0xcbdbfc, 7: 0x76428a, 8: 0x45283c,
-                   9: 0x45283c, 10: 0x99e550}
+COULEURS_ENNEMI = {t.numero: t.couleur_carte for t in types_ennemis.TYPES}
 COULEUR_VIDE = 0x222034      # a screen nobody designed
 COULEUR_GRILLE = 0x000000    # lines between screens
 

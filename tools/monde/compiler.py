@@ -17,8 +17,10 @@ import os
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+_ICI = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [_ICI, os.path.join(os.path.dirname(_ICI), "ennemis")]
 import tmx  # noqa: E402
+import types_ennemis  # noqa: E402  (the table of the enemy types)
 
 # --- world geometry --------------------------------------------------------
 
@@ -34,16 +36,8 @@ DEPART = (320, 240, 32, 32)        # where every player stands at the start
 DISTANCE_DEPART = 150              # no enemy closer than this to the start
 DISTANCE_ENTREE = 64               # nor this close to where the party comes in
 
-# Enemy types we place, with their size in pixels.
-TAILLES = {
-    1: (32, 32),    # boar, charges
-    3: (32, 32),    # stone totem, eight-way volleys
-    4: (32, 32),    # skeleton archer
-    7: (64, 75),    # the merchant (normally placed by a shop counter)
-    8: (32, 32),    # the merchant's dark form
-    9: (22, 20),    # bat, flies
-    10: (22, 20),   # frog, hops and fires volleys
-}
+# Enemy types we place, with their size in pixels, from their table.
+TAILLES = {t.numero: t.taille for t in types_ennemis.TYPES}
 
 # --- cell codes ------------------------------------------------------------
 
@@ -69,8 +63,7 @@ def classe(code):
 NOM_CLASSE = {SOL: "du sol", EAU: "de l'eau", MUR: "un mur"}
 
 # Names of the enemy types, for the messages.
-NOMS_ENNEMIS = {1: "sanglier", 3: "totem de pierre", 4: "archer squelette", 7: "marchand",
-                8: "marchand sombre", 9: "chauve-souris", 10: "grenouille"}
+NOMS_ENNEMIS = {t.numero: t.nom for t in types_ennemis.TYPES}
 
 
 def marchand(colonne, ligne):

@@ -14,7 +14,8 @@ uses in Tiled:
   the cell below.
 - fonds.tsx: the screen backgrounds (data/background/<n>.bmp, property
   `fond`), drawn 640 x 480 over one whole screen.
-- ennemis.tsx + ennemis/<type>.png: the enemies (the first frame of
+- ennemis.tsx + ennemis/<type>.png: the enemies of the type table
+  tools/ennemis/types_ennemis.csv, in its order (the first frame of
   data/character/<type>/0.bmp, property `type`), each its own picture, with
   the key colour turned transparent (Tiled keeps no key colour for them).
 
@@ -31,8 +32,9 @@ import sys
 import zlib
 
 ICI = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, ICI)
+sys.path[:0] = [ICI, os.path.join(os.path.dirname(ICI), "ennemis")]
 import carte  # noqa: E402  (the BMP reader)
+import types_ennemis  # noqa: E402
 
 CASE = 32
 COLONNES_FEUILLE = 8
@@ -40,7 +42,7 @@ ARBRES = (49, 50)
 CODE_CLE = 25
 CODES_CASES = [c for c in range(1, 61) if c not in ARBRES]
 FONDS = (2, 3, 5, 6, 7)
-ENNEMIS = (1, 3, 4, 7, 8, 9, 10)
+ENNEMIS = tuple(t.numero for t in types_ennemis.TYPES)   # in the table's order: the tile ids
 VERSION = 'version="1.8" tiledversion="1.8.2"'
 
 
