@@ -14,29 +14,11 @@
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
 
-namespace {
-
-// Facing after a quarter turn: down, left, up, right, down...
-int quartDeTour(int o) {
-  switch (o) {
-  case Orientation::DROITE:
-    return Orientation::BAS;
-  case Orientation::BAS:
-    return Orientation::GAUCHE;
-  case Orientation::GAUCHE:
-    return Orientation::HAUT;
-  case Orientation::HAUT:
-    return Orientation::DROITE;
-  default:
-    return o;
-  }
-}
-
-} // namespace
 
 Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
   monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
-  minuteur.debut = monde->horloge.temps();
+  monde->fin = SequenceFin{};
+  monde->fin.minuteur.debut = monde->horloge.temps();
   boutonsPause.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 290, 0, 0, "COMMANDES", BOUTON_SIMPLE);
@@ -52,6 +34,8 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
 
 void Jeu::mettreAJour() {
   monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
+  Evenements* evenements = s.evenements;
+  EntreesJeu entrees;
   if (commandes) {
     commandes->mettreAJour();
     if (commandes->termine()) {
@@ -62,77 +46,67 @@ void Jeu::mettreAJour() {
       commandes.reset();
     }
     // Still paused: the paused time goes on counting, the music on fading.
+    entrees.pageOuverte = true;
+    jouer(entrees);
     s.son->mettreAJourSon();
-    compterPause();
     return;
   }
-  Evenements* evenements = s.evenements;
-  SuiviJoueurs& suivi = monde->suivi;
   bool quitterPartie = false;
 
   // Input.
-  if (evenements->estEnPause()) {
-    if (!evenements->gererEntreesJeu(*monde, s.affichage, &boutonsPause, true)) {
+  if (monde->enPause) {
+    if (!evenements->lireEntreesJeu(*monde, s.affichage, &boutonsPause, true, &entrees)) {
       codeRetour = 0;
       quitterPartie = true;
     }
-    if (boutonsPause[0].estActive(s.affichage, evenements, true)) {
-      evenements->setEnPause(false);
-      s.son->reprendreMusique();
-    }
+    entrees.reprendre = boutonsPause[0].estActive(s.affichage, evenements, true);
     if (boutonsPause[1].estActive(s.affichage, evenements, true)) {
       s.affichage->lancerFondu(1, 10);
       codeRetour = 1;
     }
     if (boutonsPause[2].estActive(s.affichage, evenements, true))
       commandes = std::make_unique<EcranCommandes>(s, &monde->joueurs);
-  } else if (suivi.finDePartie) {
+  } else if (monde->suivi.finDePartie) {
     if (!evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
       codeRetour = 0;
       quitterPartie = true;
     }
   } else {
-    if (!evenements->gererEntreesJeu(*monde, s.affichage, &aucunMenu,
-                                     !monde->niveau.enTransition())) {
+    if (!evenements->lireEntreesJeu(*monde, s.affichage, &aucunMenu,
+                                    !monde->niveau.enTransition(), &entrees)) {
       codeRetour = 0;
       quitterPartie = true;
     }
   }
 
-  // The clocks of the picture, at the place the picture stood.
-  monde->animer(true, evenements->estEnPause());
-
   // The world.
-  finVisible = false;
-  if (!suivi.finDePartie && !evenements->estEnPause() && !monde->niveau.enTransition()) {
-    if (monde->mettreAJour()) {
-      minuteur.compte = 0;
-      minuteur.debut = monde->horloge.temps();
-    }
-  } else if (suivi.finDePartie && !quitterPartie) {
-    quitterPartie = animerFin();
-  }
-
-  monde->avancerToujours();
+  entrees.fermeture = quitterPartie;
+  if (jouer(entrees).finJouee)
+    quitterPartie = true;
   s.son->mettreAJourSon();
   if (Magnetoscope::mode() != Magnetoscope::AUCUN)
     Magnetoscope::noterEmpreinte(monde->empreinte());
 
-  // The pause: its overlay, and the paused time.
-  voileVisible = evenements->estEnPause();
+  // The pause overlay.
+  voileVisible = monde->enPause;
   if (voileVisible) {
-    if (suivi.finDePartie)
-      evenements->setEnPause(false);
     xTitrePause = premierePause ? 300 : 280;
     premierePause = false;
-    compterPause();
   }
+  evenements->setEnPause(monde->enPause);
 
   // "QUITTER" takes effect once the screen is black.
   if (s.affichage->avancerFondu() && codeRetour == 1)
     quitterPartie = true;
   if (quitterPartie)
     fini = true;
+}
+
+ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
+  const ResultatTrame r = monde->jouerTrame(entrees);
+  // The program's clock keeps the world's time paused for the menus after.
+  Temps::reglerTempsPause(monde->horloge.tempsPause);
+  return r;
 }
 
 void Jeu::dessiner() const {
@@ -143,12 +117,12 @@ void Jeu::dessiner() const {
   Affichage* affichage = s.affichage;
   affichage->dessinerScene(*monde, s.images, true);
 
-  if (finVisible) {
+  if (monde->fin.visible) {
     SDL_Rect fond{0, 0, 642, 482};
     affichage->dessinerTexture(s.images->getImageFond(4), &fond, nullptr, 0, 255, false,
                                SDL_FLIP_NONE);
     const Personnage* p = monde->joueurFinal();
-    if (etapeFinVisible <= 8 && p != nullptr)
+    if (monde->fin.etapeVisible <= 8 && p != nullptr)
       affichage->dessinerPersonnage(*p, s.images);
     affichage->dessinerParticules(&monde->particules, s.images);
   }
@@ -173,100 +147,7 @@ void Jeu::dessiner() const {
   affichage->dessinerFondu(s.images);
 }
 
-// The time paused grows in the world's clock, and the program's clock keeps
-// the same count for the menus that follow.
-void Jeu::compterPause() {
-  monde->horloge.compterPause();
-  Temps::reglerTempsPause(monde->horloge.tempsPause);
-}
-
 void Jeu::quitter() {
   if (codeRetour != 2)
     s.affichage->lancerFondu(0, 10);
-}
-
-bool Jeu::animerFin() {
-  Personnage* p = monde->joueurFinal();
-  Son* son = s.son;
-  MinuteurFin* minuteur = &this->minuteur;
-
-  // The stage the picture shows: the last player on a black ground.
-  finVisible = true;
-  etapeFinVisible = etapeFin;
-  if (etapeFin <= 8 && p != nullptr)
-    p->animer(s.evenements->estEnPause(), monde->horloge.temps());
-
-  float maintenant = monde->horloge.temps();
-  if (maintenant - minuteur->debut > minuteur->duree) {
-    ++minuteur->compte;
-    minuteur->debut = maintenant;
-    if (minuteur->compte > 1) {
-      minuteur->compte = 0;
-      return false;
-    }
-  }
-  if (minuteur->compte != 1)
-    return false;
-  if (p == nullptr)
-    return true;
-
-  // One quarter turn; a full turn ends on facing down and counts a step.
-  const int avant = p->orientation;
-  p->setOrientation(quartDeTour(avant));
-  if (avant == Orientation::BAS && etapeFin <= 7)
-    ++etapeFin;
-
-  if (etapeFin == 0 && !sonFinJoue) {
-    son->jouerSon(SonJeu::FIN);
-    sonFinJoue = true;
-  }
-
-  maintenant = monde->horloge.temps();
-  switch (etapeFin) {
-  case 3:
-  case 4:
-    break;
-  case 5:
-    minuteur->duree = 70;
-    minuteur->debut = maintenant;
-    break;
-  case 6:
-    minuteur->duree = 250;
-    minuteur->debut = maintenant;
-    break;
-  case 7:
-    minuteur->duree = 500;
-    minuteur->compte = 0;
-    minuteur->debut = maintenant;
-    p->setOrientation(Orientation::BAS);
-    etapeFin = 8;
-    break;
-  case 8: {
-    const SDL_Rect r = p->rectangle();
-    monde->particules.creerParticules(Gerbe{.type = TypeParticule::FUMEE,
-                                            .x = r.x + r.w / 2,
-                                            .y = r.y + r.h / 2,
-                                            .largeur = 60,
-                                            .hauteur = 60,
-                                            .marque = 1,
-                                            .disparition = 15,
-                                            .nombre = 65},
-                                  monde->partie.hasard);
-    son->jouerSon(SonJeu::MORT);
-    p->setOrientation(Orientation::BAS);
-    etapeFin = 9;
-    minuteur->duree = 1200;
-    minuteur->debut = maintenant;
-    break;
-  }
-  case 9:
-    return true;
-  default: // the first steps, up to 2
-    minuteur->duree = 30;
-    minuteur->debut = maintenant;
-    break;
-  }
-  minuteur->compte = 0;
-  minuteur->debut = maintenant;
-  return false;
 }

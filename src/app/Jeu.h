@@ -8,14 +8,9 @@
 #include "menus/Ecran.h"
 
 class Monde;
+struct EntreesJeu;
+struct ResultatTrame;
 class Personnage;
-
-// Timer of the end-of-game sequence.
-struct MinuteurFin {
-  float debut = 0;
-  float duree = 1000;
-  int compte = 0;
-};
 
 // The play itself, once the players are chosen: input, the world's step,
 // the pause and its menu, the end of the game. Result: 0 window closed,
@@ -31,15 +26,9 @@ public:
   int resultat() const override { return codeRetour; }
   void quitter() override;
 
-  // One step of the end-of-game sequence; true when it is finished.
-  bool animerFin();
-
-  int etapeFin = -1;
-  bool sonFinJoue = false;
-  MinuteurFin minuteur;
-
 private:
-  void compterPause();
+  // The world's frame, and the time paused kept by the program's clock too.
+  ResultatTrame jouer(const EntreesJeu& entrees);
 
   Services s;
   Monde* monde;
@@ -54,6 +43,4 @@ private:
   // What the frame's picture shows beyond the world.
   bool voileVisible = false; // the pause overlay
   int xTitrePause = 300;
-  bool finVisible = false;   // the end sequence's stage
-  int etapeFinVisible = -1;
 };

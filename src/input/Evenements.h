@@ -15,6 +15,7 @@ class Projectiles;
 class Particules;
 class Effets;
 class Monde;
+struct EntreesJeu;
 
 // Actions of a player; slot = player * ACTIONS_PAR_JOUEUR + action.
 enum Action { HAUT = 0, GAUCHE, DROITE, BAS, ATTAQUE, DEFENSE, SECONDAIRE, PAUSE };
@@ -67,6 +68,11 @@ public:
   // world's sounds go to its own Son.
   bool gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
                        bool permissionPause);
+  // Its reading only: the events drained, what each player in play holds
+  // (a PAUSE that may act is spent), the pause menu moved; the world plays
+  // the orders (Monde::jouerTrame). False when the window asked to close.
+  bool lireEntreesJeu(const Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
+                      bool permissionPause, EntreesJeu* entrees);
 
   bool getAction(int slot) const;
   void setAction(int slot, bool valeur);
@@ -81,6 +87,8 @@ public:
   bool getClic() const { return clic; }
   void setClic(bool v) { clic = v; }
   SDL_Rect getRectSouris() const { return SDL_Rect{sourisX, sourisY, 1, 1}; }
+  // Whether the game shown is paused, as the play screen last left it (the
+  // world keeps the pause its step reads).
   bool estEnPause() const { return enPause; }
   void setEnPause(bool v) { enPause = v; }
   bool getBoutonSourisEnfonce() const { return boutonSourisEnfonce; }

@@ -52,7 +52,7 @@ void EcranNombreJoueurs::mettreAJour() {
   ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true);
   if (ouvert && !choisi && demandeRetour(s.evenements))
     retour = true;
-  monde->animer(false, s.evenements->estEnPause());
+  monde->animer(false, monde->enPause);
   s.affichage->avancerFondu();
 }
 
@@ -87,7 +87,7 @@ void EcranChoixClasse::mettreAJour() {
   }
   if (ouvert && !choisi && demandeRetour(s.evenements))
     retour = true;
-  monde->animer(false, s.evenements->estEnPause());
+  monde->animer(false, monde->enPause);
 }
 
 void EcranChoixClasse::dessiner() const {

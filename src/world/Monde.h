@@ -12,6 +12,7 @@
 #include "effects/NombresFlottants.h"
 #include "effects/Particules.h"
 #include "world/Butins.h"
+#include "world/EntreesJeu.h"
 #include "world/Ennemis.h"
 #include "world/Niveau.h"
 
@@ -25,6 +26,31 @@ struct SuiviJoueurs {
   bool finDePartie = false;            // every player went down: the end sequence runs
 };
 
+// Timer of the end-of-game sequence.
+struct MinuteurFin {
+  float debut = 0;
+  float duree = 1000;
+  int compte = 0;
+  bool operator==(const MinuteurFin&) const = default;
+};
+
+// The end of a game: the last player turns on a black ground, then goes up
+// in smoke.
+struct SequenceFin {
+  int etape = -1;
+  bool sonJoue = false;
+  MinuteurFin minuteur;
+  bool visible = false;  // the picture shows the stage this frame
+  int etapeVisible = -1; // the step it shows
+  bool operator==(const SequenceFin&) const = default;
+};
+
+// What one play frame ended with.
+struct ResultatTrame {
+  bool toutEstTombe = false; // every player went down in this frame
+  bool finJouee = false;     // the end sequence is over
+};
+
 // Everything that lives in a game: the level, its enemies, its loot, the
 // shots, the particles, the effects, the floating numbers and the four
 // characters. The characters, the effects and the floating numbers stay from
@@ -35,8 +61,20 @@ public:
   explicit Monde(Son* son = nullptr, const HorlogeJeu& horloge = HorlogeJeu{});
   // A new game for the characters and effects of the last one.
   Monde(Son* son, std::vector<Personnage> joueurs, Effets effets);
-  Monde(const Monde&) = delete;
-  Monde& operator=(const Monde&) = delete;
+  // A copy is a snapshot of the game; assigning one back restores it.
+  Monde(const Monde&) = default;
+  Monde& operator=(const Monde&) = default;
+
+  // One play frame from the players' input: pause and duel marks, the orders
+  // of each character, the clocks of the picture, the step (or the end
+  // sequence), the transition and the particles, the time paused.
+  ResultatTrame jouerTrame(const EntreesJeu& entrees);
+  // Its parts: pause and duel (any player in play), then the orders of each
+  // character (none during a pause or a screen's scroll).
+  void commanderPauseEtDuel(const EntreesJeu& entrees);
+  void commander(const EntreesJeu& entrees);
+  // One step of the end-of-game sequence; true when it is finished.
+  bool animerFin();
 
   // Reads the level from its files (written with the defaults when
   // missing), with its enemies, the merchant and its loot.
@@ -76,6 +114,9 @@ public:
   Partie partie;
   // Its clock: the frame's tick count, the time paused, the step's length.
   HorlogeJeu horloge;
+  // The play screen's state that the step reads: the pause, the end.
+  bool enPause = false;
+  SequenceFin fin;
 };
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,

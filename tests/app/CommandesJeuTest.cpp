@@ -152,7 +152,7 @@ TEST_F(CommandesJeu, DeuxJoueursQuiPausentEnsembleNeChangentRien) {
 TEST_F(CommandesJeu, LeJoueur3PassesEnDuelDepuisLaPause) {
   for (int i = 0; i < 3; ++i)
     joueur(i).choisirClasse(GUERRIER);
-  ev()->setEnPause(true);
+  monde.enPause = true;
   tenir(2, SECONDAIRE);
   tenir(2, DEFENSE);
   support::CaptureSortie sortie;
@@ -184,7 +184,7 @@ TEST_F(CommandesJeu, UnPersonnageMortNeDuelPasEtNeBougePas) {
   p.setVitesse(50, 50);
   p.enMouvement = true;
 
-  ev()->setEnPause(true);
+  monde.enPause = true;
   tenir(0, SECONDAIRE);
   tenir(0, DEFENSE);
   support::CaptureSortie sortie;
@@ -192,7 +192,7 @@ TEST_F(CommandesJeu, UnPersonnageMortNeDuelPasEtNeBougePas) {
   EXPECT_EQ(sortie.fin(), "");
   EXPECT_EQ(p.camp, 0);
 
-  ev()->setEnPause(false);
+  monde.enPause = false;
   tenir(0, SECONDAIRE, false);
   tenir(0, DEFENSE, false);
   tenir(0, GAUCHE);
@@ -305,7 +305,7 @@ TEST_F(CommandesJeu, DemandeActionZeroSurUneSeuleTrame) {
 
 TEST_F(CommandesJeu, MenuDePauseAvecLeJoueur1) {
   joueur(0).choisirClasse(GUERRIER);
-  ev()->setEnPause(true);
+  monde.enPause = true;
   std::vector<Bouton> menu;
   menu.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   menu.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
