@@ -135,10 +135,13 @@ public:
   void quitter() override;
 
 private:
-  // A chosen cell waits for the next key or pad input; false when the
-  // window closed meanwhile. Escape (but on a PAUSE cell, where it is what
-  // players bind) or a pad's back button cancels: the cell keeps its binding.
-  bool capturer(int cellule);
+  static constexpr int AUCUNE_CASE = -1;
+
+  // One frame of the open prompt: the input binds, or Escape (but on a
+  // PAUSE cell, where it is what players bind) or a pad's back button
+  // cancels and the cell keeps its binding; the window closing ends the
+  // screen, the cell unchanged.
+  void lireInvite();
   // Player 1's directions or any pad's move the selection over the cells,
   // the two switches and "Retour".
   void deplacerSelection();
@@ -150,6 +153,9 @@ private:
   int colonneRetenue = 0;  // the column "Retour" goes back up to
   Systeme systeme;
   Bouton invite;
+  // A chosen cell waits for the next key or pad input: the prompt is open
+  // over the screen, which stands still under it until the input comes.
+  int caseInvite = AUCUNE_CASE;
   std::vector<Bouton> boutons;
   int res = 4;
   bool fini = false;
