@@ -101,7 +101,8 @@ private:
 // How the game-over screen ends: the window closed, or the entry chosen.
 enum class IssueGameOver { FERMEE = 0, RECOMMENCER = 1, RETOUR = 2 };
 
-// After a lost game. It ends once the screen is black after the choice.
+// After a lost game. It ends once the screen is black after the choice, at
+// once when the window closes.
 class EcranGameOver : public Ecran {
 public:
   explicit EcranGameOver(const Services& services);
