@@ -15,30 +15,31 @@
 
 namespace {
 
-// Who plays and with which class: SELECTION_CHOISIE, SELECTION_FERMEE, or
-// SELECTION_RETOUR when the count screen was left for the title. PAUSE on
-// a class screen goes back to the count screen.
-int choisirJoueurs(const Services& s, Monde& monde) {
+// Who plays and with which class: CHOISIE, FERMEE, or RETOUR when the
+// count screen was left for the title. PAUSE on a class screen goes back to
+// the count screen.
+IssueSelection choisirJoueurs(const Services& s, Monde& monde) {
   for (;;) {
     {
       EcranNombreJoueurs nombre(s, &monde);
-      const int r = executerEcran(nombre, s);
-      if (r != SELECTION_CHOISIE)
-        return r;
+      executerEcran(nombre, s);
+      if (nombre.issue() != IssueSelection::CHOISIE)
+        return nombre.issue();
     }
     monde.suivi.nombreJoueurs = 0;
     for (const Personnage& p : monde.joueurs)
       if (p.enJeu)
         ++monde.suivi.nombreJoueurs;
-    int r = SELECTION_CHOISIE;
-    for (int i = 0; i < monde.suivi.nombreJoueurs && r == SELECTION_CHOISIE; ++i) {
+    IssueSelection issue = IssueSelection::CHOISIE;
+    for (int i = 0; i < monde.suivi.nombreJoueurs && issue == IssueSelection::CHOISIE; ++i) {
       Personnage& p = monde.joueurs[static_cast<size_t>(i)];
       p.choisirClasse(0);
       EcranChoixClasse choix(s, &monde, &p);
-      r = executerEcran(choix, s);
+      executerEcran(choix, s);
+      issue = choix.issue();
     }
-    if (r != SELECTION_RETOUR)
-      return r;
+    if (issue != IssueSelection::RETOUR)
+      return issue;
   }
 }
 
@@ -46,15 +47,22 @@ int choisirJoueurs(const Services& s, Monde& monde) {
 // or back to the title, 2 every player went down.
 int choisirEtJouer(const Services& s, Monde& monde) {
   switch (choisirJoueurs(s, monde)) {
-  case SELECTION_FERMEE:
+  case IssueSelection::FERMEE:
     return 0;
-  case SELECTION_RETOUR:
+  case IssueSelection::RETOUR:
     return 1;
-  default:
+  case IssueSelection::CHOISIE:
     break;
   }
   Jeu jeu(s, &monde);
   return executerEcran(jeu, s);
+}
+
+// The game-over screen, and how it ended.
+IssueGameOver finDePartie(const Services& s) {
+  EcranGameOver fin(s);
+  executerEcran(fin, s);
+  return fin.issue();
 }
 
 } // namespace
@@ -86,19 +94,27 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
     }
     if (code != 2)
       return code;
-    EcranGameOver fin(s);
-    const int choix = executerEcran(fin, s);
-    if (choix != 1)
-      return choix;
+    switch (finDePartie(s)) {
+    case IssueGameOver::RECOMMENCER:
+      break; // the next game
+    case IssueGameOver::RETOUR:
+      return 2;
+    case IssueGameOver::FERMEE:
+      return 0;
+    }
   }
 }
 
 int ecranGameOver(const Services& s, std::vector<Personnage>* joueurs, Effets* effets) {
-  EcranGameOver fin(s);
-  const int choix = executerEcran(fin, s);
-  if (choix != 1)
-    return choix;
-  return jouerPartie(s, joueurs, effets);
+  switch (finDePartie(s)) {
+  case IssueGameOver::RECOMMENCER:
+    return jouerPartie(s, joueurs, effets);
+  case IssueGameOver::RETOUR:
+    return 2;
+  case IssueGameOver::FERMEE:
+    break;
+  }
+  return 0;
 }
 
 int ecranCredits(const Services& s, Particules* particules) {
@@ -121,20 +137,20 @@ int menuPrincipal(const Services& s) {
     joueurs.emplace_back(n, 320, 240, tempsJeu());
 
   EcranTitre titre(s, &particules);
-  switch (executerEcran(titre, s)) {
-  case 0:
+  executerEcran(titre, s);
+  switch (titre.issue()) {
+  case IssueTitre::QUITTER:
     return 0;
-  case 1:
+  case IssueTitre::JOUER:
     return jouerPartie(s, &joueurs, &effets);
-  case 2:
+  case IssueTitre::OPTIONS:
     return ecranOptions(s);
-  case 3:
+  case IssueTitre::CREDITS:
     return ecranCredits(s, &particules);
-  case 4: {
+  case IssueTitre::COMMANDES: {
     EcranCommandes commandes(s, nullptr);
     return executerEcran(commandes, s);
   }
-  default:
-    return 0;
   }
+  return 0;
 }

@@ -264,72 +264,61 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
   return true;
 }
 
-int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe,
-                               int* idPad, int* touche) {
-  int bidon[6];
-  if (!bouton)
-    bouton = &bidon[0];
-  if (!chapeau)
-    chapeau = &bidon[1];
-  if (!sensAxe)
-    sensAxe = &bidon[2];
-  if (!numeroAxe)
-    numeroAxe = &bidon[3];
-  if (!idPad)
-    idPad = &bidon[4];
-  if (!touche)
-    touche = &bidon[5];
-  *bouton = *chapeau = *sensAxe = *numeroAxe = *idPad = *touche = -1;
-  SDL_JoystickUpdate();
-
-  for (;;) {
-    bool capture = false;
-    while (Magnetoscope::lireEvenement(&evenement)) {
-      switch (evenement.type) {
-      case SDL_QUIT:
-        *touche = 9;
-        return -1;
-      case SDL_KEYDOWN:
-        // A key still held from the menu repeats: it is not a new choice.
-        if (evenement.key.repeat)
-          break;
-        if (estToucheReservee(evenement.key)) {
-          appliquerToucheReservee(evenement.key);
-          std::printf("Touche réservée au jeu, choisissez-en une autre\n");
-          break;
-        }
-        *touche = evenement.key.keysym.scancode;
-        capture = true;
-        break;
-      case SDL_JOYAXISMOTION: {
-        const int v = evenement.jaxis.value;
-        if ((evenement.jaxis.axis == 0 || evenement.jaxis.axis == 1) &&
-            (v < -SEUIL_CAPTURE || v > SEUIL_CAPTURE)) {
-          *sensAxe = v <= 0 ? -25000 : 25000;
-          *numeroAxe = evenement.jaxis.axis;
-          *idPad = evenement.jaxis.which;
-          capture = true;
-        }
-        break;
-      }
-      case SDL_JOYHATMOTION:
-        *chapeau = evenement.jhat.value;
-        *idPad = evenement.jhat.which;
-        capture = true;
-        break;
-      case SDL_JOYBUTTONDOWN:
-        *bouton = evenement.jbutton.button;
-        *idPad = evenement.jbutton.which;
-        capture = true;
-        break;
-      default:
-        break;
-      }
+ResultatCapture Evenements::capturerEntree(EntreeCapturee* entree) {
+  EntreeCapturee lue;
+  bool prise = false;
+  while (Magnetoscope::lireEvenement(&evenement)) {
+    const Uint32 type = evenement.type;
+    if (type == SDL_QUIT ||
+        (type == SDL_WINDOWEVENT && evenement.window.event == SDL_WINDOWEVENT_CLOSE))
+      return ResultatCapture::FERMETURE;
+    if (type == SDL_KEYDOWN && !evenement.key.repeat && estToucheReservee(evenement.key)) {
+      appliquerToucheReservee(evenement.key);
+      std::printf("Touche réservée au jeu, choisissez-en une autre\n");
+      continue;
     }
-    if (capture)
-      return 0;
-    Temps::attendre(10);
+    // The first input of the frame is the one taken; what came with it (the
+    // same press seen as a game controller's, a release) is spent with it.
+    if (prise)
+      continue;
+    switch (type) {
+    case SDL_KEYDOWN:
+      // A key still held from the menu repeats: it is not a new choice.
+      if (!evenement.key.repeat) {
+        lue.touche = evenement.key.keysym.scancode;
+        prise = true;
+      }
+      break;
+    case SDL_JOYAXISMOTION: {
+      const int v = evenement.jaxis.value;
+      if ((evenement.jaxis.axis == 0 || evenement.jaxis.axis == 1) &&
+          (v < -SEUIL_CAPTURE || v > SEUIL_CAPTURE)) {
+        lue.sensAxe = v <= 0 ? -25000 : 25000;
+        lue.numeroAxe = evenement.jaxis.axis;
+        lue.idPad = evenement.jaxis.which;
+        prise = true;
+      }
+      break;
+    }
+    case SDL_JOYHATMOTION:
+      lue.chapeau = evenement.jhat.value;
+      lue.idPad = evenement.jhat.which;
+      prise = true;
+      break;
+    case SDL_JOYBUTTONDOWN:
+      lue.bouton = evenement.jbutton.button;
+      lue.idPad = evenement.jbutton.which;
+      prise = true;
+      break;
+    default:
+      break;
+    }
   }
+  if (!prise)
+    return ResultatCapture::ATTENTE;
+  if (entree != nullptr)
+    *entree = lue;
+  return ResultatCapture::PRISE;
 }
 
 bool Evenements::getAction(int slot) const {

@@ -34,6 +34,23 @@ struct LiaisonPad {
   int idPad = -1;     // joystick instance id
 };
 
+// What a binding prompt took; -1 where nothing. A key alone, or a pad's
+// button, hat or axis with the id of its pad (idPad).
+struct EntreeCapturee {
+  int bouton = -1;
+  int chapeau = -1;   // the hat's value
+  int sensAxe = -1;   // -25000 or 25000
+  int numeroAxe = -1; // 0 or 1
+  int idPad = -1;
+  int touche = -1;    // scancode
+};
+
+// How a frame of a binding prompt ended.
+enum class ResultatCapture {
+  ATTENTE,  // no input yet: the prompt stays open
+  PRISE,    // an input was taken
+  FERMETURE // the window closed
+};
 
 // Keyboard, mouse and pads turned into per-player action flags.
 class Evenements {
@@ -60,9 +77,13 @@ public:
   // Whether player `joueur` has any key or pad bound.
   bool aDesCommandes(int joueur) const;
 
-  // Waits for the next key or pad input; 0 when captured, -1 on quit (touche = 9).
-  int capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* numeroAxe, int* idPad,
-                     int* touche);
+  // One frame of a binding prompt: this frame's events, read for the first
+  // new key press, pad button, hat move or push of a stick's first two axes
+  // (into *entree). Everything the frame brings is the prompt's, the rest
+  // of the menu sees none of it; a key the game keeps for itself is applied
+  // and refused. Nothing waits: with no such input yet the prompt stays open
+  // and the next frame reads on.
+  ResultatCapture capturerEntree(EntreeCapturee* entree);
 
   // The input step of every play frame (commands of the characters); the
   // world's sounds go to its own Son.

@@ -20,15 +20,15 @@ void EcranGameOver::mettreAJour() {
   if (boutons[0].estActive(s.affichage, s.evenements, true)) {
     s.affichage->lancerFondu(1, 10);
     s.son->demanderPauseMusique();
-    choix = 1;
+    choix = IssueGameOver::RECOMMENCER;
   }
   if (boutons[1].estActive(s.affichage, s.evenements, true)) {
     s.affichage->lancerFondu(1, 10);
     s.son->demanderPauseMusique();
-    choix = 2;
+    choix = IssueGameOver::RETOUR;
   }
   if (!s.evenements->gererMenu(s.affichage, s.son, &boutons, true)) {
-    choix = 0;
+    choix = IssueGameOver::FERMEE;
     fini = true;
   }
   if (s.affichage->avancerFondu() && s.affichage->getSensFondu() == 1)

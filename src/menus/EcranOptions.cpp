@@ -150,40 +150,52 @@ void EcranOptions::deplacerSelection() {
     selectionner(vers);
 }
 
-bool EcranOptions::capturer(int c) {
-  Bouton& cellule = boutons[static_cast<size_t>(c)];
-  const int slot = slotDeCase(c);
-  // The prompt stands over the last picture while the input waits.
-  s.affichage->dessinerBouton(invite, s.images);
-  s.affichage->presenter(s.evenements);
-  int bouton = -1, chapeau = -1, sensAxe = -1, numeroAxe = -1, idPad = -1, touche = -1;
-  if (s.evenements->capturerEntree(&bouton, &chapeau, &sensAxe, &numeroAxe, &idPad, &touche) < 0)
-    return false; // the window closed while waiting: the slot keeps its binding
-  const bool caseDePause = slot % ACTIONS_PAR_JOUEUR == PAUSE;
-  if ((touche == SDL_SCANCODE_ESCAPE && !caseDePause) ||
-      (bouton != -1 && s.evenements->estBoutonRetour(idPad, bouton)))
-    return true; // cancelled: the cell keeps what it had
-  if (bouton != -1)
-    s.evenements->lierPad(slot, 1, bouton, idPad);
-  if (chapeau != -1)
-    s.evenements->lierPad(slot, 2, chapeau, idPad);
-  if (sensAxe != -1) {
-    s.evenements->lierPad(slot, 0, sensAxe, idPad);
-    s.evenements->lierPad(slot, 3, numeroAxe, idPad);
-  } else if (touche != -1) {
-    s.evenements->lierTouche(slot, touche);
+void EcranOptions::lireInvite() {
+  EntreeCapturee e;
+  switch (s.evenements->capturerEntree(&e)) {
+  case ResultatCapture::ATTENTE:
+    return;
+  case ResultatCapture::FERMETURE:
+    // The slot keeps its binding; the file is written as the screen closes.
+    caseInvite = AUCUNE_CASE;
+    res = 0;
+    fini = true;
+    return;
+  case ResultatCapture::PRISE:
+    break;
   }
-  cellule.setTexte(libelleLiaison(s.evenements, slot));
-  return true;
+  const int c = caseInvite;
+  caseInvite = AUCUNE_CASE;
+  const int slot = slotDeCase(c);
+  const bool caseDePause = slot % ACTIONS_PAR_JOUEUR == PAUSE;
+  if ((e.touche == SDL_SCANCODE_ESCAPE && !caseDePause) ||
+      (e.bouton != -1 && s.evenements->estBoutonRetour(e.idPad, e.bouton)))
+    return; // cancelled: the cell keeps what it had
+  if (e.bouton != -1)
+    s.evenements->lierPad(slot, 1, e.bouton, e.idPad);
+  if (e.chapeau != -1)
+    s.evenements->lierPad(slot, 2, e.chapeau, e.idPad);
+  if (e.sensAxe != -1) {
+    s.evenements->lierPad(slot, 0, e.sensAxe, e.idPad);
+    s.evenements->lierPad(slot, 3, e.numeroAxe, e.idPad);
+  } else if (e.touche != -1) {
+    s.evenements->lierTouche(slot, e.touche);
+  }
+  boutons[static_cast<size_t>(c)].setTexte(libelleLiaison(s.evenements, slot));
 }
 
 void EcranOptions::mettreAJour() {
+  // While the prompt is open the frame is its own, the one its input comes
+  // in too: the rest of the screen (its input, its clocks, the fade) waits.
+  if (caseInvite != AUCUNE_CASE) {
+    lireInvite();
+    return;
+  }
+
   for (int c = 0; c < NB_CASES; ++c) {
-    if (!boutons[static_cast<size_t>(c)].estActive(s.affichage, s.evenements, true))
-      continue;
-    if (!capturer(c)) {
-      res = 0;
-      fini = true;
+    if (boutons[static_cast<size_t>(c)].estActive(s.affichage, s.evenements, true)) {
+      // What the frame still holds is the prompt's, read from the next frame on.
+      caseInvite = c;
       return;
     }
   }
@@ -200,14 +212,10 @@ void EcranOptions::mettreAJour() {
   if (s.evenements->prendreMenu(ATTAQUE)) {
     jouerSon(s.son, SonJeu::MENU);
     if (selection < NB_CASES) {
-      if (!capturer(selection)) {
-        res = 0;
-        fini = true;
-        return;
-      }
-    } else {
-      boutons[static_cast<size_t>(selection)].setActive(true);
+      caseInvite = selection;
+      return;
     }
+    boutons[static_cast<size_t>(selection)].setActive(true);
   }
   if (s.evenements->prendreMenu(PAUSE)) {
     res = 1;
@@ -245,6 +253,9 @@ void EcranOptions::dessiner() const {
   s.affichage->dessinerTexture(fond, &plein, nullptr, 0, 255, false, SDL_FLIP_NONE);
   s.affichage->dessinerMenu(s.images, " ", boutons, 1, fond);
   s.affichage->dessinerFondu(s.images);
+  // The prompt over the screen as it stood when the prompt opened.
+  if (caseInvite != AUCUNE_CASE)
+    s.affichage->dessinerBouton(invite, s.images);
 }
 
 void EcranOptions::quitter() {

@@ -17,8 +17,10 @@ class Monde;
 // "QUITTER").
 std::vector<Bouton> boutonsMenuPrincipal();
 
-// The title. Result: 0 window closed or "QUITTER", 1 "JOUER" (once the
-// screen is black), 2 "OPTIONS", 3 "CRÉDITS", 4 "COMMANDES".
+// How the title ends: the entry chosen (QUITTER when the window closed too).
+enum class IssueTitre { QUITTER = 0, JOUER = 1, OPTIONS = 2, CREDITS = 3, COMMANDES = 4 };
+
+// The title. It ends on the entry chosen; on "JOUER" once the screen is black.
 class EcranTitre : public Ecran {
 public:
   // The title's leaves and the four characters a game will take.
@@ -26,36 +28,41 @@ public:
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return fini; }
-  int resultat() const override;
+  IssueTitre issue() const { return choix; }
+  int resultat() const override { return static_cast<int>(choix); }
 
 private:
   Services s;
   Particules* particules;
   std::vector<Bouton> boutons;
   float derniereFeuille = 0;
-  static constexpr int RIEN_CHOISI = -1;
-  int choix = RIEN_CHOISI;
+  IssueTitre choix = IssueTitre::QUITTER;
+  bool choisi = false; // an entry was chosen ("JOUER" waits for the fade)
   bool fini = false;
 };
 
-// What a selection screen ends with.
-enum ResultatSelection { SELECTION_FERMEE = 0, SELECTION_CHOISIE = 1, SELECTION_RETOUR = 2 };
+// How a selection screen ends: the window closed, the choice made, or back
+// to the screen before (PAUSE).
+enum class IssueSelection { FERMEE = 0, CHOISIE = 1, RETOUR = 2 };
 
 // True once when a player presses PAUSE, or a pad its B: the way back of
 // the selection screens (the press is spent).
 bool demandeRetour(Evenements* evenements);
 
-// How many play. Result: SELECTION_CHOISIE (the first players are in play),
-// SELECTION_FERMEE (window closed), SELECTION_RETOUR (PAUSE: back to the title).
+// How many play. Ends CHOISIE (the first players are in play), FERMEE or
+// RETOUR (back to the title).
 class EcranNombreJoueurs : public Ecran {
 public:
   EcranNombreJoueurs(const Services& services, Monde* monde);
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return choisi || !ouvert || retour; }
-  int resultat() const override {
-    return !ouvert ? SELECTION_FERMEE : retour ? SELECTION_RETOUR : SELECTION_CHOISIE;
+  IssueSelection issue() const {
+    return !ouvert ? IssueSelection::FERMEE
+           : retour ? IssueSelection::RETOUR
+                    : IssueSelection::CHOISIE;
   }
+  int resultat() const override { return static_cast<int>(issue()); }
 
 private:
   Services s;
@@ -66,16 +73,19 @@ private:
   bool retour = false;
 };
 
-// One player's class. Result: as above (PAUSE goes back to the count screen).
+// One player's class. Ends as above (RETOUR: back to the count screen).
 class EcranChoixClasse : public Ecran {
 public:
   EcranChoixClasse(const Services& services, Monde* monde, Personnage* joueur);
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return choisi || !ouvert || retour; }
-  int resultat() const override {
-    return !ouvert ? SELECTION_FERMEE : retour ? SELECTION_RETOUR : SELECTION_CHOISIE;
+  IssueSelection issue() const {
+    return !ouvert ? IssueSelection::FERMEE
+           : retour ? IssueSelection::RETOUR
+                    : IssueSelection::CHOISIE;
   }
+  int resultat() const override { return static_cast<int>(issue()); }
 
 private:
   Services s;
@@ -88,20 +98,26 @@ private:
   bool retour = false;
 };
 
-// After a lost game. Result: 0 window closed, 1 "Recommencer", 2 "Retour".
+// How the game-over screen ends: the window closed, or the entry chosen.
+enum class IssueGameOver { FERMEE = 0, RECOMMENCER = 1, RETOUR = 2 };
+
+// After a lost game. It ends once the screen is black after the choice, at
+// once when the window closes.
 class EcranGameOver : public Ecran {
 public:
   explicit EcranGameOver(const Services& services);
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return fini; }
-  int resultat() const override { return choix; }
+  IssueGameOver issue() const { return choix; }
+  int resultat() const override { return static_cast<int>(choix); }
   void quitter() override;
 
 private:
   Services s;
   std::vector<Bouton> boutons;
-  int choix = 4;
+  // Until a choice, a fade to black ending here goes back to the title.
+  IssueGameOver choix = IssueGameOver::RETOUR;
   bool fini = false;
 };
 
@@ -135,10 +151,13 @@ public:
   void quitter() override;
 
 private:
-  // A chosen cell waits for the next key or pad input; false when the
-  // window closed meanwhile. Escape (but on a PAUSE cell, where it is what
-  // players bind) or a pad's back button cancels: the cell keeps its binding.
-  bool capturer(int cellule);
+  static constexpr int AUCUNE_CASE = -1;
+
+  // One frame of the open prompt: the input binds, or Escape (but on a
+  // PAUSE cell, where it is what players bind) or a pad's back button
+  // cancels and the cell keeps its binding; the window closing ends the
+  // screen, the cell unchanged.
+  void lireInvite();
   // Player 1's directions or any pad's move the selection over the cells,
   // the two switches and "Retour".
   void deplacerSelection();
@@ -150,6 +169,9 @@ private:
   int colonneRetenue = 0;  // the column "Retour" goes back up to
   Systeme systeme;
   Bouton invite;
+  // A chosen cell waits for the next key or pad input: the prompt is open
+  // over the screen, which stands still under it until the input comes.
+  int caseInvite = AUCUNE_CASE;
   std::vector<Bouton> boutons;
   int res = 4;
   bool fini = false;

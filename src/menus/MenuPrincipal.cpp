@@ -31,10 +31,10 @@ EcranTitre::EcranTitre(const Services& services, Particules* p)
   systeme.chargerSysteme(s.evenements, s.son);
 }
 
-int EcranTitre::resultat() const { return choix; }
-
 void EcranTitre::mettreAJour() {
-  static const int codes[5] = {1, 2, 3, 4, 0};
+  static constexpr IssueTitre entrees[5] = {IssueTitre::JOUER, IssueTitre::OPTIONS,
+                                            IssueTitre::CREDITS, IssueTitre::COMMANDES,
+                                            IssueTitre::QUITTER};
   particules->mettreAJourParticules(Temps::pasDeTemps(), s.partie->hasard);
 
   bool feuille = false;
@@ -46,15 +46,16 @@ void EcranTitre::mettreAJour() {
   for (int k = 0; k < 5; ++k) {
     if (!boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true))
       continue;
-    choix = codes[k];
-    if (choix == 1)
+    choix = entrees[k];
+    choisi = true;
+    if (choix == IssueTitre::JOUER)
       s.affichage->lancerFondu(1, 10); // the game starts once the screen is black
     else
       fini = true;
   }
 
   if (!s.evenements->gererMenu(s.affichage, s.son, &boutons, false)) {
-    choix = 0;
+    choix = IssueTitre::QUITTER;
     fini = true;
   }
 
@@ -71,7 +72,7 @@ void EcranTitre::mettreAJour() {
                                           .mode = 1},
                                    s.partie->hasard);
   }
-  if (s.affichage->avancerFondu() && choix != RIEN_CHOISI)
+  if (s.affichage->avancerFondu() && choisi)
     fini = true;
 }
 

@@ -238,7 +238,13 @@ TEST_F(EvenementsTest, LierToucheEtLierPad) {
 
 // --- Capture of the next input ----------------------------------------------
 
-TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtile) {
+// The fields of a capture, in one order: bouton, chapeau, sensAxe, numeroAxe,
+// idPad, touche.
+std::vector<int> champs(const EntreeCapturee& e) {
+  return {e.bouton, e.chapeau, e.sensAxe, e.numeroAxe, e.idPad, e.touche};
+}
+
+TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtileDeLaTrame) {
   support::HorlogeManuelle horloge;
   auto evenement = [](Uint32 type) {
     SDL_Event e{};
@@ -268,62 +274,76 @@ TEST_F(EvenementsTest, CapturerEntreePrendLaPremiereEntreeUtile) {
   repetition.key.repeat = 1;
   SDL_Event clavier = evenement(SDL_KEYDOWN);
   clavier.key.keysym.scancode = SDL_SCANCODE_K;
-  // The keys the game keeps for itself are refused: the wait goes on.
+  SDL_Event relache = evenement(SDL_KEYUP);
+  relache.key.keysym.scancode = SDL_SCANCODE_K;
+  // The keys the game keeps for itself are refused: the prompt reads on.
   SDL_Event f11 = clavier, f12 = clavier, altEntree = clavier, entree = clavier;
   f11.key.keysym.scancode = SDL_SCANCODE_F11;
   f12.key.keysym.scancode = SDL_SCANCODE_F12;
   altEntree.key.keysym.scancode = SDL_SCANCODE_RETURN;
   altEntree.key.keysym.mod = KMOD_LALT;
   entree.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  SDL_Event fermeture = evenement(SDL_WINDOWEVENT);
+  fermeture.window.event = SDL_WINDOWEVENT_CLOSE;
 
+  const std::vector<int> rien = {-1, -1, -1, -1, -1, -1};
   struct Cas {
+    const char* nom;
     std::vector<SDL_Event> evenements;
-    int resultat;
-    int attendu[6]; // bouton, chapeau, sensAxe, numeroAxe, idPad, touche
+    ResultatCapture resultat;
+    std::vector<int> attendu; // bouton, chapeau, sensAxe, numeroAxe, idPad, touche
   } cas[] = {
-      {{clavier}, 0, {-1, -1, -1, -1, -1, SDL_SCANCODE_K}},
-      {{petitAxe, autreAxe, repetition, axe}, 0, {-1, -1, -25000, 1, 4, -1}},
-      {{chapeau}, 0, {-1, SDL_HAT_LEFT, -1, -1, 6, -1}},
-      {{bouton}, 0, {9, -1, -1, -1, 1, -1}},
-      {{evenement(SDL_QUIT), clavier}, -1, {-1, -1, -1, -1, -1, 9}},
-      {{f11, f12, altEntree, clavier}, 0, {-1, -1, -1, -1, -1, SDL_SCANCODE_K}},
-      {{entree}, 0, {-1, -1, -1, -1, -1, SDL_SCANCODE_RETURN}},
+      {"une touche", {clavier, relache}, ResultatCapture::PRISE, {-1, -1, -1, -1, -1, SDL_SCANCODE_K}},
+      {"le premier axe assez poussé", {petitAxe, autreAxe, repetition, axe}, ResultatCapture::PRISE,
+       {-1, -1, -25000, 1, 4, -1}},
+      {"un chapeau", {chapeau}, ResultatCapture::PRISE, {-1, SDL_HAT_LEFT, -1, -1, 6, -1}},
+      {"un bouton", {bouton}, ResultatCapture::PRISE, {9, -1, -1, -1, 1, -1}},
+      {"la première entrée l'emporte", {bouton, clavier, chapeau}, ResultatCapture::PRISE,
+       {9, -1, -1, -1, 1, -1}},
+      {"rien d'utile", {petitAxe, autreAxe, repetition, relache}, ResultatCapture::ATTENTE, rien},
+      {"rien du tout", {}, ResultatCapture::ATTENTE, rien},
+      {"quitter", {evenement(SDL_QUIT), clavier}, ResultatCapture::FERMETURE, rien},
+      {"la fenêtre fermée après une touche", {clavier, fermeture}, ResultatCapture::FERMETURE, rien},
+      {"les touches réservées", {f11, f12, altEntree, clavier}, ResultatCapture::PRISE,
+       {-1, -1, -1, -1, -1, SDL_SCANCODE_K}},
+      {"Entrée sans Alt", {entree}, ResultatCapture::PRISE, {-1, -1, -1, -1, -1, SDL_SCANCODE_RETURN}},
   };
   for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     for (const SDL_Event& e : c.evenements)
       pousser(e);
-    int v[6] = {5, 5, 5, 5, 5, 5};
-    EXPECT_EQ(ev->capturerEntree(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), c.resultat);
-    for (int i = 0; i < 6; i++)
-      EXPECT_EQ(v[i], c.attendu[i]) << "output " << i;
+    EntreeCapturee lue;
+    EXPECT_EQ(ev->capturerEntree(&lue), c.resultat);
+    EXPECT_EQ(champs(lue), c.attendu);
+    // The whole frame was the prompt's: nothing is left for the next one.
+    if (c.resultat != ResultatCapture::FERMETURE) {
+      EXPECT_EQ(ev->capturerEntree(&lue), ResultatCapture::ATTENTE);
+    }
   }
   EXPECT_TRUE(ev->prendreCapture()); // F12 still asked for its screenshot
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-TEST_F(EvenementsTest, CapturerEntreeAttendLEntreeQuiArrivePlusTard) {
-  // Nothing is pending when the capture starts: a timer of SDL's own thread
-  // pushes a positive stick push a little later.
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-  auto pousserAxe = [](Uint32, void*) -> Uint32 {
-    SDL_Event axe{};
-    axe.type = SDL_JOYAXISMOTION;
-    axe.jaxis.which = 0;
-    axe.jaxis.axis = 0;
-    axe.jaxis.value = 12000;
-    SDL_PushEvent(&axe);
-    return 0;
-  };
-  const SDL_TimerID minuteur = SDL_AddTimer(30, pousserAxe, nullptr);
-  ASSERT_NE(minuteur, 0);
-  int v[6];
-  EXPECT_EQ(ev->capturerEntree(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 0);
-  EXPECT_EQ(v[2], 25000);
-  EXPECT_EQ(v[3], 0);
-  EXPECT_EQ(v[4], 0);
-  EXPECT_EQ(v[5], -1);
-  SDL_QuitSubSystem(SDL_INIT_TIMER);
+// Nothing is pending: the prompt does not wait, and an input of a later
+// frame is taken then.
+TEST_F(EvenementsTest, CapturerEntreeNAttendPasEtPrendLEntreeDUneTrameSuivante) {
+  support::HorlogeManuelle horloge;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  EntreeCapturee lue;
+  for (int trame = 0; trame < 3; ++trame) {
+    EXPECT_EQ(ev->capturerEntree(&lue), ResultatCapture::ATTENTE);
+    horloge.avancer(16);
+  }
+  EXPECT_EQ(Temps::ticks(), 100000u + 3 * 16) << "the clock moved by the frames alone";
+  SDL_Event axe{};
+  axe.type = SDL_JOYAXISMOTION;
+  axe.jaxis.which = 0;
+  axe.jaxis.axis = 0;
+  axe.jaxis.value = 12000;
+  pousser(axe);
+  EXPECT_EQ(ev->capturerEntree(&lue), ResultatCapture::PRISE);
+  EXPECT_EQ(champs(lue), (std::vector<int>{-1, -1, 25000, 0, 0, -1}));
 }
 
 // --- Menu navigation ---------------------------------------------------------

@@ -1,10 +1,16 @@
 // The options: cell labels, capture of a key, a pad button, a hat or a
-// stick into the right slot, the two switches, and the settings file written
-// however the screen closes.
+// stick into the right slot, the prompt that waits for it while the frames
+// go on, the two switches, and the settings file written however the
+// screen closes.
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/Difficulte.h"
+#include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "input/Systeme.h"
 #include "menus/EcranEssai.h"
 #include "app/Deroulement.h"
@@ -135,6 +141,12 @@ TEST_F(Options, ChaqueSorteDeSaisieVaDansSaCase) {
          s.action(4, [&m] { SDL_JoystickSetVirtualAxis(m.joystick, 1, 0); });
        },
        -1, 25000, -1, -1, 1, true, "AXE-BAS" + p, "BAS: -1 - 25000 - -1 - -1 - 1 - %d"},
+      {"une touche réservée est refusée, la suivante est prise", 1, SECONDAIRE, aucun,
+       [](scenario::Scenario& s, const Manette&) {
+         s.appui(1, SDL_SCANCODE_F12);
+         s.appui(3, SDL_SCANCODE_J);
+       },
+       SDL_SCANCODE_J, -1, -1, -1, -1, false, "J", "SECONDAIRE: 13 - -1 - -1 - -1 - -1 - -1"},
       {"une touche remplace le bouton", 0, DEFENSE,
        [](Evenements* e, const Manette& m) { e->lierPad(DEFENSE, 1, 2, m.id); },
        [](scenario::Scenario& s, const Manette&) { s.appui(1, SDL_SCANCODE_L); },
@@ -243,6 +255,111 @@ TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
   EXPECT_EQ(ev()->getTouche(HAUT), SDL_SCANCODE_W);
   EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + PAUSE), SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(ev()->getLiaisonPad(ACTIONS_PAR_JOUEUR + PAUSE, 1), -1);
+}
+
+// While "Entrez une touche" waits, the frame loop goes on frame after frame
+// (each its own, with the network served and the picture shown), for longer
+// than a host keeps a machine that hears nothing from it.
+TEST_F(Options, PendantLInviteLesTramesContinuent) {
+  constexpr int ATTENTE = 700; // frames of 16 ms: more than 11 s
+  std::set<float> debuts;      // the tops of the frames the prompt was open in
+  script->clic(0, xCase(1), yCase(HAUT));
+  script->chaqueTrame([&](int t) {
+    if (t >= 1 && t <= ATTENTE)
+      debuts.insert(Temps::debutImage());
+  });
+  script->appui(ATTENTE, SDL_SCANCODE_K);
+  script->clic(ATTENTE + 4, X_RETOUR, Y_RETOUR);
+  script->limite(ATTENTE + 40);
+  EXPECT_EQ(options(), 1);
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(debuts.size(), static_cast<size_t>(ATTENTE));
+  EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + HAUT), SDL_SCANCODE_K);
+}
+
+// The prompt stands over the screen as it was when it opened: the screen
+// under it stands still (its backdrop, which turns over every 800 ms, too),
+// and once it is gone the screen is as before, and runs on.
+TEST_F(Options, LInviteSeTientSurLEcranQuiNeBougePlus) {
+  repertoire.lierDonnees("background");
+  services.reset();
+  services = std::make_unique<support::Services>(true); // exact pixels
+  EcranOptions ecran(ecrans());
+  auto trame = [&](std::vector<SDL_Event> evenements) {
+    for (SDL_Event& e : evenements)
+      SDL_PushEvent(&e);
+    Temps::debutTrame();
+    ecran.mettreAJour();
+    ecran.dessiner();
+    Temps::cadencer();
+    SDL_Renderer* r = affichage()->getRenderer();
+    std::vector<Uint32> pixels(640 * 480);
+    const SDL_Rect tout{0, 0, 640, 480};
+    EXPECT_EQ(SDL_RenderReadPixels(r, &tout, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 640 * 4), 0);
+    return pixels;
+  };
+  auto touche = [](Uint32 type, SDL_Scancode sc) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = sc;
+    return e;
+  };
+
+  // How many pixels two pictures differ by.
+  auto ecart = [](const std::vector<Uint32>& x, const std::vector<Uint32>& y) {
+    size_t n = 0;
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+      n += x[i] != y[i];
+    return n;
+  };
+
+  const std::vector<Uint32> avant = trame({});
+  const std::vector<Uint32> ouverte = trame({touche(SDL_KEYDOWN, essai::ESPACE)}); // player 1's HAUT
+  EXPECT_GT(ecart(ouverte, avant), 0u) << "the prompt shows";
+  std::vector<Uint32> plusTard = trame({touche(SDL_KEYUP, essai::ESPACE)});
+  for (int t = 0; t < 80; ++t) // 1.3 s
+    plusTard = trame({});
+  EXPECT_EQ(ecart(plusTard, ouverte), 0u);
+  const std::vector<Uint32> apres = trame({touche(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE)});
+  EXPECT_EQ(ecart(apres, avant), 0u) << "cancelled: the screen as it was";
+  EXPECT_GT(ecart(trame({touche(SDL_KEYUP, SDL_SCANCODE_ESCAPE)}), avant), 0u)
+      << "its backdrop turns over";
+  EXPECT_FALSE(ecran.termine());
+  EXPECT_EQ(ev()->getTouche(HAUT), SDL_SCANCODE_W);
+}
+
+// A recording made while the prompt waits replays the same: the prompt reads
+// each frame's events through the recorder, as every screen does.
+TEST_F(Options, UnEnregistrementFaitPendantLInviteSeRejoueDeMeme) {
+  const std::string chemin = (repertoire.chemin() / "options.zrec").string();
+  const int slot = ACTIONS_PAR_JOUEUR + DROITE;
+  std::string erreur;
+  ASSERT_TRUE(Magnetoscope::enregistrer(chemin, &erreur)) << erreur;
+  Magnetoscope::demarrer(Partie(7));
+  script->clic(0, xCase(1), yCase(DROITE));
+  script->appui(20, SDL_SCANCODE_K);
+  script->clic(24, X_RETOUR, Y_RETOUR);
+  script->limite(60);
+  EXPECT_EQ(options(), 1);
+  Magnetoscope::terminer();
+  EXPECT_EQ(ev()->getTouche(slot), SDL_SCANCODE_K);
+
+  // Afresh, with no settings file: the recording alone binds the key.
+  script.reset();
+  services.reset();
+  std::filesystem::remove(repertoire.chemin() / "data/systeme");
+  services = std::make_unique<support::Services>();
+  script = std::make_unique<scenario::Scenario>();
+  script->limite(200);
+  ASSERT_EQ(ev()->getTouche(slot), SDL_SCANCODE_RIGHT);
+  ASSERT_TRUE(Magnetoscope::rejouer(chemin, true, &erreur)) << erreur;
+  Magnetoscope::demarrer(Partie(1));
+  EXPECT_EQ(options(), 1) << "\"Retour\" again, not the end of the recording";
+  support::CaptureSortie sortie;
+  Magnetoscope::terminer();
+  EXPECT_EQ(sortie.fin(), "Empreinte : aucune image de jeu rejouee\n") << "every frame played";
+  EXPECT_EQ(ev()->getTouche(slot), SDL_SCANCODE_K);
 }
 
 // The difficulty switch: "Découverte" is kept in a file of its own beside

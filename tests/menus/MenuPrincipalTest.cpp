@@ -1,11 +1,14 @@
-// The title screen: its four entries, their return codes, the fade before a
-// game, the drifting leaf every five seconds and the hidden sequence.
+// The title screen: how each entry ends it and what it leads to, the fade
+// before a game, the drifting leaf every five seconds and the hidden
+// sequence.
 #include <cstdlib>
 #include <vector>
 
 #include "menus/EcranEssai.h"
 #include "support/Support.h"
+#include "app/Boucle.h"
 #include "app/Deroulement.h"
+#include "effects/Particules.h"
 #include "menus/Ecrans.h"
 
 namespace {
@@ -53,6 +56,35 @@ TEST_F(MenuPrincipal, ChaqueEntreeRendSonCode) {
     EXPECT_FALSE(script->limiteAtteinte());
     EXPECT_EQ(script->trame(), c.trameRetour >= 0 ? c.trameRetour : 1);
     EXPECT_EQ(fondu, -1); // no fade to black on the way
+  }
+}
+
+// The title alone: each entry, and the close box, end it with their own
+// name ("JOUER" once the screen is black).
+TEST_F(MenuPrincipal, LeTitreFinitSurLEntreeChoisie) {
+  struct Cas {
+    const char* nom;
+    int entree; // -1: the window is closed
+    IssueTitre attendue;
+  };
+  const Cas cas[] = {
+      {"JOUER", 0, IssueTitre::JOUER},         {"OPTIONS", 1, IssueTitre::OPTIONS},
+      {"CREDITS", 2, IssueTitre::CREDITS},     {"COMMANDES", 3, IssueTitre::COMMANDES},
+      {"QUITTER", 4, IssueTitre::QUITTER},     {"la fenêtre fermée", -1, IssueTitre::QUITTER},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    script = std::make_unique<scenario::Scenario>();
+    if (c.entree >= 0)
+      script->clic(0, X_ENTREE, yEntree(c.entree));
+    else
+      script->fermer(2);
+    script->limite(60);
+    Particules particules;
+    EcranTitre titre(ecrans(), &particules);
+    executerEcran(titre, ecrans());
+    EXPECT_EQ(titre.issue(), c.attendue);
+    EXPECT_FALSE(script->limiteAtteinte());
   }
 }
 
