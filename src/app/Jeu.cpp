@@ -13,11 +13,14 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
+#include "app/VerificationRetour.h"
 
 
 Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
   monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
   monde->fin = SequenceFin{};
+  if (s.verification != nullptr)
+    s.verification->commencer();
   monde->fin.minuteur.debut = monde->horloge.temps();
   boutonsPause.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
@@ -83,6 +86,10 @@ void Jeu::mettreAJour() {
   entrees.fermeture = quitterPartie;
   if (jouer(entrees).finJouee)
     quitterPartie = true;
+  if (s.verification != nullptr && s.verification->echouee()) {
+    codeRetour = 0; // the self-check found a difference: the run stops here
+    quitterPartie = true;
+  }
   s.son->mettreAJourSon();
   if (Magnetoscope::mode() != Magnetoscope::AUCUN)
     Magnetoscope::noterEmpreinte(monde->empreinte());
@@ -103,7 +110,15 @@ void Jeu::mettreAJour() {
 }
 
 ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
-  const ResultatTrame r = monde->jouerTrame(entrees);
+  // The frame's clock, as the program's clock gave it at its top.
+  EntreesJeu e = entrees;
+  e.ticks = monde->horloge.ticks;
+  e.pas = monde->horloge.pas;
+  if (s.verification != nullptr)
+    s.verification->avant(*monde, e);
+  const ResultatTrame r = monde->jouerTrame(e);
+  if (s.verification != nullptr)
+    s.verification->apres(*monde, Magnetoscope::trameJouee());
   // The program's clock keeps the world's time paused for the menus after.
   Temps::reglerTempsPause(monde->horloge.tempsPause);
   return r;

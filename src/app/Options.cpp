@@ -1,5 +1,8 @@
 #include "app/Options.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <string>
 
 #ifndef ZALOR_VERSION
@@ -8,7 +11,7 @@
 
 namespace {
 
-enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures };
+enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures, retour };
 
 struct Option {
   const char* nom;
@@ -20,7 +23,7 @@ constexpr Option OPTIONS[] = {
     {"--version", Valeur::aucune},       {"--echelle-entiere", Valeur::aucune},
     {"--rapide", Valeur::aucune},        {"--toutes-les-images", Valeur::aucune},
     {"--donnees", Valeur::donnees},
-    {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer},
+    {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer}, {"--verifier-retour", Valeur::retour},
     {"--heberger", Valeur::port},        {"--rejoindre", Valeur::rejoindre},
     {"--pilote", Valeur::pilote},        {"--mesures-reseau", Valeur::mesures},
 };
@@ -122,10 +125,24 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
     }
     case Valeur::pilote: o.pilote = valeur; break;
     case Valeur::mesures: o.mesuresReseau = valeur; break;
+    case Valeur::retour: {
+      char* fin = nullptr;
+      errno = 0;
+      const long n = std::strtol(valeur.c_str(), &fin, 10);
+      if (errno != 0 || fin == valeur.c_str() || *fin != '\0' || n < 1 || n > MAX_VERIFIER_RETOUR) {
+        lecture.erreur = "Nombre de trames invalide : " + valeur + " (un nombre de 1 à " +
+                         std::to_string(MAX_VERIFIER_RETOUR) + ")";
+        return lecture;
+      }
+      o.verifierRetour = static_cast<int>(n);
+      break;
+    }
     case Valeur::port:
     case Valeur::aucune: break;
     }
   }
+  if (o.verifierRetour > 0 && o.rejouer.empty())
+    lecture.erreur = "L'option --verifier-retour se donne avec --rejouer FICHIER";
   return lecture;
 }
 
@@ -139,6 +156,8 @@ std::string texteAide() {
          "  --rejouer FICHIER      rejoue les commandes enregistrées dans FICHIER\n"
          "  --rapide               rejoue sans attendre, en dessinant une image toutes les 16 ms\n"
          "  --toutes-les-images    avec --rapide, dessine aussi chaque image rejouée\n"
+         "  --verifier-retour N    avec --rejouer, rejoue chaque image depuis une copie du jeu\n"
+         "                         prise N images plus tôt et compare (1 à 60)\n"
          "  --heberger [PORT]      héberge une partie en réseau (port UDP, 24680 par défaut)\n"
          "  --rejoindre ADRESSE[:PORT]  rejoint la partie hébergée à ADRESSE\n"
          "  --pilote FICHIER       (essais) appuie sur les touches écrites dans FICHIER\n"

@@ -17,7 +17,12 @@ struct Options {
   std::string rejoindre;        // --rejoindre ADRESSE[:PORT]: follow a hosted game
   std::string pilote;           // --pilote FICHIER: scripted key presses (tests)
   std::string mesuresReseau;    // --mesures-reseau FICHIER: a client's figures, written at the end
+  int verifierRetour = 0;       // --verifier-retour N: with --rejouer, each frame played again
+                                //   from a copy N frames back (1 to 60)
 };
+
+// The longest stretch --verifier-retour plays again.
+constexpr int MAX_VERIFIER_RETOUR = 60;
 
 // "ADRESSE[:PORT]" split: false when the port is not a number from 1 to
 // 65535 or the address is empty.

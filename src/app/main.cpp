@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "app/Deroulement.h"
 #include "base/Difficulte.h"
 #include "base/Donnees.h"
 #include "base/Magnetoscope.h"
 #include "app/Options.h"
+#include "app/VerificationRetour.h"
 #include "app/SessionReseau.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
@@ -86,12 +88,22 @@ int main(int argc, char** argv) {
 
   affichage.lancerFondu(0, 6);
 
-  const Services services{&affichage, &images, &evenements, &son, &partie};
+  std::unique_ptr<VerificationRetour> verification;
+  if (options.verifierRetour > 0)
+    verification = std::make_unique<VerificationRetour>(options.verifierRetour);
+  const Services services{&affichage, &images, &evenements, &son, &partie, verification.get()};
   while (menuPrincipal(services) > 0) {
   }
   // The digest of a replay, or the last frame of a recording.
   Magnetoscope::terminer();
-  const int statut = SessionReseau::terminer();
+  int statut = SessionReseau::terminer();
+  if (verification != nullptr) {
+    if (verification->echouee())
+      statut = 3;
+    else
+      std::printf("Verification du retour : %lld trames rejouees sans difference\n",
+                  verification->tramesVerifiees());
+  }
 
   ligne("");
   ligne("*******************************");

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+class EmpreinteComplete;
+
 // Facings, also the column of a picture in a character's sheet.
 namespace Orientation {
 constexpr int BAS = 0, GAUCHE = 1, DROITE = 2, HAUT = 3;
@@ -56,6 +58,8 @@ public:
   void setRecul(float rx, float ry) { reculX = rx; reculY = ry; }
   void setVitesseSaut(float v) { vitesseSaut = v; }
   SDL_Rect getRect() const { return SDL_Rect{x, y, largeur, hauteur}; }
+  // Every field of the object, into the part being digested.
+  void empreindreObjet(EmpreinteComplete& e) const;
 };
 
 // Ordering by feet: a comes before b when its bottom line is higher.

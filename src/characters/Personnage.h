@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "characters/Arme.h"
@@ -110,4 +111,7 @@ public:
   void lancerAttaque(bool v, float maintenant);
   void relacherAttaque(float maintenant);
   bool chargePrete(float maintenant) const;
+
+  // Every field of the character, as parts named after `nom`.
+  void empreindre(EmpreinteComplete& e, const std::string& nom) const;
 };

@@ -14,6 +14,7 @@ class Butins;
 class Effets;
 class Son;
 class Monde;
+class EmpreinteComplete;
 
 class Projectile : public Objet {
 public:
@@ -46,6 +47,8 @@ public:
   Projectiles();
 
   void ajouterProjectile(const Tir &tir, float maintenant);
+  // Every shot, into the part being digested.
+  void empreindre(EmpreinteComplete& e) const;
   // The same, never piercing.
   void ajouterProjectileSimple(Tir tir, float maintenant);
   void mettreAJourProjectiles(Monde& monde);

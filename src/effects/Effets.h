@@ -3,6 +3,8 @@
 
 #include <vector>
 
+class EmpreinteComplete;
+
 // A short sprite animation played in place (a swing's slash).
 struct Effet {
   int x = 0, y = 0;
@@ -21,6 +23,8 @@ public:
                     int boucles, int nbImagesEffet, float maintenant);
   // Steps effect i; returns false when it was removed.
   bool avancerEffet(int i, float maintenant);
+  // Every effect, into the part being digested.
+  void empreindre(EmpreinteComplete& e) const;
   // Once a frame: every effect whose period is over steps on.
   void animer(float maintenant);
   void viderEffets() { liste.clear(); }

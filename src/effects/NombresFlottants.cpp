@@ -1,5 +1,7 @@
 #include "effects/NombresFlottants.h"
 
+#include "base/EmpreinteComplete.h"
+
 #include <cstddef>
 
 
@@ -27,4 +29,11 @@ void NombresFlottants::vieillir() {
       liste.erase(liste.begin() + static_cast<long>(i));
     ++i;
   }
+}
+
+void NombresFlottants::empreindre(EmpreinteComplete& e) const {
+  e.ajouter(static_cast<int>(liste.size()));
+  for (const NombreFlottant& n : liste)
+    for (const int v : {n.x, n.y, n.w, n.h, n.vy, n.valeur, n.alpha, n.type})
+      e.ajouter(v);
 }

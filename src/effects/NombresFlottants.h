@@ -3,6 +3,8 @@
 
 #include "base/Hasard.h"
 
+class EmpreinteComplete;
+
 // A short-lived number floating over the world (damage, healing).
 struct NombreFlottant {
   int x = 0, y = 0, w = 0, h = 0;
@@ -22,6 +24,8 @@ public:
   // one that moves into its place waits for the next frame.
   void vieillir();
   void vider() { liste.clear(); }
+  // Every number, into the part being digested.
+  void empreindre(EmpreinteComplete& e) const;
 
   const std::vector<NombreFlottant>& getListe() const { return liste; }
 

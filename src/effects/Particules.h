@@ -5,6 +5,8 @@
 
 #include "base/Hasard.h"
 
+class EmpreinteComplete;
+
 // Particle kinds: the pictures data/particle/N.bmp.
 namespace TypeParticule {
 constexpr int POUSSIERE = 0;        // a small stone-grey puff
@@ -70,6 +72,8 @@ public:
   // A particle of the mode asked for; the reserve is not read (-1).
   void creerParticuleMode(const Lancer &lancer, Hasard &hasard);
   void mettreAJourParticules(float pas, Hasard &hasard);
+  // Every particle, into the part being digested.
+  void empreindre(EmpreinteComplete &e) const;
   void viderParticules() { liste.clear(); }
 
   int getNombre() const { return static_cast<int>(liste.size()); }

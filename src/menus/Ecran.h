@@ -9,6 +9,7 @@ class Images;
 class Evenements;
 class Son;
 struct Partie;
+class VerificationRetour;
 
 // The services every screen works with, owned by the program.
 struct Services {
@@ -21,6 +22,8 @@ struct Services {
   // as long as it lasts and gives it back when it ends, so that a run draws
   // one sequence of numbers from its seed (recordings rely on it).
   Partie* partie = nullptr;
+  // The self-check of a replay (--verifier-retour), or null.
+  VerificationRetour* verification = nullptr;
 };
 
 class Ecran {

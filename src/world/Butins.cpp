@@ -1,5 +1,7 @@
 #include "world/Butins.h"
 
+#include "base/EmpreinteComplete.h"
+
 #include <cstdio>
 
 #include "combat/Collisions.h"
@@ -129,4 +131,15 @@ void Butins::deriverButins(Niveau* niveau, Hasard& h, const HorlogeJeu& horloge)
 SDL_Rect Butins::getRect(int i) const {
   const Butin& b = get(i);
   return SDL_Rect{b.x, b.y, TAILLE_BUTIN, TAILLE_BUTIN};
+}
+
+void Butins::empreindre(EmpreinteComplete& e) const {
+  empreindreObjet(e);
+  e.ajouter(static_cast<int>(liste.size()));
+  for (const Butin& b : liste) {
+    b.empreindreObjet(e);
+    for (const int v : {b.aVendre, b.typeButin, b.indiceCarte, b.prix, b.imageButin})
+      e.ajouter(v);
+    e.ajouter(b.debutImageButin);
+  }
 }

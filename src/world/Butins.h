@@ -8,6 +8,7 @@
 #include "characters/Objet.h"
 
 class Niveau;
+class EmpreinteComplete;
 
 // A loot piece: heart, coin, key, or an item for sale.
 class Butin : public Objet {
@@ -40,6 +41,8 @@ public:
   void deriverButins(Niveau* niveau, Hasard& hasard, const HorlogeJeu& horloge);
 
   int getNombre() const { return static_cast<int>(liste.size()); }
+  // Every piece, into the part being digested.
+  void empreindre(EmpreinteComplete& e) const;
   Butin& get(int i) { return liste[static_cast<size_t>(i)]; }
   const Butin& get(int i) const { return liste[static_cast<size_t>(i)]; }
   SDL_Rect getRect(int i) const;

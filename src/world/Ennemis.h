@@ -13,6 +13,7 @@ class Particules;
 class Son;
 class Butins;
 class Monde;
+class EmpreinteComplete;
 
 // A blow dealt to an enemy: which one (its index), how hard, on which
 // screen, from which side (a facing: the knock-back goes that way), by whom.
@@ -68,6 +69,8 @@ public:
   SDL_Rect getRect(int i) const;
   int getImage(int i) const;
   void vider() { liste.clear(); }
+  // Every enemy and the next identity, into the part being digested.
+  void empreindre(EmpreinteComplete& e) const;
 
 private:
   void agir(Ennemi& e, Monde& monde);

@@ -1,6 +1,7 @@
 #pragma once
-// What the players ask of the world in one play frame, read from the keys,
-// pads and machines across the network by the input, and played by the
+// What decides one play frame besides the world: the frame's clock and what
+// the players ask, read from the keys, pads and machines across the network
+// by the input, and played by the
 // world (Monde::jouerTrame). A plain value: a frame played again from a copy
 // of the world with the same EntreesJeu gives the same world.
 
@@ -12,6 +13,10 @@ constexpr int NOMBRE = 8;
 } // namespace ActionJeu
 
 struct EntreesJeu {
+  // The frame's clock: its tick count (ms) and the length of the frame
+  // before (s), which the step moves by.
+  float ticks = 0;
+  float pas = 0;
   // What is held for each player; PAUSE is a press, spent once seen.
   bool actions[4][ActionJeu::NOMBRE] = {};
   // A player's PAUSE may pause or resume (not during a screen's scroll).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Empreinte.h"
+#include "base/EmpreinteComplete.h"
 #include "base/HorlogeJeu.h"
 #include "base/Partie.h"
 #include "characters/Personnage.h"
@@ -99,6 +100,11 @@ public:
   Personnage* joueurFinal();
 
   Empreinte empreinte() const;
+  // The digest of every field of the game, in named parts (the characters,
+  // the enemies, the loot, the shots, the particles, the effects, the
+  // numbers, the screens, the clock, the seed, the rules, the generator, the
+  // pause, the end): two worlds with the same one play on alike.
+  EmpreinteComplete empreinteComplete() const;
 
   Son* son = nullptr;
   std::vector<Personnage> joueurs;

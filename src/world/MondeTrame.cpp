@@ -168,6 +168,7 @@ void Monde::commander(const EntreesJeu& entrees) {
 
 ResultatTrame Monde::jouerTrame(const EntreesJeu& entrees) {
   ResultatTrame r;
+  horloge.suivre(entrees.ticks, entrees.pas);
   if (entrees.pageOuverte) {
     // Still paused: the paused time goes on counting.
     horloge.compterPause();

@@ -1,5 +1,7 @@
 #include "world/Niveau.h"
 
+#include "base/EmpreinteComplete.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -505,4 +507,23 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
     c.colision = SOL;
   }
   return true;
+}
+
+void Niveau::empreindre(EmpreinteComplete& e) const {
+  e.partie("niveau");
+  for (const int v : {colonneCarte, ligneCarte, direction, decalageX, decalageY})
+    e.ajouter(v);
+  e.ajouter(transition);
+  e.ajouter(arriveeCarte);
+  e.ajouter(cheminNiveau);
+  for (const int f : fonds)
+    e.ajouter(f);
+  e.partie("niveau.cases");
+  e.ajouter(static_cast<int>(cases.size()));
+  for (const Case& c : cases) {
+    for (const int v : {c.code, c.imageAffichee, c.nbImages, c.imageCourante, c.colision})
+      e.ajouter(v);
+    e.ajouter(c.debutAnimation);
+    e.ajouter(c.periodeAnimation);
+  }
 }

@@ -15,6 +15,7 @@ class Son;
 class Personnage;
 class Projectiles;
 class Monde;
+class EmpreinteComplete;
 
 enum TypeColision {
   MUR = 0,
@@ -118,6 +119,9 @@ public:
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
   int getFondCarte(int indiceCarte) const;
   size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
+  // Every field of the world's screens: the parts "niveau" and
+  // "niveau.cases".
+  void empreindre(EmpreinteComplete& e) const;
 
   std::string cheminNiveau = cheminDonnees("data/level/0");
 

@@ -6,6 +6,9 @@
 #   tests/replays/rejouer.sh ZALOR NOM                      check
 #   tests/replays/rejouer.sh ZALOR NOM --toutes-les-images  check, every frame drawn
 #   tests/replays/rejouer.sh ZALOR NOM --ecrire             write NOM.empreinte anew
+#   tests/replays/rejouer.sh ZALOR NOM --verifier-retour N  check, each play frame also
+#                                                           played again from a copy of the
+#                                                           world N frames back
 #
 # A fast replay draws a picture now and then only; drawing every frame must
 # give the same digest, since drawing never changes the game.
@@ -16,6 +19,7 @@ nom=$2
 mode=${3:-}
 images=()
 [ "$mode" = --toutes-les-images ] && images=(--toutes-les-images)
+[ "$mode" = --verifier-retour ] && images=(--verifier-retour "${4:-8}")
 ici=$(cd "$(dirname "$0")" && pwd)
 racine=$(cd "$ici/../.." && pwd)
 
@@ -37,6 +41,10 @@ echec() {
   exit 1
 }
 [ "$statut" -eq 0 ] || echec "le jeu a fini avec le statut $statut"
+if [ "$mode" = --verifier-retour ]; then
+  grep -q '^Verification du retour : [1-9][0-9]* trames rejouees sans difference$' <<<"$sortie" ||
+    echec "pas de ligne de verification du retour"
+fi
 grep -qx 'Fin du jeu' <<<"$sortie" || echec "pas de ligne \"Fin du jeu\""
 ! grep -q '^Rejeu' <<<"$sortie" || echec "le rejeu ne suit pas l'enregistrement"
 [ -n "$obtenu" ] || echec "pas de ligne d'empreinte"
