@@ -193,13 +193,13 @@ struct Scene {
   // drawing; the present follows).
   void jouerImage(bool surveiller, Horloge::time_point* etapes = nullptr) {
     Temps::debutTrame();
-    evenements->gererEntreesJeu(monde, affichage, &aucunMenu, !niveau.enTransition());
+    EntreesJeu entrees;
+    evenements->lireEntreesJeu(monde, affichage, &aucunMenu, !niveau.enTransition(), &entrees);
+    entrees.ticks = static_cast<float>(Temps::ticks());
+    entrees.pas = Temps::pasDeTemps();
     if (etapes)
       etapes[0] = Horloge::now();
-    monde.animer(true, evenements->estEnPause());
-    if (!evenements->estEnPause() && !niveau.enTransition())
-      monde.mettreAJour();
-    monde.avancerToujours();
+    monde.jouerTrame(entrees);
     son->mettreAJourSon();
     if (etapes)
       etapes[1] = Horloge::now();
@@ -466,6 +466,34 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
     figure("scene_world_us_median", mediane(tempsEtapes[2]), "us");
     figure("scene_present_us_median", mediane(tempsEtapes[3]), "us");
     figure("frame_copies", copies / static_cast<double>(releves), "copies");
+    // The world as one value, crowded as it stands: its size, a copy (a
+    // snapshot) and an assignment back (a restore).
+    {
+      std::vector<double> copiesUs, retoursUs;
+      Monde garde = scene.monde;
+      for (int k = 0; k < 200; ++k) {
+        const Horloge::time_point a = Horloge::now();
+        Monde copie = scene.monde;
+        const Horloge::time_point b = Horloge::now();
+        garde = copie;
+        const Horloge::time_point c = Horloge::now();
+        copiesUs.push_back(millisecondes(a, b) * 1000.0);
+        retoursUs.push_back(millisecondes(b, c) * 1000.0);
+      }
+      figure("snapshot_bytes", static_cast<double>(scene.monde.octets()), "bytes");
+      figure("snapshot_us", mediane(copiesUs), "us");
+      figure("snapshot_restore_us", mediane(retoursUs), "us");
+      std::vector<double> empreintesUs;
+      for (int k = 0; k < 50; ++k) {
+        const Horloge::time_point a = Horloge::now();
+        const EmpreinteComplete e = scene.monde.empreinteComplete();
+        const Horloge::time_point b = Horloge::now();
+        if (e.parties().empty())
+          break;
+        empreintesUs.push_back(millisecondes(a, b) * 1000.0);
+      }
+      figure("full_digest_us", mediane(empreintesUs), "us");
+    }
     figure("frame_copies_rotated", pivotees / static_cast<double>(releves), "copies");
     // Each change of texture costs the OpenGL driver a copy of its state.
     figure("frame_texture_changes", changements / static_cast<double>(releves), "changes");

@@ -105,6 +105,9 @@ public:
   // numbers, the screens, the clock, the seed, the rules, the generator, the
   // pause, the end): two worlds with the same one play on alike.
   EmpreinteComplete empreinteComplete() const;
+  // The bytes a copy of the world holds: the value itself and what its lists
+  // keep on the heap.
+  std::size_t octets() const;
 
   Son* son = nullptr;
   std::vector<Personnage> joueurs;

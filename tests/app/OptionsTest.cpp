@@ -46,6 +46,8 @@ TEST(Options, ChaqueOptionRegleSonChamp) {
   EXPECT_TRUE(lire({"--help"}).options.aide);
   // A value may hold '=' when joined to its option.
   EXPECT_EQ(lire({"--donnees=a=b"}).options.donnees, "a=b");
+  EXPECT_EQ(lire({"--rejouer", "r.zrec", "--verifier-retour", "8"}).options.verifierRetour, 8);
+  EXPECT_EQ(lire({"--verifier-retour=60", "--rejouer=r.zrec"}).options.verifierRetour, 60);
 }
 
 // Hosting takes its port or the default one; joining, an address and
@@ -102,6 +104,13 @@ TEST(Options, LignesRefuseesAvecLeurRaison) {
       {{"--rejoindre", "hote:"}, "Adresse invalide : hote: (ADRESSE ou ADRESSE:PORT)"},
       {{"--rejoindre", ":24680"}, "Adresse invalide : :24680 (ADRESSE ou ADRESSE:PORT)"},
       {{"--rejoindre", "hote:99999"}, "Adresse invalide : hote:99999 (ADRESSE ou ADRESSE:PORT)"},
+      {{"--verifier-retour", "8"}, "L'option --verifier-retour se donne avec --rejouer FICHIER"},
+      {{"--rejouer", "r", "--verifier-retour", "0"},
+       "Nombre de trames invalide : 0 (un nombre de 1 à 60)"},
+      {{"--rejouer", "r", "--verifier-retour=61"},
+       "Nombre de trames invalide : 61 (un nombre de 1 à 60)"},
+      {{"--rejouer", "r", "--verifier-retour", "8x"},
+       "Nombre de trames invalide : 8x (un nombre de 1 à 60)"},
   };
   for (const auto& c : cas) {
     const LectureOptions l = lire(c.mots);
@@ -115,7 +124,7 @@ TEST(Options, AideEtVersion) {
   for (const char* option : {"--aide", "--help", "--version", "--donnees DOSSIER",
                              "--echelle-entiere", "--enregistrer FICHIER", "--rejouer FICHIER",
                              "--rapide", "--toutes-les-images", "--heberger [PORT]",
-                             "--rejoindre ADRESSE[:PORT]"})
+                             "--rejoindre ADRESSE[:PORT]", "--verifier-retour N"})
     EXPECT_NE(aide.find(option), std::string::npos) << option;
   EXPECT_EQ(aide.back(), '\n');
   EXPECT_EQ(texteVersion(), std::string("ZALOR ") + ZALOR_VERSION);

@@ -1,0 +1,96 @@
+// A world is a value: a copy plays on exactly as the original, and its full
+// digest covers every part.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/Son.h"
+#include "base/Temps.h"
+#include "characters/Personnage.h"
+#include "support/Support.h"
+#include "world/Monde.h"
+
+namespace {
+
+class MondeValeur : public ::testing::Test {
+protected:
+  MondeValeur() {
+    support::CaptureSortie sortie;
+    monde.charger(); // the all-floor default world, with no level file
+    for (int i = 0; i < 2; ++i)
+      monde.joueurs[static_cast<size_t>(i)].choisirClasse(i == 0 ? GUERRIER : MAGE);
+    monde.suivi.nombreJoueurs = 2;
+    for (int i = 0; i < 12; ++i)
+      monde.ennemis.ajouterEnnemi(1 + i % 4, 0, 60 + 40 * i, 300, monde.partie.hasard, 0);
+  }
+
+  // A frame of 16 ms: player 1 walks right and strikes now and then, player
+  // 2 walks down.
+  EntreesJeu entrees(int trame) const {
+    EntreesJeu e;
+    e.ticks = 1000.0f + 16.0f * static_cast<float>(trame);
+    e.pas = 0.016f;
+    e.actions[0][ActionJeu::DROITE] = true;
+    e.actions[0][ActionJeu::ATTAQUE] = trame % 20 < 3;
+    e.actions[1][ActionJeu::BAS] = trame % 50 < 25;
+    return e;
+  }
+
+  support::RepertoireTemporaire dossier;
+  Monde monde{nullptr};
+};
+
+TEST_F(MondeValeur, UneCopieRejoueLesMemesTrames) {
+  support::CaptureSortie sortie;
+  for (int t = 0; t < 30; ++t)
+    monde.jouerTrame(entrees(t));
+  Monde copie = monde;
+  EXPECT_EQ(copie.empreinteComplete().valeur(), monde.empreinteComplete().valeur());
+  for (int t = 30; t < 200; ++t) {
+    monde.jouerTrame(entrees(t));
+    copie.jouerTrame(entrees(t));
+  }
+  EXPECT_EQ(copie.empreinteComplete().valeur(), monde.empreinteComplete().valeur());
+  EXPECT_EQ(copie.empreinte().valeur, monde.empreinte().valeur);
+  // Assigned back, the snapshot is the world it was.
+  const Monde avant = monde;
+  monde.jouerTrame(entrees(200));
+  EXPECT_NE(monde.empreinteComplete().valeur(), avant.empreinteComplete().valeur());
+  monde = avant;
+  EXPECT_EQ(monde.empreinteComplete().valeur(), avant.empreinteComplete().valeur());
+}
+
+// A change in any part shows in the full digest under that part's name.
+TEST_F(MondeValeur, LEmpreinteCompleteNommeLaPartieQuiDiffere) {
+  const struct {
+    const char* partie;
+    void (*changer)(Monde&);
+  } cas[] = {
+      {"partie.hasard", [](Monde& m) { m.partie.hasard.tirer(); }},
+      {"horloge", [](Monde& m) { m.horloge.tempsPause += 1; }},
+      {"enPause", [](Monde& m) { m.enPause = true; }},
+      {"fin", [](Monde& m) { m.fin.etape = 3; }},
+      {"joueurs[1].objet", [](Monde& m) { m.joueurs[1].xPrecis += 0.5f; }},
+      {"joueurs[0]", [](Monde& m) { m.joueurs[0].debutRecharge += 1; }},
+      {"joueurs[2].objetSecondaire",
+       [](Monde& m) { m.joueurs[2].objetSecondaire.bonusDegats = 1.5f; }},
+      {"ennemis", [](Monde& m) { m.ennemis.get(3).minuteurTir.compte = 1; }},
+      {"particules",
+       [](Monde& m) { m.particules.creerParticule(Lancer{.type = 1}, m.partie.hasard); }},
+      {"niveau.cases", [](Monde& m) { m.niveau.setCase(3, 4, 43, CASSABLE); }},
+  };
+  const EmpreinteComplete avant = monde.empreinteComplete();
+  for (const auto& c : cas) {
+    Monde change = monde;
+    c.changer(change);
+    const std::vector<std::string> noms =
+        EmpreinteComplete::differences(avant, change.empreinteComplete());
+    EXPECT_NE(std::find(noms.begin(), noms.end(), c.partie), noms.end()) << c.partie;
+    EXPECT_NE(change.empreinteComplete().valeur(), avant.valeur()) << c.partie;
+  }
+}
+
+} // namespace
