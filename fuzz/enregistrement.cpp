@@ -24,7 +24,7 @@ bool memeEvenement(const EvenementEnregistre& a, const EvenementEnregistre& b) {
 }
 
 FUZZ_SANS_COUVERTURE bool memeEnregistrement(const Enregistrement& a, const Enregistrement& b) {
-  if (a.graine != b.graine || a.horloge != b.horloge || a.complet != b.complet ||
+  if (a.partie != b.partie || a.horloge != b.horloge || a.complet != b.complet ||
       a.aEmpreinte != b.aEmpreinte || a.empreinte != b.empreinte ||
       a.trames.size() != b.trames.size() || a.evenements.size() != b.evenements.size())
     return false;
@@ -71,7 +71,7 @@ bool memeSDL(const SDL_Event& a, const SDL_Event& b) {
 
 void rejouer(const Enregistrement& lu) {
   Magnetoscope::rejouer(lu, true);
-  fuzz::verifier(Magnetoscope::demarrer(12345) == lu.graine, "graine du rejeu");
+  fuzz::verifier(Magnetoscope::demarrer(Partie(12345)) == lu.partie, "graine du rejeu");
   SDL_Event e;
   for (const TrameEnregistree& t : lu.trames) {
     fuzz::verifier(Magnetoscope::ouvrirTrame(0) == t.debut, "horloge du debut de trame");
