@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/Magnetoscope.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
@@ -34,7 +33,7 @@ bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector
 
   // 1. Events; on a window close the rest of the queue stays for later.
   debutLecture();
-  while (Magnetoscope::lireEvenement(&evenement)) {
+  while (lireEvenement()) {
     if (!traiterEvenement(sansMenu))
       return false;
   }

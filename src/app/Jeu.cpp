@@ -113,8 +113,8 @@ void Jeu::mettreAJour() {
 
   monde->avancerToujours();
   s.son->mettreAJourSon();
-  if (Magnetoscope::mode() != Magnetoscope::AUCUN)
-    Magnetoscope::noterEmpreinte(monde->empreinte());
+  if (s.magnetoscope != nullptr && s.magnetoscope->mode() != Magnetoscope::AUCUN)
+    s.magnetoscope->noterEmpreinte(monde->empreinte());
 
   // The pause: its overlay, and the paused time.
   voileVisible = evenements->estEnPause();

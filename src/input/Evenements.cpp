@@ -284,7 +284,7 @@ int Evenements::capturerEntree(int* bouton, int* chapeau, int* sensAxe, int* num
 
   for (;;) {
     bool capture = false;
-    while (Magnetoscope::lireEvenement(&evenement)) {
+    while (lireEvenement()) {
       switch (evenement.type) {
       case SDL_QUIT:
         *touche = 9;
@@ -476,6 +476,12 @@ void Evenements::appliquerDistants(const Uint32 mots[4]) {
     tenus[j] = tenu;
     etatsDistants[j] = etats;
   }
+}
+
+bool Evenements::lireEvenement() {
+  if (magnetoscope != nullptr)
+    return magnetoscope->lireEvenement(&evenement);
+  return SDL_PollEvent(&evenement) != 0;
 }
 
 bool Evenements::prendreCapture() {
