@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "base/Empreinte.h"
 #include "base/Enregistrement.h"
 #include "base/Magnetoscope.h"
+#include "base/ReglagesCourants.h"
 #include "base/Temps.h"
 #include "support/Support.h"
 
@@ -337,6 +339,134 @@ TEST_F(MagnetoscopeTest, SansEnregistrementNiRejeuRienNeChange) {
   support::CaptureSortie sortie;
   m.terminer();
   EXPECT_EQ(sortie.fin(), "");
+}
+
+// A recorder gone without terminer (a program stopped short) leaves every
+// whole frame in its file, and the clock and the settings to the run; an idle
+// recorder going meanwhile takes nothing from the one at work.
+TEST_F(MagnetoscopeTest, UnMagnetoscopeQuiSEnVaRendLHorlogeEtGardeSesTrames) {
+  {
+    Magnetoscope m;
+    std::string erreur;
+    ASSERT_TRUE(m.enregistrer(fichier(), &erreur)) << erreur;
+    m.demarrer(Partie(5));
+    {
+      Magnetoscope inactif;
+      inactif.terminer();
+    }
+    EXPECT_TRUE(Temps::horlogeTrame());
+    EXPECT_TRUE(ReglagesCourants::tenus());
+    for (int i = 0; i < 3; ++i) {
+      Temps::debutTrame();
+      vider(m);
+      Temps::cadencer();
+    }
+  }
+  EXPECT_FALSE(Temps::horlogeTrame());
+  EXPECT_FALSE(ReglagesCourants::tenus());
+  Enregistrement lu;
+  std::string erreur;
+  ASSERT_TRUE(chargerEnregistrement(fichier(), &lu, &erreur)) << erreur;
+  EXPECT_FALSE(lu.complet);
+  EXPECT_EQ(lu.partie.graine, 5u);
+  EXPECT_EQ(lu.trames.size(), 2u) << "the frame still open is not written";
+}
+
+// A replay copied into a recording of its own writes the same file as the
+// recording it plays.
+TEST_F(MagnetoscopeTest, LaCopieDUnRejeuEstLEnregistrementRejoue) {
+  enregistrerDeuxTrames();
+  const std::string copie = (dossier.chemin() / "copie.zrec").string();
+  Magnetoscope m;
+  std::string erreur;
+  ASSERT_TRUE(m.rejouer(fichier(), true, &erreur)) << erreur;
+  ASSERT_TRUE(m.copierVers(copie, &erreur)) << erreur;
+  EXPECT_FALSE(m.copierVers(copie, &erreur)) << "one copy at a time";
+  m.demarrer(Partie(1));
+  for (int i = 0; i < 2; ++i) {
+    Temps::debutTrame();
+    vider(m);
+    vider(m);
+    Temps::cadencer();
+  }
+  support::CaptureSortie sortie;
+  m.terminer();
+  sortie.fin();
+  EXPECT_EQ(dossier.lire("copie.zrec"), dossier.lire("partie.zrec"));
+}
+
+// A game followed across the network: its frames are played as they
+// arrive, at the pace asked, and none is added once the stream is closed.
+TEST_F(MagnetoscopeTest, UnJeuSuiviJoueSesTramesAMesureQuEllesArrivent) {
+  Enregistrement tete;
+  tete.partie = Partie(9);
+  tete.horloge = 50;
+  tete.trames.push_back({1, 2, 0, 0}); // a stream begins with no frame
+  Magnetoscope m;
+  m.rejouerFlux(tete);
+  EXPECT_EQ(m.demarrer(Partie(1)).graine, 9u);
+  EXPECT_EQ(m.tramesEnAttente(), 0u);
+  EXPECT_EQ(m.trameJouee(), -1);
+
+  const TrameEnregistree premiere{60, 76, 0, 0, {MOT_TENU | 3, 0, 0, 0}};
+  m.ajouterTrame(premiere, {versEnregistre(touche(SDL_KEYDOWN, SDL_SCANCODE_W))});
+  m.ajouterTrame({76, 92, 0, 0}, {});
+  EXPECT_EQ(m.tramesEnAttente(), 2u);
+  m.reglerFlux(false, 50);
+
+  Temps::debutTrame();
+  EXPECT_EQ(Temps::ticks(), 60u);
+  EXPECT_EQ(m.trameJouee(), 0);
+  EXPECT_EQ(m.tramesEnAttente(), 1u);
+  EXPECT_EQ(m.distantsTrame()[0], MOT_TENU | 3);
+  EXPECT_EQ(m.dureeVoulue(), 8u) << "half of its recorded 16 ms";
+  const std::vector<SDL_Event> lus = vider(m);
+  ASSERT_EQ(lus.size(), 1u);
+  EXPECT_EQ(lus[0].key.keysym.scancode, SDL_SCANCODE_W);
+  Temps::cadencer();
+  EXPECT_EQ(Temps::ticks(), 76u);
+
+  m.fermerFlux();
+  m.ajouterTrame({92, 108, 0, 0}, {});
+  EXPECT_EQ(m.tramesEnAttente(), 1u) << "nothing comes after the stream closed";
+  m.reglerFlux(true, 100);
+  Temps::debutTrame();
+  EXPECT_EQ(m.dureeVoulue(), 0u) << "catching up does not wait";
+  EXPECT_TRUE(vider(m).empty());
+  Temps::cadencer();
+  Temps::debutTrame();
+  SDL_Event e;
+  ASSERT_TRUE(m.lireEvenement(&e));
+  EXPECT_EQ(e.type, SDL_WINDOWEVENT);
+  support::CaptureSortie sortie;
+  m.terminer();
+  EXPECT_EQ(sortie.fin(), "Empreinte : aucune image de jeu rejouee\n");
+}
+
+// A recording, or the copy of a replay, whose writes fail says so at its end.
+TEST_F(MagnetoscopeTest, UneErreurDEcritureEstDite) {
+  if (!std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full here";
+  for (const bool copie : {false, true}) {
+    SCOPED_TRACE(copie ? "la copie d'un rejeu" : "un enregistrement");
+    Magnetoscope m;
+    std::string erreur;
+    if (copie) {
+      Enregistrement e;
+      e.trames.push_back({100, 116, 0, 0});
+      m.rejouer(e, true);
+      ASSERT_TRUE(m.copierVers("/dev/full", &erreur)) << erreur;
+    } else {
+      ASSERT_TRUE(m.enregistrer("/dev/full", &erreur)) << erreur;
+    }
+    m.demarrer(Partie(1));
+    Temps::debutTrame();
+    Temps::cadencer();
+    support::CaptureSortie sortie;
+    m.terminer();
+    const std::string texte = sortie.fin();
+    EXPECT_EQ(texte.rfind("Enregistrement : erreur d'ecriture dans /dev/full\n", 0), 0u) << texte;
+  }
 }
 
 } // namespace
