@@ -54,29 +54,31 @@ inline int rejouerEnfant(const char* fichier) {
   Donnees::reglerDossier("data");
   Donnees::cheminReglages();
   Difficulte::charger();
-  Magnetoscope::rejouer(std::move(bande), true);
-  Magnetoscope::dessinerToutesLesImages(false);
+  Magnetoscope magnetoscope;
+  magnetoscope.rejouer(std::move(bande), true);
+  magnetoscope.dessinerToutesLesImages(false);
   int statut = 1;
   {
     Affichage affichage;
     if (affichage.estPret()) {
-      Partie partie = Magnetoscope::demarrer(Partie(0));
+      Partie partie = magnetoscope.demarrer(Partie(0));
       Difficulte::regler(partie.regles.decouverte);
       Temps::initialiser();
       Images images(affichage.getRenderer(), affichage.getFenetre());
       Evenements evenements;
+      evenements.setMagnetoscope(&magnetoscope);
       SDL_RenderPresent(affichage.getRenderer());
       affichage.ecrireCentre("Chargement ...", 200, 0, 0, 256, creerCouleur(255, 255, 255, 255),
                              nullptr, 255);
       SDL_RenderPresent(affichage.getRenderer());
       Son son;
       affichage.lancerFondu(0, 6);
-      const Services services{&affichage, &images, &evenements, &son, &partie};
+      const Services services{&affichage, &images, &evenements, &son, &partie, &magnetoscope};
       const Horloge::time_point debut = Horloge::now();
       while (menuPrincipal(services) > 0) {
       }
       const Horloge::time_point fin = Horloge::now();
-      Magnetoscope::terminer();
+      magnetoscope.terminer();
       std::printf("rejeu %zu %.6f\n", trames, millisecondes(debut, fin) / 1000.0);
       statut = 0;
     }

@@ -24,7 +24,7 @@ bool memeEvenement(const EvenementEnregistre& a, const EvenementEnregistre& b) {
 }
 
 FUZZ_SANS_COUVERTURE bool memeEnregistrement(const Enregistrement& a, const Enregistrement& b) {
-  if (a.graine != b.graine || a.horloge != b.horloge || a.complet != b.complet ||
+  if (a.partie != b.partie || a.horloge != b.horloge || a.complet != b.complet ||
       a.aEmpreinte != b.aEmpreinte || a.empreinte != b.empreinte ||
       a.trames.size() != b.trames.size() || a.evenements.size() != b.evenements.size())
     return false;
@@ -70,37 +70,38 @@ bool memeSDL(const SDL_Event& a, const SDL_Event& b) {
 }
 
 void rejouer(const Enregistrement& lu) {
-  Magnetoscope::rejouer(lu, true);
-  fuzz::verifier(Magnetoscope::demarrer(12345) == lu.graine, "graine du rejeu");
+  Magnetoscope m;
+  m.rejouer(lu, true);
+  fuzz::verifier(m.demarrer(Partie(12345)) == lu.partie, "graine du rejeu");
   SDL_Event e;
   for (const TrameEnregistree& t : lu.trames) {
-    fuzz::verifier(Magnetoscope::ouvrirTrame(0) == t.debut, "horloge du debut de trame");
-    fuzz::verifier(Magnetoscope::dureeVoulue() == 0, "un rejeu rapide attend");
+    fuzz::verifier(m.ouvrirTrame(0) == t.debut, "horloge du debut de trame");
+    fuzz::verifier(m.dureeVoulue() == 0, "un rejeu rapide attend");
     for (size_t k = t.premier; k < t.premier + t.nombre; ++k) {
       const EvenementEnregistre& attendu = lu.evenements[k];
       if (attendu.type == EVENEMENT_VIDE) {
         for (Sint32 v = 0; v < attendu.valeurs[0]; ++v)
-          fuzz::verifier(!Magnetoscope::lireEvenement(&e), "evenement a la place d'un vide");
+          fuzz::verifier(!m.lireEvenement(&e), "evenement a la place d'un vide");
         continue;
       }
-      fuzz::verifier(Magnetoscope::lireEvenement(&e), "evenement enregistre perdu");
+      fuzz::verifier(m.lireEvenement(&e), "evenement enregistre perdu");
       SDL_Event voulu = versSDL(attendu);
       voulu.common.timestamp = t.debut;
       fuzz::verifier(memeSDL(e, voulu), "evenement rejoue different");
       evenements->getEvenement() = e;
       evenements->traiterEvenement(true);
     }
-    fuzz::verifier(Magnetoscope::fermerTrame(0) == t.fin, "horloge de fin de trame");
+    fuzz::verifier(m.fermerTrame(0) == t.fin, "horloge de fin de trame");
   }
   // The tape is over: the window closes, then the program is asked to quit.
-  Magnetoscope::ouvrirTrame(0);
-  fuzz::verifier(Magnetoscope::lireEvenement(&e) && e.type == SDL_WINDOWEVENT &&
+  m.ouvrirTrame(0);
+  fuzz::verifier(m.lireEvenement(&e) && e.type == SDL_WINDOWEVENT &&
                      e.window.event == SDL_WINDOWEVENT_CLOSE,
                  "la fin du rejeu ferme la fenetre");
-  fuzz::verifier(Magnetoscope::lireEvenement(&e) && e.type == SDL_QUIT,
+  fuzz::verifier(m.lireEvenement(&e) && e.type == SDL_QUIT,
                  "la fin du rejeu quitte");
-  Magnetoscope::terminer();
-  fuzz::verifier(Magnetoscope::mode() == Magnetoscope::AUCUN, "le rejeu reste ouvert");
+  m.terminer();
+  fuzz::verifier(m.mode() == Magnetoscope::AUCUN, "le rejeu reste ouvert");
 }
 
 } // namespace

@@ -5,17 +5,23 @@
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"
 #include "display/Affichage.h"
+#include "input/Evenements.h"
 
 int executerEcran(Ecran& ecran, const Services& services) {
   do {
     SessionReseau::avantTrame();
     Temps::debutTrame();
-    SessionReseau::debutTrame(*services.evenements);
+    SessionReseau::debutTrame();
+    // What machines across the network play this frame (a host notes it,
+    // a replay gives it back) reaches the input before the frame reads it.
+    Magnetoscope* magnetoscope = services.magnetoscope;
+    if (magnetoscope != nullptr)
+      services.evenements->appliquerDistants(magnetoscope->distantsTrame());
     ecran.mettreAJour();
     SessionReseau::apresMiseAJour();
     // A fast replay shows a picture now and then; the frames between are
     // played all the same.
-    if (Magnetoscope::imageVoulue()) {
+    if (magnetoscope == nullptr || magnetoscope->imageVoulue()) {
       ecran.dessiner();
       services.affichage->presenter(services.evenements);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "audio/Son.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
@@ -26,7 +27,7 @@ bool Evenements::lireEntreesJeu(const Monde& monde, Affichage* affichage,
 
   // 1. Events; on a window close the rest of the queue stays for later.
   debutLecture();
-  while (Magnetoscope::lireEvenement(&evenement)) {
+  while (lireEvenement()) {
     if (!traiterEvenement(sansMenu))
       return false;
   }

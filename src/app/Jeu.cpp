@@ -91,8 +91,8 @@ void Jeu::mettreAJour() {
     quitterPartie = true;
   }
   s.son->mettreAJourSon();
-  if (Magnetoscope::mode() != Magnetoscope::AUCUN)
-    Magnetoscope::noterEmpreinte(monde->empreinte());
+  if (s.magnetoscope != nullptr && s.magnetoscope->mode() != Magnetoscope::AUCUN)
+    s.magnetoscope->noterEmpreinte(monde->empreinte());
 
   // The pause overlay.
   voileVisible = monde->enPause;
@@ -118,7 +118,7 @@ ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
     s.verification->avant(*monde, e);
   const ResultatTrame r = monde->jouerTrame(e);
   if (s.verification != nullptr)
-    s.verification->apres(*monde, Magnetoscope::trameJouee());
+    s.verification->apres(*monde, s.magnetoscope != nullptr ? s.magnetoscope->trameJouee() : -1);
   // The program's clock keeps the world's time paused for the menus after.
   Temps::reglerTempsPause(monde->horloge.tempsPause);
   return r;

@@ -21,6 +21,8 @@ namespace {
 enum class Role { AUCUN, HOTE, CLIENT };
 
 Role role = Role::AUCUN;
+// The run's recorder, given by preparer.
+Magnetoscope* magnetoscope = nullptr;
 std::unique_ptr<Reseau::Hote> hote;
 std::unique_ptr<Reseau::Client> client;
 // A client's own keys and pads, read through its own player 1 bindings.
@@ -92,7 +94,8 @@ void ecrireMesures(const Reseau::MesuresClient& m) {
 
 } // namespace
 
-int preparer(const Options& options) {
+int preparer(const Options& options, Magnetoscope& m) {
+  magnetoscope = &m;
   fichierMesures = options.mesuresReseau;
   std::string erreur;
   if (!options.pilote.empty() && !pilote.charger(options.pilote, &erreur)) {
@@ -114,17 +117,17 @@ int preparer(const Options& options) {
   }
   // A replay that cannot be trusted stops the program here.
   if (!options.rejouer.empty() &&
-      !Magnetoscope::rejouer(options.rejouer, options.rapide, &erreur)) {
+      !m.rejouer(options.rejouer, options.rapide, &erreur)) {
     ligne(erreur);
     return 2;
   }
-  Magnetoscope::dessinerToutesLesImages(options.toutesLesImages);
+  m.dessinerToutesLesImages(options.toutesLesImages);
 
   if (!options.rejoindre.empty()) {
     std::string adresse;
     int port = 0;
     lireAdresse(options.rejoindre, &adresse, &port);
-    client = std::make_unique<Reseau::Client>();
+    client = std::make_unique<Reseau::Client>(m);
     Reseau::Bienvenue accueil;
     if (!client->rejoindre(adresse, static_cast<std::uint16_t>(port),
                            empreinteDonnees(Donnees::dossier()), &accueil, &erreur)) {
@@ -136,29 +139,30 @@ int preparer(const Options& options) {
     tete.partie = accueil.partie;
     tete.horloge = accueil.horloge;
     tete.reglages = accueil.reglages;
-    Magnetoscope::rejouerFlux(tete);
+    m.rejouerFlux(tete);
     role = Role::CLIENT;
-    if (!options.enregistrer.empty() && !Magnetoscope::copierVers(options.enregistrer, &erreur)) {
+    if (!options.enregistrer.empty() && !m.copierVers(options.enregistrer, &erreur)) {
       ligne(erreur);
+      abandonner();
       return 2;
     }
     return 0;
   }
 
   if (!options.enregistrer.empty() &&
-      !Magnetoscope::enregistrer(options.enregistrer, &erreur)) {
+      !m.enregistrer(options.enregistrer, &erreur)) {
     ligne(erreur);
     return 2;
   }
   if (options.heberger) {
     if (options.enregistrer.empty())
-      Magnetoscope::enregistrerSansFichier();
-    hote = std::make_unique<Reseau::Hote>();
+      m.enregistrerSansFichier();
+    hote = std::make_unique<Reseau::Hote>(m);
     if (!hote->ouvrir(static_cast<std::uint16_t>(options.port),
                       empreinteDonnees(Donnees::dossier()), &erreur)) {
       ligne(erreur);
       hote.reset();
-      Magnetoscope::abandonner();
+      m.abandonner();
       return 1;
     }
     role = Role::HOTE;
@@ -175,7 +179,7 @@ void brancher() {
   reglages.surDisque = true;
   if (reglages.lireFichier())
     clavierLocal->appliquerSysteme(reglages);
-  Magnetoscope::observerEvenementsReels(lireLocal, clavierLocal.get());
+  magnetoscope->observerEvenementsReels(lireLocal, clavierLocal.get());
 }
 
 void avantTrame() {
@@ -183,14 +187,13 @@ void avantTrame() {
     client->avantTrame(pomper, clavierLocal.get());
 }
 
-void debutTrame(Evenements& evenements) {
-  const long long trame = role == Role::CLIENT ? Magnetoscope::trameJouee() : tramesOuvertes;
+void debutTrame() {
+  const long long trame = role == Role::CLIENT ? magnetoscope->trameJouee() : tramesOuvertes;
   ++tramesOuvertes;
   if (pilote.charge())
     pilote.trame(trame);
   if (role == Role::HOTE && hote)
     hote->debutTrame();
-  evenements.appliquerDistants(Magnetoscope::distantsTrame());
 }
 
 void finTrame() {
@@ -222,10 +225,22 @@ int terminer() {
     statut = client->statut();
     client.reset();
   }
-  Magnetoscope::observerEvenementsReels(nullptr, nullptr);
+  if (magnetoscope != nullptr)
+    magnetoscope->observerEvenementsReels(nullptr, nullptr);
   clavierLocal.reset();
   role = Role::AUCUN;
+  magnetoscope = nullptr;
   return statut;
+}
+
+void abandonner() {
+  if (magnetoscope != nullptr)
+    magnetoscope->abandonner();
+  hote.reset();
+  client.reset();
+  clavierLocal.reset();
+  role = Role::AUCUN;
+  magnetoscope = nullptr;
 }
 
 } // namespace SessionReseau

@@ -49,13 +49,15 @@ int main(int argc, char** argv) {
   Difficulte::charger();
 
   // A recording, a replay or a game across machines is opened before the
-  // window: one that cannot be stops the program here.
-  if (const int statut = SessionReseau::preparer(options); statut != 0)
+  // window: one that cannot be stops the program here. The run's recorder
+  // outlives everything that reads it.
+  Magnetoscope magnetoscope;
+  if (const int statut = SessionReseau::preparer(options, magnetoscope); statut != 0)
     return statut;
 
   Affichage affichage;
   if (!affichage.estPret()) {
-    Magnetoscope::abandonner();
+    SessionReseau::abandonner();
     return -1;
   }
   if (options.echelleEntiere)
@@ -66,12 +68,13 @@ int main(int argc, char** argv) {
   Regles regles;
   regles.decouverte = Difficulte::decouverte();
   Partie partie =
-      Magnetoscope::demarrer(Partie(static_cast<unsigned>(std::time(nullptr)), regles));
+      magnetoscope.demarrer(Partie(static_cast<unsigned>(std::time(nullptr)), regles));
   Difficulte::regler(partie.regles.decouverte); // a replay's, as it was made
   Temps::initialiser();
 
   Images images(affichage.getRenderer(), affichage.getFenetre());
   Evenements evenements;
+  evenements.setMagnetoscope(&magnetoscope);
   SessionReseau::brancher();
 
   SDL_RenderPresent(affichage.getRenderer());
@@ -91,11 +94,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<VerificationRetour> verification;
   if (options.verifierRetour > 0)
     verification = std::make_unique<VerificationRetour>(options.verifierRetour);
-  const Services services{&affichage, &images, &evenements, &son, &partie, verification.get()};
+  const Services services{&affichage, &images, &evenements, &son,
+                          &partie,    &magnetoscope, verification.get()};
   while (menuPrincipal(services) > 0) {
   }
   // The digest of a replay, or the last frame of a recording.
-  Magnetoscope::terminer();
+  magnetoscope.terminer();
   int statut = SessionReseau::terminer();
   if (verification != nullptr) {
     if (verification->echouee())

@@ -20,8 +20,9 @@ Valeurs v;
 
 bool manuelle = false;
 Uint32 ticksManuels = 0;
-// The frame clock of recordings and replays: one tick count a frame.
-bool parTrame = false;
+// The frame clock of recordings and replays: one tick count a frame, given
+// by the recorder that drives it.
+Magnetoscope* parTrame = nullptr;
 Uint32 ticksTrame = 0;
 Uint32 debutSource = 0; // the clock underneath, at the top of the frame
 // One refresh of the screen in ms when presents wait for it, else 0.
@@ -41,11 +42,11 @@ float tempsJeu() { return static_cast<float>(Temps::ticks()) - v.tempsPause; }
 
 namespace Temps {
 
-Uint32 ticks() { return parTrame ? ticksTrame : source(); }
+Uint32 ticks() { return parTrame != nullptr ? ticksTrame : source(); }
 
 void attendre(Uint32 ms) {
   // A fast replay does not wait; a wait never moves the frame clock.
-  if (parTrame && Magnetoscope::rapide())
+  if (parTrame != nullptr && parTrame->rapide())
     return;
   attendreSource(ms);
 }
@@ -77,17 +78,21 @@ bool horlogeManuelle() { return manuelle; }
 void reglerTicks(Uint32 t) { ticksManuels = t; }
 void avancer(Uint32 ms) { ticksManuels += ms; }
 
-void utiliserHorlogeTrame(bool oui, Uint32 depart) {
-  parTrame = oui;
+void utiliserHorlogeTrame(Magnetoscope* magnetoscope, Uint32 depart) {
+  parTrame = magnetoscope;
   ticksTrame = depart;
 }
-bool horlogeTrame() { return parTrame; }
+void lacherHorlogeTrame(const Magnetoscope* magnetoscope) {
+  if (parTrame == magnetoscope)
+    utiliserHorlogeTrame(nullptr, 0);
+}
+bool horlogeTrame() { return parTrame != nullptr; }
 Uint32 ticksSource() { return source(); }
 
 void debutTrame() {
-  if (parTrame) {
+  if (parTrame != nullptr) {
     debutSource = source();
-    ticksTrame = Magnetoscope::ouvrirTrame(debutSource);
+    ticksTrame = parTrame->ouvrirTrame(debutSource);
   }
   v.debutImage = static_cast<float>(ticks());
   v.dureeTravail = v.debutImage;
@@ -107,18 +112,18 @@ std::string horodatage() {
 // underneath; the game sees the frame clock only.
 static void cadencerTrame() {
   const Uint32 travail = source() - debutSource;
-  const Uint32 voulu = Magnetoscope::dureeVoulue();
+  const Uint32 voulu = parTrame->dureeVoulue();
   if (travail < voulu)
     attendreSource(voulu - travail);
   v.dureeTravail = static_cast<float>(travail);
-  ticksTrame = Magnetoscope::fermerTrame(source());
+  ticksTrame = parTrame->fermerTrame(source());
   v.pasDeTemps = (static_cast<float>(ticksTrame) - v.debutImage) / 1000.0f;
 }
 
 void reglerSynchroEcran(int hertz) { periodeEcran = hertz > 0 ? 1000.0f / hertz : 0; }
 
 void cadencer() {
-  if (parTrame) {
+  if (parTrame != nullptr) {
     cadencerTrame();
     return;
   }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class Magnetoscope;
+
 // Game time: tick count minus the time spent paused. Every timer of the game
 // stores and compares this value.
 float tempsJeu();
@@ -55,11 +57,14 @@ bool horlogeManuelle();
 void reglerTicks(Uint32 t);
 void avancer(Uint32 ms);
 
-// The frame clock of recordings and replays: while it is on, ticks() holds
-// one value for a whole frame, set at its top and after its pacing, and the
-// pacing waits on the clock underneath (the SDL tick counter, or the manual
-// clock), which ticksSource() reads.
-void utiliserHorlogeTrame(bool oui, Uint32 depart);
+// The frame clock of recordings and replays: while a recorder drives it,
+// ticks() holds one value for a whole frame, which the recorder gives at its
+// top and after its pacing, and the pacing waits on the clock underneath
+// (the SDL tick counter, or the manual clock), which ticksSource() reads.
+// `magnetoscope` null: off.
+void utiliserHorlogeTrame(Magnetoscope* magnetoscope, Uint32 depart);
+// Off, when `magnetoscope` is the recorder that drives it.
+void lacherHorlogeTrame(const Magnetoscope* magnetoscope);
 bool horlogeTrame();
 Uint32 ticksSource();
 

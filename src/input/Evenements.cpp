@@ -267,7 +267,7 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
 ResultatCapture Evenements::capturerEntree(EntreeCapturee* entree) {
   EntreeCapturee lue;
   bool prise = false;
-  while (Magnetoscope::lireEvenement(&evenement)) {
+  while (lireEvenement()) {
     const Uint32 type = evenement.type;
     if (type == SDL_QUIT ||
         (type == SDL_WINDOWEVENT && evenement.window.event == SDL_WINDOWEVENT_CLOSE))
@@ -465,6 +465,12 @@ void Evenements::appliquerDistants(const Uint32 mots[4]) {
     tenus[j] = tenu;
     etatsDistants[j] = etats;
   }
+}
+
+bool Evenements::lireEvenement() {
+  if (magnetoscope != nullptr)
+    return magnetoscope->lireEvenement(&evenement);
+  return SDL_PollEvent(&evenement) != 0;
 }
 
 bool Evenements::prendreCapture() {

@@ -16,6 +16,7 @@ class Particules;
 class Effets;
 class Monde;
 struct EntreesJeu;
+class Magnetoscope;
 
 // Actions of a player; slot = player * ACTIONS_PAR_JOUEUR + action.
 enum Action { HAUT = 0, GAUCHE, DROITE, BAS, ATTAQUE, DEFENSE, SECONDAIRE, PAUSE };
@@ -141,6 +142,9 @@ public:
   // it hands out are kept in the settings file on disk, whatever a replay
   // holds.
   void setReglagesSurDisque(bool v) { reglagesSurDisque = v; }
+  // The polls go through the run's recorder (a recording notes their
+  // answers, a replay gives them); with none, they read SDL's queue.
+  void setMagnetoscope(Magnetoscope* m) { magnetoscope = m; }
 
   // Keys the game keeps for itself, whatever the bindings say: F11 and
   // Alt+Enter switch full screen, F12 takes a screenshot. They never reach a
@@ -154,6 +158,8 @@ public:
   bool estBoutonRetour(int idPad, int bouton) const;
 
 private:
+  // One poll into `evenement`: false when the queue is empty.
+  bool lireEvenement();
   void suivreSequence(Son* son);
   void ouvrirManette(int indiceDevice);
   void fermerManette(SDL_JoystickID instance);
@@ -188,6 +194,7 @@ private:
   Uint32 etatsDistants[4] = {};       // their actions as last applied
   bool appuisDistants[NB_LIAISONS] = {}; // their presses, for the next drain
   bool reglagesSurDisque = false;
+  Magnetoscope* magnetoscope = nullptr;
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct PadConnu {
     SDL_JoystickID instance = -1;

@@ -3,7 +3,6 @@
 #include "input/Evenements.h"
 
 #include "audio/Son.h"
-#include "base/Magnetoscope.h"
 #include "display/Affichage.h"
 #include "menus/Bouton.h"
 
@@ -37,7 +36,7 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
   if (joueur < 0 || joueur >= 4)
     joueur = 0;
   debutLecture();
-  while (Magnetoscope::lireEvenement(&evenement)) {
+  while (lireEvenement()) {
     for (int k = 0; k < 3; k++)
       avantEvenement[k] = actions[ACTIONS_SURVEILLEES[k]];
     if (!traiterEvenement(false))

@@ -8,6 +8,7 @@ class Affichage;
 class Images;
 class Evenements;
 class Son;
+class Magnetoscope;
 struct Partie;
 class VerificationRetour;
 
@@ -22,6 +23,10 @@ struct Services {
   // as long as it lasts and gives it back when it ends, so that a run draws
   // one sequence of numbers from its seed (recordings rely on it).
   Partie* partie = nullptr;
+  // The run's recorder: the frame loop asks it which frames a fast replay
+  // draws and what the machines across the network play, a game gives it
+  // the digest of each play frame. None in most tests.
+  Magnetoscope* magnetoscope = nullptr;
   // The self-check of a replay (--verifier-retour), or null.
   VerificationRetour* verification = nullptr;
 };

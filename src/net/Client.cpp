@@ -25,7 +25,7 @@ std::uint8_t lire8(const Uint32 mot) { return static_cast<std::uint8_t>(mot & 0x
 
 } // namespace
 
-Client::Client() = default;
+Client::Client(Magnetoscope& m) : magnetoscope(m) {}
 
 Client::~Client() { fermer(); }
 
@@ -134,7 +134,7 @@ void Client::comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t
   codeSortie = 3;
   fini = true;
   enAttente.clear();
-  Magnetoscope::fermerFlux();
+  magnetoscope.fermerFlux();
 }
 
 void Client::traiter(const std::uint8_t* octets, std::size_t taille) {
@@ -161,7 +161,7 @@ void Client::traiter(const std::uint8_t* octets, std::size_t taille) {
     if (locale != locales.end()) {
       comparer(p.empreinte.trame, p.empreinte.valeur, locale->second);
       locales.erase(locale);
-    } else if (static_cast<long long>(p.empreinte.trame) > Magnetoscope::trameJouee()) {
+    } else if (static_cast<long long>(p.empreinte.trame) > magnetoscope.trameJouee()) {
       attendues[p.empreinte.trame] = p.empreinte.valeur;
     } else {
       // Played already with no digest of ours: we had none, the host had one.
@@ -195,17 +195,17 @@ void Client::servir(std::uint32_t attenteMs) {
     r.fin = t.fin;
     for (int j = 0; j < MAX_JOUEURS; ++j)
       r.distants[j] = t.distants[j];
-    Magnetoscope::ajouterTrame(r, t.evenements);
+    magnetoscope.ajouterTrame(r, t.evenements);
   }
   enAttente.clear();
   if (fini)
-    Magnetoscope::fermerFlux();
+    magnetoscope.fermerFlux();
 }
 
 void Client::avantTrame(bool (*pomper)(void*), void* contexte) {
   servir(0);
   bool sec = false;
-  while (Magnetoscope::tramesEnAttente() == 0 && !fini) {
+  while (magnetoscope.tramesEnAttente() == 0 && !fini) {
     // Ran dry twice within a couple of seconds: one frame more is kept.
     if (!sec && !rattrapage && calme < CALME_AVANT_HAUSSE && cible < CIBLE_MAX)
       ++cible;
@@ -214,12 +214,12 @@ void Client::avantTrame(bool (*pomper)(void*), void* contexte) {
     if (pomper != nullptr && !pomper(contexte)) {
       fermer();
       fini = true;
-      Magnetoscope::fermerFlux();
+      magnetoscope.fermerFlux();
       break;
     }
     servir(5);
   }
-  const int enStock = static_cast<int>(Magnetoscope::tramesEnAttente());
+  const int enStock = static_cast<int>(magnetoscope.tramesEnAttente());
   const Uint32 maintenant = SDL_GetTicks();
   if (!rattrapage && enStock > cible + RETARD_RATTRAPAGE) {
     rattrapage = true;
@@ -236,7 +236,7 @@ void Client::avantTrame(bool (*pomper)(void*), void* contexte) {
     releve.debutJeuMs = maintenant - debutMs;
   }
   // A little faster while more than the buffer waits.
-  Magnetoscope::reglerFlux(rattrapage, enStock > cible ? 80 : 100);
+  magnetoscope.reglerFlux(rattrapage, enStock > cible ? 80 : 100);
   if (++calme > CALME_AVANT_BAISSE && cible > CIBLE_MIN) {
     --cible;
     calme = 0;
@@ -244,14 +244,14 @@ void Client::avantTrame(bool (*pomper)(void*), void* contexte) {
 }
 
 void Client::apresTrame(std::uint8_t etats) {
-  const long long jouee = Magnetoscope::trameJouee();
+  const long long jouee = magnetoscope.trameJouee();
   const Uint32 maintenant = SDL_GetTicks();
   if (rattrapage)
     ++releve.tramesRattrapees;
   if (jouee >= 0 && (jouee + 1) % 60 == 0) {
     const auto t = static_cast<std::uint32_t>(jouee);
     std::uint64_t locale = 0;
-    const bool aUne = Magnetoscope::empreinteCourante(&locale);
+    const bool aUne = magnetoscope.empreinteCourante(&locale);
     auto attendue = attendues.find(t);
     if (attendue != attendues.end()) {
       comparer(t, attendue->second, aUne ? locale : ~attendue->second);
@@ -264,7 +264,7 @@ void Client::apresTrame(std::uint8_t etats) {
   }
   // The frame shows our last change: its latency is measured.
   if (changementEnVol && joueur > 0) {
-    const Uint32 mot = Magnetoscope::distantsTrame()[joueur - 1];
+    const Uint32 mot = magnetoscope.distantsTrame()[joueur - 1];
     if ((mot & MOT_TENU) != 0 && lire8(mot) == etatsEnvoyes) {
       releve.latences.push_back(maintenant - changementMs);
       changementEnVol = false;
@@ -311,7 +311,7 @@ void Client::fermer() {
   // The game ended where the stream does: the host ended it, and its
   // goodbye is on the way.
   const Uint32 debutAttente = SDL_GetTicks();
-  while (pair != nullptr && !fini && Magnetoscope::tramesEnAttente() == 0 && tramesRecues > 0 &&
+  while (pair != nullptr && !fini && magnetoscope.tramesEnAttente() == 0 && tramesRecues > 0 &&
          SDL_GetTicks() - debutAttente < 2000)
     servir(20);
   if (pair != nullptr) {

@@ -14,6 +14,8 @@
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
 
+class Magnetoscope;
+
 namespace Reseau {
 
 // What a client measured, for the figures of a run.
@@ -30,7 +32,9 @@ struct MesuresClient {
 
 class Client {
 public:
-  Client();
+  // The stream it receives is played by `magnetoscope` (a replay that grows
+  // as frames arrive), which must outlive it.
+  explicit Client(Magnetoscope& magnetoscope);
   ~Client();
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
@@ -57,6 +61,7 @@ private:
   void hoteParti();
   void comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t locale);
 
+  Magnetoscope& magnetoscope;
   ENetHost* hote = nullptr;
   ENetPeer* pair = nullptr;
   int joueur = 0;

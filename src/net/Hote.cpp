@@ -22,7 +22,7 @@ struct Hote::Machine {
   bool chassee = false; // dropped for a flood: nothing more is read from it
 };
 
-Hote::Hote() = default;
+Hote::Hote(Magnetoscope& m) : magnetoscope(m) {}
 
 Hote::~Hote() { fermer(); }
 
@@ -107,7 +107,7 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   }
   m.joueur = distants.prendre();
   m.accueillie = true;
-  const Enregistrement tete = Magnetoscope::entete();
+  const Enregistrement tete = magnetoscope.entete();
   Bienvenue b;
   b.joueur = static_cast<std::uint8_t>(m.joueur > 0 ? m.joueur + 1 : 0);
   b.trames = static_cast<std::uint32_t>(histoire.size());
@@ -195,13 +195,13 @@ void Hote::debutTrame() {
   servir();
   std::uint32_t mots[MAX_JOUEURS];
   distants.mots(mots);
-  Magnetoscope::noterDistants(mots);
+  magnetoscope.noterDistants(mots);
 }
 
 void Hote::finTrame() {
   TrameEnregistree t;
   std::vector<EvenementEnregistre> evenements;
-  if (!Magnetoscope::trameEnCours(&t, &evenements))
+  if (!magnetoscope.trameEnCours(&t, &evenements))
     return;
   TrameReseau r;
   r.debut = t.debut;
@@ -226,7 +226,7 @@ void Hote::finTrame() {
   EmpreinteTrame empreinte;
   bool avecEmpreinte = false;
   if (histoire.size() % TRAMES_PAR_EMPREINTE == 0 &&
-      Magnetoscope::empreinteCourante(&empreinte.valeur)) {
+      magnetoscope.empreinteCourante(&empreinte.valeur)) {
     empreinte.trame = lot.premiere;
     empreintes.push_back(empreinte);
     avecEmpreinte = true;

@@ -14,6 +14,8 @@
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
 
+class Magnetoscope;
+
 namespace Reseau {
 
 constexpr std::uint16_t PORT_PAR_DEFAUT = 24680;
@@ -24,7 +26,9 @@ constexpr int TRAMES_PAR_EMPREINTE = 60;
 
 class Hote {
 public:
-  Hote();
+  // The frames it sends are those `magnetoscope` records, which must
+  // outlive it.
+  explicit Hote(Magnetoscope& magnetoscope);
   ~Hote();
   Hote(const Hote&) = delete;
   Hote& operator=(const Hote&) = delete;
@@ -51,6 +55,7 @@ private:
   // The machine's record goes, once ENet has let its peer go.
   void oublier(Machine* m);
 
+  Magnetoscope& magnetoscope;
   ENetHost* hote = nullptr;
   std::uint64_t donneesLocales = 0;
   JoueursDistants distants;

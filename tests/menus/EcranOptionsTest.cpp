@@ -335,14 +335,18 @@ TEST_F(Options, UnEnregistrementFaitPendantLInviteSeRejoueDeMeme) {
   const std::string chemin = (repertoire.chemin() / "options.zrec").string();
   const int slot = ACTIONS_PAR_JOUEUR + DROITE;
   std::string erreur;
-  ASSERT_TRUE(Magnetoscope::enregistrer(chemin, &erreur)) << erreur;
-  Magnetoscope::demarrer(Partie(7));
+  Magnetoscope enregistreur;
+  ASSERT_TRUE(enregistreur.enregistrer(chemin, &erreur)) << erreur;
+  enregistreur.demarrer(Partie(7));
+  ev()->setMagnetoscope(&enregistreur);
   script->clic(0, xCase(1), yCase(DROITE));
   script->appui(20, SDL_SCANCODE_K);
   script->clic(24, X_RETOUR, Y_RETOUR);
   script->limite(60);
-  EXPECT_EQ(options(), 1);
-  Magnetoscope::terminer();
+  ::Services avecEnregistreur = ecrans();
+  avecEnregistreur.magnetoscope = &enregistreur;
+  EXPECT_EQ(ecranOptions(avecEnregistreur), 1);
+  enregistreur.terminer();
   EXPECT_EQ(ev()->getTouche(slot), SDL_SCANCODE_K);
 
   // Afresh, with no settings file: the recording alone binds the key.
@@ -353,11 +357,15 @@ TEST_F(Options, UnEnregistrementFaitPendantLInviteSeRejoueDeMeme) {
   script = std::make_unique<scenario::Scenario>();
   script->limite(200);
   ASSERT_EQ(ev()->getTouche(slot), SDL_SCANCODE_RIGHT);
-  ASSERT_TRUE(Magnetoscope::rejouer(chemin, true, &erreur)) << erreur;
-  Magnetoscope::demarrer(Partie(1));
-  EXPECT_EQ(options(), 1) << "\"Retour\" again, not the end of the recording";
+  Magnetoscope lecteur;
+  ASSERT_TRUE(lecteur.rejouer(chemin, true, &erreur)) << erreur;
+  lecteur.demarrer(Partie(1));
+  ev()->setMagnetoscope(&lecteur);
+  ::Services avecLecteur = ecrans();
+  avecLecteur.magnetoscope = &lecteur;
+  EXPECT_EQ(ecranOptions(avecLecteur), 1) << "\"Retour\" again, not the end of the recording";
   support::CaptureSortie sortie;
-  Magnetoscope::terminer();
+  lecteur.terminer();
   EXPECT_EQ(sortie.fin(), "Empreinte : aucune image de jeu rejouee\n") << "every frame played";
   EXPECT_EQ(ev()->getTouche(slot), SDL_SCANCODE_K);
 }

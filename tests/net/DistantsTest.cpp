@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Magnetoscope.h"
 #include "net/Distants.h"
 #include "net/Hote.h"
 
@@ -115,7 +116,8 @@ bool refuse(const std::vector<Paquet>& recus, Refus r) {
 
 TEST(Hote, RefuseUneAutreVersionDAutresDonneesLesParasitesEtLInondation) {
   ASSERT_EQ(SDL_Init(SDL_INIT_TIMER), 0);
-  Hote h;
+  Magnetoscope magnetoscope; // idle: the host records nothing here
+  Hote h(magnetoscope);
   std::string erreur;
   const std::uint16_t port = 24711;
   ASSERT_TRUE(h.ouvrir(port, 0x1234, &erreur)) << erreur;
