@@ -31,6 +31,7 @@ inline void jouer(::Monde& m, int nombreEcrans, int trames) {
     m.niveau.setCarte(s % NB_COLONNES_MONDE, s / NB_COLONNES_MONDE);
     for (int t = 0; t < trames; ++t) {
       Temps::avancer(16);
+      m.horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
       m.animer(true, false);
       for (int c = 0; c < COLONNES_CARTE; ++c)
         for (int l = 0; l < LIGNES_CARTE; ++l) {
@@ -38,10 +39,10 @@ inline void jouer(::Monde& m, int nombreEcrans, int trames) {
           verifier(image >= 0 && image < m.niveau.getCaseCarte(s, c, l).nbImages,
                    "image de case hors de son animation");
         }
-      m.butins.deriverButins(&m.niveau);
+      m.butins.deriverButins(&m.niveau, m.partie.hasard, m.horloge);
       m.ennemis.mettreAJourEnnemis(m);
       m.projectiles.mettreAJourProjectiles(m);
-      m.particules.mettreAJourParticules();
+      m.particules.mettreAJourParticules(m.horloge.pas, m.partie.hasard);
     }
   }
   m.niveau.setCarte(0, 0);

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::ostringstream monde;
   monde << fichier.rdbuf();
   const std::string texte = fichier ? monde.str() : std::string("2\n0\n");
-  fuzz::monde().niveau.lireTexteNiveau(texte, nullptr, nullptr);
+  ::Monde& m = fuzz::monde();
+  m.niveau.lireTexteNiveau(texte, nullptr, nullptr, m.partie.hasard, m.horloge.temps());
   return 0;
 }
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   ::Monde& m = fuzz::monde();
   fuzz::vider(m);
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
-  m.niveau.lireTexteCompagnon(texte, &m.ennemis);
+  m.niveau.lireTexteCompagnon(texte, &m.ennemis, m.partie.hasard, m.horloge.temps());
 
   fuzz::verifier(m.ennemis.getNombre() <= static_cast<int>(taille / 10), "plus d'ennemis que d'entrees");
   for (int i = 0; i < m.ennemis.getNombre(); ++i) {

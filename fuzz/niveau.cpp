@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   ::Monde& m = fuzz::monde();
   fuzz::vider(m);
   const std::string texte(reinterpret_cast<const char*>(donnees), taille);
-  m.niveau.lireTexteNiveau(texte, &m.ennemis, &m.butins);
+  m.niveau.lireTexteNiveau(texte, &m.ennemis, &m.butins, m.partie.hasard, m.horloge.temps());
 
   verifierMonde(m);
   fuzz::jouer(m, 4, 3);
