@@ -1,8 +1,8 @@
 #pragma once
 // The game's own random generator: the additive feedback generator of the
-// C library's rand() (31 words, taps 3 and 0), seeded the same way, so that a
-// seed gives the very numbers the game drew from rand() before it owned its
-// generator, and every recording plays as it was made. A plain value: a copy
+// GNU C library (31 words, taps 3 and 0), seeded the same way, so that a seed
+// gives the very numbers the game drew from the C library before it owned
+// its generator, and every recording plays as it was made. A plain value: a copy
 // draws what the original would draw next.
 #include <cstdint>
 
