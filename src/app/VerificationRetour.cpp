@@ -1,6 +1,7 @@
 #include "app/VerificationRetour.h"
 
 #include <cstdio>
+#include <string>
 
 void VerificationRetour::avant(const Monde& monde, const EntreesJeu& entrees) {
   if (echec)
@@ -16,13 +17,18 @@ bool VerificationRetour::apres(const Monde& monde, long long trame) {
   Monde copie = gardees.front().monde;
   for (const Gardee& g : gardees)
     copie.jouerTrame(g.entrees);
-  const EmpreinteComplete attendue = monde.empreinteComplete();
-  const EmpreinteComplete obtenue = copie.empreinteComplete();
+  // The cells of the 256 screens, most of the world's bytes, are compared
+  // as they stand rather than digested twice a frame.
+  const EmpreinteComplete attendue = monde.empreinteComplete(false);
+  const EmpreinteComplete obtenue = copie.empreinteComplete(false);
+  const bool memesCases = copie.niveau.memesCases(monde.niveau);
   ++verifiees;
-  if (obtenue.valeur() != attendue.valeur()) {
+  if (obtenue.valeur() != attendue.valeur() || !memesCases) {
     std::string champs;
     for (const std::string& nom : EmpreinteComplete::differences(attendue, obtenue))
       champs += (champs.empty() ? "" : ", ") + nom;
+    if (!memesCases)
+      champs += std::string(champs.empty() ? "" : ", ") + "niveau.cases";
     std::printf("Retour different a la trame %lld, rejouee depuis %zu trames plus tot : %s\n",
                 trame, gardees.size(), champs.c_str());
     std::fflush(stdout);

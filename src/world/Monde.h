@@ -104,7 +104,7 @@ public:
   // the enemies, the loot, the shots, the particles, the effects, the
   // numbers, the screens, the clock, the seed, the rules, the generator, the
   // pause, the end): two worlds with the same one play on alike.
-  EmpreinteComplete empreinteComplete() const;
+  EmpreinteComplete empreinteComplete(bool avecCases = true) const;
   // The bytes a copy of the world holds: the value itself and what its lists
   // keep on the heap.
   std::size_t octets() const;

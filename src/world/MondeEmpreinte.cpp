@@ -21,7 +21,7 @@ std::size_t Monde::octets() const {
   return n;
 }
 
-EmpreinteComplete Monde::empreinteComplete() const {
+EmpreinteComplete Monde::empreinteComplete(bool avecCases) const {
   EmpreinteComplete e;
   e.partie("partie.graine");
   e.ajouter(partie.graine);
@@ -73,6 +73,6 @@ EmpreinteComplete Monde::empreinteComplete() const {
   effets.empreindre(e);
   e.partie("nombres");
   nombres.empreindre(e);
-  niveau.empreindre(e);
+  niveau.empreindre(e, avecCases);
   return e;
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
@@ -509,7 +510,15 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
   return true;
 }
 
-void Niveau::empreindre(EmpreinteComplete& e) const {
+bool Niveau::memesCases(const Niveau& autre) const {
+  // A cell is seven 4-byte fields and no padding: its bytes are its values.
+  static_assert(sizeof(Case) == 7 * 4);
+  return cases.size() == autre.cases.size() &&
+         (cases.empty() ||
+          std::memcmp(cases.data(), autre.cases.data(), cases.size() * sizeof(Case)) == 0);
+}
+
+void Niveau::empreindre(EmpreinteComplete& e, bool avecCases) const {
   e.partie("niveau");
   for (const int v : {colonneCarte, ligneCarte, direction, decalageX, decalageY})
     e.ajouter(v);
@@ -518,6 +527,8 @@ void Niveau::empreindre(EmpreinteComplete& e) const {
   e.ajouter(cheminNiveau);
   for (const int f : fonds)
     e.ajouter(f);
+  if (!avecCases)
+    return;
   e.partie("niveau.cases");
   e.ajouter(static_cast<int>(cases.size()));
   for (const Case& c : cases) {

@@ -121,7 +121,9 @@ public:
   size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
   // Every field of the world's screens: the parts "niveau" and
   // "niveau.cases".
-  void empreindre(EmpreinteComplete& e) const;
+  void empreindre(EmpreinteComplete& e, bool avecCases = true) const;
+  // Whether every cell of every screen holds the same values, bit for bit.
+  bool memesCases(const Niveau& autre) const;
 
   std::string cheminNiveau = cheminDonnees("data/level/0");
 
