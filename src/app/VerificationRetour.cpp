@@ -1,6 +1,7 @@
 #include "app/VerificationRetour.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 void VerificationRetour::avant(const Monde& monde, const EntreesJeu& entrees) {
@@ -14,7 +15,13 @@ void VerificationRetour::avant(const Monde& monde, const EntreesJeu& entrees) {
 bool VerificationRetour::apres(const Monde& monde, long long trame) {
   if (echec || gardees.empty())
     return !echec;
-  Monde copie = gardees.front().monde;
+  // Once N frames are kept the oldest copy is not needed after this frame:
+  // it plays again in place; before, a copy of it does.
+  const bool plein = static_cast<int>(gardees.size()) >= longueur;
+  std::optional<Monde> tampon;
+  if (!plein)
+    tampon.emplace(gardees.front().monde);
+  Monde& copie = plein ? gardees.front().monde : *tampon;
   for (const Gardee& g : gardees)
     copie.jouerTrame(g.entrees);
   // The cells of the 256 screens, most of the world's bytes, are compared
@@ -35,7 +42,7 @@ bool VerificationRetour::apres(const Monde& monde, long long trame) {
     echec = true;
     return false;
   }
-  if (static_cast<int>(gardees.size()) >= longueur)
+  if (plein)
     gardees.pop_front();
   return true;
 }
