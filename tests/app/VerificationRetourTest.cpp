@@ -6,38 +6,13 @@
 
 #include "app/VerificationRetour.h"
 #include "characters/Personnage.h"
+#include "support/MondeEnJeu.h"
 #include "support/Support.h"
 #include "world/Monde.h"
 
 namespace {
 
-class Retour : public ::testing::Test {
-protected:
-  Retour() {
-    support::CaptureSortie sortie;
-    monde.charger(); // the all-floor default world, with no level file
-    for (int i = 0; i < 2; ++i)
-      monde.joueurs[static_cast<size_t>(i)].choisirClasse(i == 0 ? GUERRIER : MAGE);
-    monde.suivi.nombreJoueurs = 2;
-    for (int i = 0; i < 12; ++i)
-      monde.ennemis.ajouterEnnemi(1 + i % 4, 0, 60 + 40 * i, 300, monde.partie.hasard, 0);
-  }
-
-  // A frame of 16 ms: player 1 walks right and strikes now and then, player
-  // 2 walks down.
-  EntreesJeu entrees(int trame) const {
-    EntreesJeu e;
-    e.ticks = 1000.0f + 16.0f * static_cast<float>(trame);
-    e.pas = 0.016f;
-    e.actions[0][ActionJeu::DROITE] = true;
-    e.actions[0][ActionJeu::ATTAQUE] = trame % 20 < 3;
-    e.actions[1][ActionJeu::BAS] = trame % 50 < 25;
-    return e;
-  }
-
-  support::RepertoireTemporaire dossier;
-  Monde monde{nullptr};
-};
+class Retour : public MondeEnJeu {};
 
 // The self-check plays the kept frames again and agrees with a true world;
 // a world that moves by itself between frames (as a step reading something
