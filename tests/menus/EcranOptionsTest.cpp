@@ -12,57 +12,20 @@
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"
 #include "input/Systeme.h"
-#include "menus/EcranEssai.h"
-#include "app/Deroulement.h"
-#include "menus/Ecrans.h"
+#include "menus/OptionsEssai.h"
 
 namespace {
 
-// A point inside the binding cell of player p, action a (x 173 + 100 p,
-// y 240 + 20 a).
-int xCase(int p) { return 175 + 100 * p; }
-int yCase(int a) { return 242 + 20 * a; }
-constexpr int X_RETOUR = 290, Y_RETOUR = 410; // (284, 405), 72 x 12
-constexpr int X_MUSIQUE = 280, X_SON = 375, Y_BASCULE = 165;
-
-// A game pad as SDL shows a real one: two sticks axes, four buttons, a hat.
-class Manette {
-public:
-  Manette() {
-    indice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
-    joystick = indice >= 0 ? SDL_JoystickOpen(indice) : nullptr;
-    id = joystick ? SDL_JoystickInstanceID(joystick) : -1;
-  }
-  ~Manette() {
-    if (joystick)
-      SDL_JoystickClose(joystick);
-    if (indice >= 0)
-      SDL_JoystickDetachVirtual(indice);
-  }
-  Manette(const Manette&) = delete;
-  Manette& operator=(const Manette&) = delete;
-
-  int indice = -1;
-  SDL_Joystick* joystick = nullptr;
-  int id = -1;
-};
-
-// The line of one slot in the settings file text.
-std::string ligne(const std::string& texte, int joueur, const std::string& action) {
-  const size_t bloc = texte.find(std::string("P") + std::to_string(joueur + 1) + "\n");
-  if (bloc == std::string::npos)
-    return "";
-  const size_t debut = texte.find("\n" + action + ": ", bloc);
-  if (debut == std::string::npos)
-    return "";
-  return texte.substr(debut + 1, texte.find('\n', debut + 1) - debut - 1);
-}
-
-class Options : public essai::Ecran {
-protected:
-  int options() { return ecranOptions(ecrans()); }
-  std::string fichier() const { return repertoire.lire("data/systeme"); }
-};
+using essai::ligne;
+using essai::Manette;
+using essai::Options;
+using essai::X_MUSIQUE;
+using essai::X_RETOUR;
+using essai::X_SON;
+using essai::xCase;
+using essai::Y_BASCULE;
+using essai::Y_RETOUR;
+using essai::yCase;
 
 TEST_F(Options, LibellesDesLiaisons) {
   Systeme s;
