@@ -28,6 +28,12 @@ constexpr float PERIODE_FOND = 800;
 
 // Slot of binding cell c: player c / 8, action c % 8.
 int slotDeCase(int c) { return ACTIONS_PAR_JOUEUR * (c / NB_ACTIONS) + c % NB_ACTIONS; }
+// Cell of a slot of the players' eight actions, -1 for any other.
+int caseDeSlot(int slot) {
+  const int a = slot % ACTIONS_PAR_JOUEUR;
+  return slot < 0 || slot >= NB_LIAISONS || a >= NB_ACTIONS ? -1
+                                                            : NB_ACTIONS * (slot / ACTIONS_PAR_JOUEUR) + a;
+}
 
 std::string nomDirectionChapeau(int chapeau) {
   switch (chapeau) {
@@ -161,6 +167,9 @@ void EcranOptions::lireInvite() {
     res = 0;
     fini = true;
     return;
+  case ResultatCapture::ANNULEE:
+    caseInvite = AUCUNE_CASE; // a pad's Start held: the cell keeps what it had
+    return;
   case ResultatCapture::PRISE:
     break;
   }
@@ -168,20 +177,13 @@ void EcranOptions::lireInvite() {
   caseInvite = AUCUNE_CASE;
   const int slot = slotDeCase(c);
   const bool caseDePause = slot % ACTIONS_PAR_JOUEUR == PAUSE;
-  if ((e.touche == SDL_SCANCODE_ESCAPE && !caseDePause) ||
-      (e.bouton != -1 && s.evenements->estBoutonRetour(e.idPad, e.bouton)))
+  if (e.touche == SDL_SCANCODE_ESCAPE && !caseDePause)
     return; // cancelled: the cell keeps what it had
-  if (e.bouton != -1)
-    s.evenements->lierPad(slot, 1, e.bouton, e.idPad);
-  if (e.chapeau != -1)
-    s.evenements->lierPad(slot, 2, e.chapeau, e.idPad);
-  if (e.sensAxe != -1) {
-    s.evenements->lierPad(slot, 0, e.sensAxe, e.idPad);
-    s.evenements->lierPad(slot, 3, e.numeroAxe, e.idPad);
-  } else if (e.touche != -1) {
-    s.evenements->lierTouche(slot, e.touche);
-  }
+  const int autre = s.evenements->lierEntree(slot, e);
   boutons[static_cast<size_t>(c)].setTexte(libelleLiaison(s.evenements, slot));
+  const int caseAutre = caseDeSlot(autre);
+  if (caseAutre >= 0)
+    boutons[static_cast<size_t>(caseAutre)].setTexte(libelleLiaison(s.evenements, autre));
 }
 
 void EcranOptions::mettreAJour() {

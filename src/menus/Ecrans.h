@@ -153,10 +153,10 @@ public:
 private:
   static constexpr int AUCUNE_CASE = -1;
 
-  // One frame of the open prompt: the input binds, or Escape (but on a
-  // PAUSE cell, where it is what players bind) or a pad's back button
-  // cancels and the cell keeps its binding; the window closing ends the
-  // screen, the cell unchanged.
+  // One frame of the open prompt: the input binds, swapped with the cell
+  // that held it, or Escape (but on a PAUSE cell, where it is what players
+  // bind) or a pad's Start held a second cancels and the cell keeps its
+  // binding; the window closing ends the screen, the cell unchanged.
   void lireInvite();
   // Player 1's directions or any pad's move the selection over the cells,
   // the two switches and "Retour".

@@ -197,9 +197,10 @@ TEST_F(Options, AuClavierSeulOnLieUneToucheEtOnSort) {
 }
 
 // Escape at the prompt cancels and keeps the cell's key, but on a PAUSE
-// cell, where Escape is what players bind; a pad's B cancels there.
+// cell, where Escape is what players bind; a pad's Start held a second
+// cancels there.
 TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
-  Manette manette;
+  Manette manette(7); // Start is button 6
   ASSERT_NE(manette.joystick, nullptr) << SDL_GetError();
   script->appui(0, SDL_SCANCODE_SPACE);   // player 1's HAUT
   script->appui(2, SDL_SCANCODE_ESCAPE);  // cancelled
@@ -208,13 +209,14 @@ TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
   script->appui(22, SDL_SCANCODE_D);      // player 2's PAUSE
   script->appui(24, SDL_SCANCODE_SPACE);
   script->appui(26, SDL_SCANCODE_ESCAPE); // bound: Escape is a key like another
-  script->appui(30, SDL_SCANCODE_SPACE);  // again, and the pad's B cancels
-  script->action(32, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 1, SDL_PRESSED); });
-  script->action(34, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 1, SDL_RELEASED); });
-  script->fermer(40);
-  script->limite(60);
+  script->appui(30, SDL_SCANCODE_SPACE);  // again, and the pad's Start held cancels
+  script->action(32, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 6, SDL_PRESSED); });
+  script->action(100, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 6, SDL_RELEASED); });
+  script->fermer(110);
+  script->limite(130);
   EXPECT_EQ(options(), 0);
   EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(script->trame(), 110) << "Start let go leaves nothing that ends the screen";
   EXPECT_EQ(ev()->getTouche(HAUT), SDL_SCANCODE_W);
   EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + PAUSE), SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(ev()->getLiaisonPad(ACTIONS_PAR_JOUEUR + PAUSE, 1), -1);
