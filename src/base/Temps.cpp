@@ -27,6 +27,8 @@ Uint32 ticksTrame = 0;
 Uint32 debutSource = 0; // the clock underneath, at the top of the frame
 // One refresh of the screen in ms when presents wait for it, else 0.
 float periodeEcran = 0;
+// The shortest frame, in ms: about 60 frames a second at most.
+constexpr float BUDGET_TRAME = 16;
 
 // The clock underneath: the SDL tick counter, or the manual clock of tests.
 Uint32 source() { return manuelle ? ticksManuels : SDL_GetTicks(); }
@@ -128,11 +130,17 @@ void cadencer() {
     return;
   }
   v.dureeTravail = static_cast<float>(ticks()) - v.dureeTravail;
-  // A frame back sooner than half a refresh was not held by the screen (a
-  // driver that says it syncs and does not): the whole budget then.
-  float budget = 16;
-  if (periodeEcran > 0 && v.dureeTravail >= periodeEcran / 2)
-    budget -= periodeEcran;
+  // The work time counts the present, which with vertical sync has waited
+  // for the screen. A screen that refreshes no faster than the budget holds
+  // each frame a whole refresh: it paces the frames itself, and a wait on
+  // top would miss its next refresh. A faster screen (120, 144 Hz) would
+  // show a frame at every refresh or two: the frame waits out its budget
+  // like any other, since the fades, the music's fade and the particles
+  // count frames. A present back sooner than half a refresh was not held by
+  // the screen (a driver that says it syncs and does not).
+  float budget = BUDGET_TRAME;
+  if (periodeEcran >= BUDGET_TRAME && v.dureeTravail >= periodeEcran / 2)
+    budget = 0;
   if (v.dureeTravail < budget) {
     const long reste = std::lround(budget - v.dureeTravail);
     if (reste > 0)

@@ -38,10 +38,11 @@ void compterPause();
 
 // Top of a frame: debutImage = dureeTravail = tick count.
 void debutTrame();
-// End of a frame: measures the work, waits the rest of the 16 ms budget and
-// sets pasDeTemps to the frame's whole length in seconds. With vertical
-// sync the present has already waited for the screen, and the wait shrinks
-// by one refresh of the screen (none at 60 Hz).
+// End of a frame: measures the work (the present included), waits the rest
+// of the 16 ms budget and sets pasDeTemps to the frame's whole length in
+// seconds: at most about 60 frames a second, whatever the screen. With
+// vertical sync on a screen of 62 Hz or less the present has held the frame
+// a whole refresh, and no more is waited.
 void cadencer();
 // The screen's refresh rate when presents wait for it (vertical sync), 0
 // when they do not (the default).

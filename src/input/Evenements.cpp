@@ -15,6 +15,8 @@ namespace {
 constexpr int SEUIL_JEU = 17000;
 constexpr int SEUIL_MENU = 32700;
 constexpr int SEUIL_CAPTURE = 7999;
+// How long a pad's Start is held to cancel a binding prompt, in ms.
+constexpr Uint32 DUREE_START_ANNULE = 1000;
 
 
 bool slotValide(int slot) { return slot >= 0 && slot < NB_LIAISONS; }
@@ -65,23 +67,9 @@ Evenements::Evenements() {
   enPause = false;
   sourisX = 0;
   sourisY = 0;
-  for (int s = 0; s < NB_LIAISONS; s++) {
+  for (int s = 0; s < NB_LIAISONS; s++)
     actions[s] = false;
-    touches[s] = -1; // players 3 and 4 start with no key: a pad, or the options screen
-    liaisonsPad[s] = LiaisonPad{};
-  }
-  // Player 1 on the left of the keyboard, player 2 on the arrows and keypad.
-  // No key serves two actions: SECONDAIRE on E, not on S (BAS), so that
-  // walking down never uses the item and the duel gesture of the pause
-  // screen does not move its cursor.
-  const int joueur1[NB_ACTIONS] = {26, 4, 7, 22, 44, 20, 8, 41};
-  // PAUSE on keypad + : scancode 4 would be player 1's GAUCHE, and walking
-  // left would pause every game of two or more players.
-  const int joueur2[NB_ACTIONS] = {82, 80, 79, 81, 98, 88, 34, 87};
-  for (int a = 0; a < NB_ACTIONS; a++) {
-    touches[a] = joueur1[a];
-    touches[ACTIONS_PAR_JOUEUR + a] = joueur2[a];
-  }
+  lierParDefaut();
   for (int i = 0; i < 5; i++)
     sequence[i] = -1;
   etapeSequence = 0;
@@ -270,8 +258,10 @@ ResultatCapture Evenements::capturerEntree(EntreeCapturee* entree) {
   while (lireEvenement()) {
     const Uint32 type = evenement.type;
     if (type == SDL_QUIT ||
-        (type == SDL_WINDOWEVENT && evenement.window.event == SDL_WINDOWEVENT_CLOSE))
+        (type == SDL_WINDOWEVENT && evenement.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      startTenu = StartTenu{};
       return ResultatCapture::FERMETURE;
+    }
     if (type == SDL_KEYDOWN && !evenement.key.repeat && estToucheReservee(evenement.key)) {
       appliquerToucheReservee(evenement.key);
       std::printf("Touche réservée au jeu, choisissez-en une autre\n");
@@ -306,19 +296,39 @@ ResultatCapture Evenements::capturerEntree(EntreeCapturee* entree) {
       prise = true;
       break;
     case SDL_JOYBUTTONDOWN:
+      // A pad's Start is taken when it is let go: held, it cancels.
+      if (estBoutonStart(evenement.jbutton.which, evenement.jbutton.button)) {
+        startTenu = StartTenu{evenement.jbutton.which, evenement.jbutton.button,
+                              Temps::ticks()};
+        break;
+      }
       lue.bouton = evenement.jbutton.button;
       lue.idPad = evenement.jbutton.which;
       prise = true;
+      break;
+    case SDL_JOYBUTTONUP:
+      if (startTenu.idPad == evenement.jbutton.which &&
+          startTenu.bouton == evenement.jbutton.button) {
+        lue.bouton = startTenu.bouton;
+        lue.idPad = startTenu.idPad;
+        prise = true;
+      }
       break;
     default:
       break;
     }
   }
-  if (!prise)
-    return ResultatCapture::ATTENTE;
-  if (entree != nullptr)
-    *entree = lue;
-  return ResultatCapture::PRISE;
+  if (prise) {
+    startTenu = StartTenu{};
+    if (entree != nullptr)
+      *entree = lue;
+    return ResultatCapture::PRISE;
+  }
+  if (startTenu.idPad != -1 && Temps::ticks() - startTenu.depuis >= DUREE_START_ANNULE) {
+    startTenu = StartTenu{};
+    return ResultatCapture::ANNULEE;
+  }
+  return ResultatCapture::ATTENTE;
 }
 
 bool Evenements::getAction(int slot) const {

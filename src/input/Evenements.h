@@ -50,6 +50,7 @@ struct EntreeCapturee {
 enum class ResultatCapture {
   ATTENTE,  // no input yet: the prompt stays open
   PRISE,    // an input was taken
+  ANNULEE,  // a pad's Start was held a second: nothing is bound
   FERMETURE // the window closed
 };
 
@@ -83,8 +84,19 @@ public:
   // (into *entree). Everything the frame brings is the prompt's, the rest
   // of the menu sees none of it; a key the game keeps for itself is applied
   // and refused. Nothing waits: with no such input yet the prompt stays open
-  // and the next frame reads on.
+  // and the next frame reads on. Every pad button may be taken, B and Back
+  // too; a pad's Start is taken when let go, and held a second it cancels.
   ResultatCapture capturerEntree(EntreeCapturee* entree);
+  // Binds what a prompt took to `slot`: a key, or one pad input, in place
+  // of what the slot had. Another slot of the players' eight actions that
+  // held the same input takes what `slot` had of that kind (a key for a
+  // key, a pad input for a pad input), or all of it when that would leave it
+  // nothing: the two are swapped. Returns that slot, or -1 when none held it.
+  int lierEntree(int slot, const EntreeCapturee& entree);
+  // The bindings of a first start (player 1 on the left of the keyboard,
+  // player 2 on the arrows and keypad, players 3 and 4 none, no pad), then
+  // the pads plugged in handed out again as on arrival.
+  void remettreParDefaut();
 
   // The input step of every play frame (commands of the characters); the
   // world's sounds go to its own Son.
@@ -153,14 +165,19 @@ public:
   // True once after F12 was pressed: the next frame shown is saved.
   bool prendreCapture();
   SDL_GameController* getManette(int i) const;
-  // Whether button `bouton` of the pad of instance id `idPad` is that pad's
-  // B or back button (game controllers only).
-  bool estBoutonRetour(int idPad, int bouton) const;
 
 private:
   // One poll into `evenement`: false when the queue is empty.
   bool lireEvenement();
   void suivreSequence(Son* son);
+  // The keys of a first start, and no pad.
+  void lierParDefaut();
+  // Whether button `bouton` of the pad of instance id `idPad` is that pad's
+  // Start (game controllers only).
+  bool estBoutonStart(int idPad, int bouton) const;
+  // The first slot of the players' eight actions but `sauf` whose key is
+  // `touche` (or, surPad, whose pad input is `pad`), -1 when none.
+  int slotQuiTient(int sauf, bool surPad, int touche, const LiaisonPad& pad) const;
   void ouvrirManette(int indiceDevice);
   void fermerManette(SDL_JoystickID instance);
   void appliquerToucheReservee(const SDL_KeyboardEvent& touche);
@@ -196,6 +213,12 @@ private:
   bool reglagesSurDisque = false;
   Magnetoscope* magnetoscope = nullptr;
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
+  struct StartTenu {                  // a pad's Start down while a prompt is open
+    int idPad = -1;
+    int bouton = -1;
+    Uint32 depuis = 0;                // ticks at its press
+  };
+  StartTenu startTenu;
   struct PadConnu {
     SDL_JoystickID instance = -1;
     SDL_JoystickGUID guid{};

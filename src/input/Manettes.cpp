@@ -96,18 +96,15 @@ SDL_GameController* Evenements::getManette(int i) const {
   return i >= 0 && i < NB_PADS ? manettes[i] : nullptr;
 }
 
-bool Evenements::estBoutonRetour(int idPad, int bouton) const {
+bool Evenements::estBoutonStart(int idPad, int bouton) const {
   if (idPad < 0 || bouton < 0)
     return false;
   SDL_GameController* manette = SDL_GameControllerFromInstanceID(idPad);
   if (manette == nullptr)
     return false;
-  for (SDL_GameControllerButton b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}) {
-    const SDL_GameControllerButtonBind lien = SDL_GameControllerGetBindForButton(manette, b);
-    if (lien.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON && lien.value.button == bouton)
-      return true;
-  }
-  return false;
+  const SDL_GameControllerButtonBind lien =
+      SDL_GameControllerGetBindForButton(manette, SDL_CONTROLLER_BUTTON_START);
+  return lien.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON && lien.value.button == bouton;
 }
 
 namespace {

@@ -19,7 +19,21 @@ namespace {
 
 constexpr int NB_CASES = 4 * NB_ACTIONS;
 constexpr int CASE_MUSIQUE = NB_CASES, CASE_SON = NB_CASES + 1, CASE_RETOUR = NB_CASES + 2,
-              CASE_DIFFICULTE = NB_CASES + 3;
+              CASE_DIFFICULTE = NB_CASES + 3, CASE_DEFAUT = NB_CASES + 4;
+
+// The prompt says how to leave it without binding: on a PAUSE cell Escape
+// is what players bind, and only a pad's Start held cancels.
+const char* const TEXTE_INVITE = "Entrez une touche\nou un bouton\nAnnuler : \xC3\x89" "chap\n"
+                                 "ou Start tenu 1 s";
+const char* const TEXTE_INVITE_PAUSE = "Entrez une touche\nou un bouton\n\xC3\x89" "chap se lie ici.\n"
+                                       "Annuler : Start\ntenu 1 s";
+const char* const TEXTE_CONFIRMATION = "Remettre les touches\npar d\xC3\xA9" "faut ?";
+const char* const TEXTE_DEFAUT = "Touches par d\xC3\xA9" "faut";
+const char* const AVIS_DEFAUT = "Touches par d\xC3\xA9" "faut remises";
+// The actions as the players read them, in the swap's message.
+const char* const NOMS_ACTIONS[NB_ACTIONS] = {"Haut",    "Gauche",  "Droite",     "Bas",
+                                              "Attaque", "D\xC3\xA9" "fense", "Secondaire", "Pause"};
+constexpr float DUREE_AVIS = 4000; // ms a message stays under the switches
 
 std::string libelleDifficulte() {
   return std::string("Difficulté : ") + Difficulte::nom(Difficulte::decouverte());
@@ -28,6 +42,12 @@ constexpr float PERIODE_FOND = 800;
 
 // Slot of binding cell c: player c / 8, action c % 8.
 int slotDeCase(int c) { return ACTIONS_PAR_JOUEUR * (c / NB_ACTIONS) + c % NB_ACTIONS; }
+// Cell of a slot of the players' eight actions, -1 for any other.
+int caseDeSlot(int slot) {
+  const int a = slot % ACTIONS_PAR_JOUEUR;
+  return slot < 0 || slot >= NB_LIAISONS || a >= NB_ACTIONS ? -1
+                                                            : NB_ACTIONS * (slot / ACTIONS_PAR_JOUEUR) + a;
+}
 
 std::string nomDirectionChapeau(int chapeau) {
   switch (chapeau) {
@@ -78,7 +98,8 @@ std::string libelleLiaison(Evenements* evenements, int slot) {
 
 EcranOptions::EcranOptions(const Services& services)
     : s(services), dernierFond(tempsJeu()),
-      invite(0, 0, 0, 0, 0, "Entrez une touche\n\xC3\x89" "chap pour annuler", BOUTON_PANNEAU) {
+      invite(0, 0, 0, 0, 0, TEXTE_INVITE, BOUTON_PANNEAU),
+      panneauConfirmation(0, 0, 0, 0, 0, TEXTE_CONFIRMATION, BOUTON_PANNEAU) {
   systeme.chargerSysteme(s.evenements, s.son);
   for (int p = 0; p < 4; ++p)
     for (int a = 0; a < NB_ACTIONS; ++a)
@@ -90,7 +111,75 @@ EcranOptions::EcranOptions(const Services& services)
   boutons[CASE_RETOUR].centrer();
   boutons.emplace_back(0, 470, 160, 0, 0, libelleDifficulte(), BOUTON_BASCULE);
   boutons[CASE_DIFFICULTE].setValeur(Difficulte::decouverte());
+  // Under the row heads, on the line of "Retour": the mouse reaches the
+  // text drawn, not the width of twelve pixels a letter, which would run
+  // over "Retour".
+  boutons.emplace_back(0, 103, 405, 0, 0, TEXTE_DEFAUT, BOUTON_SIMPLE);
+  int largeur = 0;
+  if (s.affichage != nullptr)
+    s.affichage->mesurerTexte(TEXTE_DEFAUT, s.affichage->getPolicePetite(), &largeur, nullptr);
+  if (largeur > 0)
+    boutons[CASE_DEFAUT].largeur = largeur;
+  reponses.emplace_back(0, 290, 305, 0, 0, "Oui", BOUTON_SIMPLE);
+  reponses.emplace_back(0, 335, 305, 0, 0, "Non", BOUTON_SIMPLE);
   selectionner(0);
+}
+
+std::string EcranOptions::texteInvite() const {
+  return caseInvite == AUCUNE_CASE ? std::string() : invite.getTexte();
+}
+
+std::string EcranOptions::texteCase(int joueur, int action) const {
+  if (joueur < 0 || joueur >= 4 || action < 0 || action >= NB_ACTIONS)
+    return "";
+  return boutons[static_cast<size_t>(NB_ACTIONS * joueur + action)].getTexte();
+}
+
+void EcranOptions::ouvrirInvite(int c) {
+  caseInvite = c;
+  invite.setTexte(slotDeCase(c) % ACTIONS_PAR_JOUEUR == PAUSE ? TEXTE_INVITE_PAUSE : TEXTE_INVITE);
+}
+
+void EcranOptions::dire(const std::string& texte) {
+  avis = texte;
+  avisDepuis = tempsJeu();
+}
+
+void EcranOptions::lireConfirmation() {
+  std::vector<Bouton> aucunMenu;
+  if (!s.evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
+    confirmation = false;
+    res = 0;
+    fini = true;
+    return;
+  }
+  // Any direction goes to the other answer.
+  for (int action : {HAUT, BAS, GAUCHE, DROITE})
+    if (s.evenements->prendreMenu(action)) {
+      jouerSon(s.son, SonJeu::MENU);
+      reponse = 1 - reponse;
+      break;
+    }
+  bool oui = reponses[0].estActive(s.affichage, s.evenements, true);
+  bool non = reponses[1].estActive(s.affichage, s.evenements, true);
+  if (s.evenements->prendreMenu(ATTAQUE)) {
+    jouerSon(s.son, SonJeu::MENU);
+    (reponse == 0 ? oui : non) = true;
+  }
+  if (s.evenements->prendreMenu(PAUSE))
+    non = true;
+  reponses[0].setSelectionne(reponse == 0);
+  reponses[1].setSelectionne(reponse == 1);
+  if (oui) {
+    // In effect at once, and in the settings file as the screen closes.
+    s.evenements->remettreParDefaut();
+    for (int c = 0; c < NB_CASES; ++c)
+      boutons[static_cast<size_t>(c)].setTexte(libelleLiaison(s.evenements, slotDeCase(c)));
+    dire(AVIS_DEFAUT);
+    confirmation = false;
+  } else if (non) {
+    confirmation = false;
+  }
 }
 
 void EcranOptions::selectionner(int entree) {
@@ -138,8 +227,13 @@ void EcranOptions::deplacerSelection() {
         vers = CASE_SON;
       else if (action == BAS)
         vers = 3 * NB_ACTIONS;
-    } else if (selection == CASE_RETOUR && action == HAUT) {
-      vers = colonneRetenue * NB_ACTIONS + NB_ACTIONS - 1;
+    } else if (selection == CASE_RETOUR || selection == CASE_DEFAUT) {
+      if (action == HAUT)
+        vers = colonneRetenue * NB_ACTIONS + NB_ACTIONS - 1;
+      else if (action == GAUCHE)
+        vers = CASE_DEFAUT;
+      else if (action == DROITE)
+        vers = CASE_RETOUR;
     }
     break; // one move a frame
   }
@@ -161,6 +255,9 @@ void EcranOptions::lireInvite() {
     res = 0;
     fini = true;
     return;
+  case ResultatCapture::ANNULEE:
+    caseInvite = AUCUNE_CASE; // a pad's Start held: the cell keeps what it had
+    return;
   case ResultatCapture::PRISE:
     break;
   }
@@ -168,20 +265,18 @@ void EcranOptions::lireInvite() {
   caseInvite = AUCUNE_CASE;
   const int slot = slotDeCase(c);
   const bool caseDePause = slot % ACTIONS_PAR_JOUEUR == PAUSE;
-  if ((e.touche == SDL_SCANCODE_ESCAPE && !caseDePause) ||
-      (e.bouton != -1 && s.evenements->estBoutonRetour(e.idPad, e.bouton)))
+  if (e.touche == SDL_SCANCODE_ESCAPE && !caseDePause)
     return; // cancelled: the cell keeps what it had
-  if (e.bouton != -1)
-    s.evenements->lierPad(slot, 1, e.bouton, e.idPad);
-  if (e.chapeau != -1)
-    s.evenements->lierPad(slot, 2, e.chapeau, e.idPad);
-  if (e.sensAxe != -1) {
-    s.evenements->lierPad(slot, 0, e.sensAxe, e.idPad);
-    s.evenements->lierPad(slot, 3, e.numeroAxe, e.idPad);
-  } else if (e.touche != -1) {
-    s.evenements->lierTouche(slot, e.touche);
-  }
+  const int autre = s.evenements->lierEntree(slot, e);
   boutons[static_cast<size_t>(c)].setTexte(libelleLiaison(s.evenements, slot));
+  const int caseAutre = caseDeSlot(autre);
+  if (caseAutre >= 0) {
+    boutons[static_cast<size_t>(caseAutre)].setTexte(libelleLiaison(s.evenements, autre));
+    // U+2013 between the player and the action.
+    dire(std::string("\xC3\x89" "chang\xC3\xA9" "e avec Joueur ") +
+         std::to_string(autre / ACTIONS_PAR_JOUEUR + 1) + " \xE2\x80\x93 " +
+         NOMS_ACTIONS[autre % ACTIONS_PAR_JOUEUR]);
+  }
 }
 
 void EcranOptions::mettreAJour() {
@@ -191,11 +286,18 @@ void EcranOptions::mettreAJour() {
     lireInvite();
     return;
   }
+  // The same for the question before the default keys come back.
+  if (confirmation) {
+    lireConfirmation();
+    return;
+  }
+  if (!avis.empty() && tempsJeu() - avisDepuis > DUREE_AVIS)
+    avis.clear();
 
   for (int c = 0; c < NB_CASES; ++c) {
     if (boutons[static_cast<size_t>(c)].estActive(s.affichage, s.evenements, true)) {
       // What the frame still holds is the prompt's, read from the next frame on.
-      caseInvite = c;
+      ouvrirInvite(c);
       return;
     }
   }
@@ -212,7 +314,7 @@ void EcranOptions::mettreAJour() {
   if (s.evenements->prendreMenu(ATTAQUE)) {
     jouerSon(s.son, SonJeu::MENU);
     if (selection < NB_CASES) {
-      caseInvite = selection;
+      ouvrirInvite(selection);
       return;
     }
     boutons[static_cast<size_t>(selection)].setActive(true);
@@ -238,6 +340,13 @@ void EcranOptions::mettreAJour() {
     res = 1;
     fini = true;
   }
+  if (boutons[CASE_DEFAUT].estActive(s.affichage, s.evenements, true) && !fini) {
+    // "Non" first: a second press of ATTAQUE changes nothing.
+    confirmation = true;
+    reponse = 1;
+    reponses[0].setSelectionne(false);
+    reponses[1].setSelectionne(true);
+  }
 
   if (tempsJeu() - dernierFond > PERIODE_FOND) {
     dernierFond = tempsJeu();
@@ -252,10 +361,22 @@ void EcranOptions::dessiner() const {
   const Image* fond = s.images->getImageFond(phase);
   s.affichage->dessinerTexture(fond, &plein, nullptr, 0, 255, false, SDL_FLIP_NONE);
   s.affichage->dessinerMenu(s.images, " ", boutons, 1, fond);
+  if (!avis.empty()) {
+    int w = 0;
+    TTF_Font* police = s.affichage->getPolicePetite();
+    s.affichage->mesurerTexte(avis, police, &w, nullptr);
+    s.affichage->ecrire(avis, SDL_Rect{320 - w / 2, 192, 0, 0}, 256,
+                        s.affichage->getCouleur(COULEUR_JAUNE), police, 255);
+  }
   s.affichage->dessinerFondu(s.images);
-  // The prompt over the screen as it stood when the prompt opened.
+  // The prompt, or the question, over the screen as it stood when it opened.
   if (caseInvite != AUCUNE_CASE)
     s.affichage->dessinerBouton(invite, s.images);
+  if (confirmation) {
+    s.affichage->dessinerBouton(panneauConfirmation, s.images);
+    for (const Bouton& b : reponses)
+      s.affichage->dessinerBouton(b, s.images);
+  }
 }
 
 void EcranOptions::quitter() {

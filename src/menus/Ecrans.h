@@ -149,15 +149,27 @@ public:
   bool termine() const override { return fini; }
   int resultat() const override { return res; }
   void quitter() override;
+  // The text of the open prompt ("" when none), and the message shown under
+  // the switches ("" when none).
+  std::string texteInvite() const;
+  const std::string& getAvis() const { return avis; }
+  // The caption of the binding cell of player `joueur` (0 to 3), `action`.
+  std::string texteCase(int joueur, int action) const;
+  bool confirmationOuverte() const { return confirmation; }
 
 private:
   static constexpr int AUCUNE_CASE = -1;
 
-  // One frame of the open prompt: the input binds, or Escape (but on a
-  // PAUSE cell, where it is what players bind) or a pad's back button
-  // cancels and the cell keeps its binding; the window closing ends the
-  // screen, the cell unchanged.
+  // One frame of the open prompt: the input binds, swapped with the cell
+  // that held it (and said so), or Escape (but on a PAUSE cell, where it is
+  // what players bind) or a pad's Start held a second cancels and the cell
+  // keeps its binding; the window closing ends the screen, the cell unchanged.
   void lireInvite();
+  void ouvrirInvite(int c);
+  // One frame of the question of "Touches par défaut": "Oui" puts the keys
+  // of a first start back, "Non" (or PAUSE) leaves them.
+  void lireConfirmation();
+  void dire(const std::string& texte);
   // Player 1's directions or any pad's move the selection over the cells,
   // the two switches and "Retour".
   void deplacerSelection();
@@ -172,6 +184,12 @@ private:
   // A chosen cell waits for the next key or pad input: the prompt is open
   // over the screen, which stands still under it until the input comes.
   int caseInvite = AUCUNE_CASE;
+  Bouton panneauConfirmation;
+  std::vector<Bouton> reponses; // "Oui", "Non"
+  bool confirmation = false;    // the question stands over the screen
+  int reponse = 1;              // the answer the keys act on
+  std::string avis;             // the last swap, or the keys put back
+  float avisDepuis = 0;         // game time the message appeared at
   std::vector<Bouton> boutons;
   int res = 4;
   bool fini = false;

@@ -12,57 +12,20 @@
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"
 #include "input/Systeme.h"
-#include "menus/EcranEssai.h"
-#include "app/Deroulement.h"
-#include "menus/Ecrans.h"
+#include "menus/OptionsEssai.h"
 
 namespace {
 
-// A point inside the binding cell of player p, action a (x 173 + 100 p,
-// y 240 + 20 a).
-int xCase(int p) { return 175 + 100 * p; }
-int yCase(int a) { return 242 + 20 * a; }
-constexpr int X_RETOUR = 290, Y_RETOUR = 410; // (284, 405), 72 x 12
-constexpr int X_MUSIQUE = 280, X_SON = 375, Y_BASCULE = 165;
-
-// A game pad as SDL shows a real one: two sticks axes, four buttons, a hat.
-class Manette {
-public:
-  Manette() {
-    indice = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
-    joystick = indice >= 0 ? SDL_JoystickOpen(indice) : nullptr;
-    id = joystick ? SDL_JoystickInstanceID(joystick) : -1;
-  }
-  ~Manette() {
-    if (joystick)
-      SDL_JoystickClose(joystick);
-    if (indice >= 0)
-      SDL_JoystickDetachVirtual(indice);
-  }
-  Manette(const Manette&) = delete;
-  Manette& operator=(const Manette&) = delete;
-
-  int indice = -1;
-  SDL_Joystick* joystick = nullptr;
-  int id = -1;
-};
-
-// The line of one slot in the settings file text.
-std::string ligne(const std::string& texte, int joueur, const std::string& action) {
-  const size_t bloc = texte.find(std::string("P") + std::to_string(joueur + 1) + "\n");
-  if (bloc == std::string::npos)
-    return "";
-  const size_t debut = texte.find("\n" + action + ": ", bloc);
-  if (debut == std::string::npos)
-    return "";
-  return texte.substr(debut + 1, texte.find('\n', debut + 1) - debut - 1);
-}
-
-class Options : public essai::Ecran {
-protected:
-  int options() { return ecranOptions(ecrans()); }
-  std::string fichier() const { return repertoire.lire("data/systeme"); }
-};
+using essai::ligne;
+using essai::Manette;
+using essai::Options;
+using essai::X_MUSIQUE;
+using essai::X_RETOUR;
+using essai::X_SON;
+using essai::xCase;
+using essai::Y_BASCULE;
+using essai::Y_RETOUR;
+using essai::yCase;
 
 TEST_F(Options, LibellesDesLiaisons) {
   Systeme s;
@@ -234,9 +197,10 @@ TEST_F(Options, AuClavierSeulOnLieUneToucheEtOnSort) {
 }
 
 // Escape at the prompt cancels and keeps the cell's key, but on a PAUSE
-// cell, where Escape is what players bind; a pad's B cancels there.
+// cell, where Escape is what players bind; a pad's Start held a second
+// cancels there.
 TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
-  Manette manette;
+  Manette manette(7); // Start is button 6
   ASSERT_NE(manette.joystick, nullptr) << SDL_GetError();
   script->appui(0, SDL_SCANCODE_SPACE);   // player 1's HAUT
   script->appui(2, SDL_SCANCODE_ESCAPE);  // cancelled
@@ -245,13 +209,14 @@ TEST_F(Options, EchapAnnuleLaSaisieSaufSurUneCaseDePause) {
   script->appui(22, SDL_SCANCODE_D);      // player 2's PAUSE
   script->appui(24, SDL_SCANCODE_SPACE);
   script->appui(26, SDL_SCANCODE_ESCAPE); // bound: Escape is a key like another
-  script->appui(30, SDL_SCANCODE_SPACE);  // again, and the pad's B cancels
-  script->action(32, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 1, SDL_PRESSED); });
-  script->action(34, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 1, SDL_RELEASED); });
-  script->fermer(40);
-  script->limite(60);
+  script->appui(30, SDL_SCANCODE_SPACE);  // again, and the pad's Start held cancels
+  script->action(32, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 6, SDL_PRESSED); });
+  script->action(100, [&manette] { SDL_JoystickSetVirtualButton(manette.joystick, 6, SDL_RELEASED); });
+  script->fermer(110);
+  script->limite(130);
   EXPECT_EQ(options(), 0);
   EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_EQ(script->trame(), 110) << "Start let go leaves nothing that ends the screen";
   EXPECT_EQ(ev()->getTouche(HAUT), SDL_SCANCODE_W);
   EXPECT_EQ(ev()->getTouche(ACTIONS_PAR_JOUEUR + PAUSE), SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(ev()->getLiaisonPad(ACTIONS_PAR_JOUEUR + PAUSE, 1), -1);
