@@ -46,6 +46,12 @@ EcranCommandes::EcranCommandes(const Services& services, const std::vector<Perso
   boutons.emplace_back(0, 281, 448, 104, 28, "Retour", BOUTON_SIMPLE);
   boutons[0].centrer();
   boutons[0].setSelectionne(true);
+  // Over a game, the keys of the players in play stay theirs.
+  unsigned enJeu = 0;
+  for (int j = 0; joueurs != nullptr && j < 4 && j < static_cast<int>(joueurs->size()); ++j)
+    if ((*joueurs)[static_cast<size_t>(j)].enJeu)
+      enJeu |= 1u << j;
+  s.evenements->ouvrirEcran(ClavierMenu::AVEC_TOUCHES_MENU, enJeu);
 }
 
 void EcranCommandes::mettreAJour() {

@@ -91,6 +91,7 @@ EcranOptions::EcranOptions(const Services& services)
   boutons.emplace_back(0, 470, 160, 0, 0, libelleDifficulte(), BOUTON_BASCULE);
   boutons[CASE_DIFFICULTE].setValeur(Difficulte::decouverte());
   selectionner(0);
+  s.evenements->ouvrirEcran(); // the press that chose OPTIONS opens no prompt
 }
 
 void EcranOptions::selectionner(int entree) {

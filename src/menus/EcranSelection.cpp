@@ -17,9 +17,8 @@ bool demandeRetour(Evenements* evenements) {
   // Player 1's PAUSE or any pad's B, then the other players' PAUSE.
   bool demande = evenements->prendreMenu(PAUSE);
   for (int j = 1; j < 4; ++j) {
-    const int slot = j * ACTIONS_PAR_JOUEUR + PAUSE;
-    if (evenements->getAction(slot)) {
-      evenements->setAction(slot, false);
+    if (evenements->appuiJoueur(j, PAUSE)) {
+      evenements->setAction(j * ACTIONS_PAR_JOUEUR + PAUSE, false);
       demande = true;
     }
   }
@@ -36,6 +35,7 @@ EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
   static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
   boutons = colonneDeBoutons(textes, 200);
   s.affichage->lancerFondu(0, 5);
+  s.evenements->ouvrirEcran();
 }
 
 void EcranNombreJoueurs::mettreAJour() {
@@ -67,6 +67,8 @@ EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnag
   static const char* const textes[4] = {"Guerrier", "Mage", "Voleur", "Conjurateur"};
   boutons = colonneDeBoutons(textes, 200);
   titre = "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
+  // Each player's own keys: the arrows and the keypad are player 2's here.
+  s.evenements->ouvrirEcran(ClavierMenu::TOUCHES_DES_JOUEURS);
 }
 
 void EcranChoixClasse::mettreAJour() {
