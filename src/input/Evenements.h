@@ -86,6 +86,12 @@ public:
   // The menu answers `joueur`'s actions (0 to 3: player 1 to 4).
   bool gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, bool sansSequence,
                  int joueur = 0);
+  // Its two halves: the drain of the frame's events (false when the window
+  // asked to close), then one move or choice in `boutons`. A screen that
+  // takes two actions a frame drains once and moves twice, so that what
+  // came and went within the frame is not lost.
+  bool lireMenu(Son* son, bool sansSequence);
+  void naviguerMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, int joueur = 0);
   // A screen opens: what is held now (a key, a pad's button or stick) counts
   // for its menus only once let go and pressed again, and the presses and
   // the click of the last drain were the screen before's. `clavier` says

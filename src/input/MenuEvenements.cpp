@@ -103,8 +103,13 @@ bool Evenements::aDesCommandes(int joueur) const {
 
 bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
                            bool sansSequence, int joueur) {
-  if (joueur < 0 || joueur >= 4)
-    joueur = 0;
+  if (!lireMenu(son, sansSequence))
+    return false;
+  naviguerMenu(affichage, son, boutons, joueur);
+  return true;
+}
+
+bool Evenements::lireMenu(Son* son, bool sansSequence) {
   debutLecture();
   while (lireEvenement()) {
     for (int k = 0; k < 3; k++)
@@ -114,11 +119,17 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     if (!sansSequence)
       suivreSequence(son);
   }
+  return true;
+}
 
+void Evenements::naviguerMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
+                              int joueur) {
+  if (joueur < 0 || joueur >= 4)
+    joueur = 0;
   if (!boutons || boutons->empty())
-    return true;
+    return;
   if (affichage && affichage->estEnFondu() && affichage->getSensFondu() == 1)
-    return true;
+    return;
 
   // Player 1's menus take any pad too; another player's, their own actions.
   const int base = joueur * ACTIONS_PAR_JOUEUR;
@@ -144,7 +155,7 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     liste[0].setSelectionne(true);
     if (appui(HAUT)) {
       consommer(HAUT);
-      return true;
+      return;
     }
     courant = 0;
   }
@@ -175,7 +186,6 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     actuel.setActive(true);
     jouerSon(son, SonJeu::MENU);
   }
-  return true;
 }
 
 void Evenements::suivreSequence(Son* son) {

@@ -75,12 +75,15 @@ void EcranChoixClasse::mettreAJour() {
   monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
   monde->particules.mettreAJourParticules(monde->horloge.pas, monde->partie.hasard);
   // Each player chooses with their own controls; one who has none yet
-  // (players 3 and 4 before their pad or keys) with player 1's. Twice, so
-  // that a move and a choice pressed together both count.
+  // (players 3 and 4 before their pad or keys) with player 1's. One read
+  // of the frame's events and two steps, so that a move and a choice pressed
+  // together both count, even when both came and went within the frame.
   const int n = joueur->numeroJoueur;
   const int qui = n >= 0 && n < 4 && s.evenements->aDesCommandes(n) ? n : 0;
-  ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true, qui) &&
-           s.evenements->gererMenu(s.affichage, s.son, &boutons, true, qui);
+  ouvert = s.evenements->lireMenu(s.son, true);
+  if (ouvert)
+    for (int pas = 0; pas < 2; ++pas)
+      s.evenements->naviguerMenu(s.affichage, s.son, &boutons, qui);
   for (int k = 0; k < 4; ++k) {
     if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
       joueur->choisirClasse(k);

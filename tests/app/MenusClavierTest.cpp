@@ -1,7 +1,7 @@
 // The menus of a whole game at the keyboard: the count screen with the menu
 // keys and the class screens with each player's own, the pause menu with
 // the arrows and Enter (but the keys of a player in play stay theirs), a
-// press held as a menu opens.
+// press held as a menu opens, and a class chosen by taps within one frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -169,6 +169,19 @@ TEST_F(MenusClavier, UneAttaqueTenueEnMourantNeSautePasLeGameOver) {
   EXPECT_EQ(jouer(), 0);
   EXPECT_EQ(musique, 1) << "the game-over screen";
   EXPECT_FALSE(fondu) << "nothing chosen";
+}
+
+// A move and a choice tapped within one frame on a class screen both count.
+TEST_F(MenusClavier, LaClasseSeChoisitParDeuxAppuisBrefsDansUneTrame) {
+  script->appui(0, ESPACE); // 1 J
+  for (SDL_Scancode sc : {BAS_J1, ESPACE}) {
+    script->touche(3, sc, true);
+    script->touche(3, sc, false);
+  }
+  script->fermer(6);
+  EXPECT_EQ(jouer(), 0);
+  EXPECT_EQ(joueur(0).classe, MAGE);
+  EXPECT_TRUE(joueur(0).enJeu);
 }
 
 } // namespace

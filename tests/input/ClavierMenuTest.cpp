@@ -1,6 +1,6 @@
 // The menus' keyboard: the menu keys beside player 1's bindings (arrows,
 // Enter, keypad Enter, Escape) and when they give way to a binding; a press
-// held when a screen opens.
+// held when a screen opens; one read of the queue for two steps.
 #include <string>
 #include <vector>
 
@@ -148,6 +148,23 @@ TEST_F(MenuAuClavier, UnAppuiTenuALOuvertureNAgitQuApresRelache) {
   touche(SDL_SCANCODE_KP_0, true);
   pomper(false);
   EXPECT_TRUE(ev->appuiJoueur(1, ATTAQUE));
+}
+
+// Two steps on one read of the queue (the class screen): a move and a choice
+// that both came and went within the frame both count.
+TEST_F(MenuAuClavier, DeuxPasSurUneLectureGardentLesAppuisBrefs) {
+  ev->ouvrirEcran(ClavierMenu::TOUCHES_DES_JOUEURS);
+  placer(0);
+  for (SDL_Scancode sc : {SDL_SCANCODE_S, ESPACE}) {
+    touche(sc, true);
+    touche(sc, false);
+  }
+  ASSERT_TRUE(ev->lireMenu(son.get(), true));
+  support::CaptureSortie capture;
+  ev->naviguerMenu(nullptr, son.get(), &boutons);
+  ev->naviguerMenu(nullptr, son.get(), &boutons);
+  EXPECT_EQ(selection(), 1);
+  EXPECT_EQ(activee(), 1);
 }
 
 } // namespace
