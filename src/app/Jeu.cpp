@@ -47,6 +47,7 @@ void Jeu::mettreAJour() {
         fini = true;
       }
       commandes.reset();
+      ouvrirPause();
     }
     // Still paused: the paused time goes on counting, the music on fading.
     entrees.pageOuverte = true;
@@ -95,6 +96,9 @@ void Jeu::mettreAJour() {
     s.magnetoscope->noterEmpreinte(monde->empreinte());
 
   // The pause overlay.
+  if (monde->enPause && !pauseOuverte)
+    ouvrirPause();
+  pauseOuverte = monde->enPause;
   voileVisible = monde->enPause;
   if (voileVisible) {
     xTitrePause = premierePause ? 300 : 280;
@@ -122,6 +126,14 @@ ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
   // The program's clock keeps the world's time paused for the menus after.
   Temps::reglerTempsPause(monde->horloge.tempsPause);
   return r;
+}
+
+void Jeu::ouvrirPause() {
+  unsigned enJeu = 0;
+  for (size_t j = 0; j < 4 && j < monde->joueurs.size(); ++j)
+    if (monde->joueurs[j].enJeu)
+      enJeu |= 1u << j;
+  s.evenements->ouvrirEcran(ClavierMenu::AVEC_TOUCHES_MENU, enJeu);
 }
 
 void Jeu::dessiner() const {

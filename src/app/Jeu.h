@@ -29,6 +29,9 @@ public:
 private:
   // The world's frame, and the time paused kept by the program's clock too.
   ResultatTrame jouer(const EntreesJeu& entrees);
+  // The pause menu opens (or comes back from its page): what is held now
+  // does not act in it, and the keys of the players in play stay theirs.
+  void ouvrirPause();
 
   Services s;
   Monde* monde;
@@ -40,6 +43,7 @@ private:
   int codeRetour = 2;
   bool fini = false;
   bool premierePause = true;
+  bool pauseOuverte = false; // the pause menu was open last frame
   // What the frame's picture shows beyond the world.
   bool voileVisible = false; // the pause overlay
   int xTitrePause = 300;

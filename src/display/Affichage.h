@@ -137,7 +137,9 @@ public:
   void dessinerBouton(const Bouton& bouton, Images* images);
 
   // --- Window and presenting (Presentation.cpp) ------------------------
-  // Shows the frame drawn; when F12 asked for it, saves it first.
+  // Shows the frame drawn; when F12 asked for it, saves it first, and then
+  // for a second says "Capture enregistrée" over the frames shown (never in
+  // the picture saved).
   void presenter(Evenements* evenements);
   // Saves the canvas as drawn so far in captures/ (a PNG named after the
   // date and time) and prints its path; the path, "" when it failed.
@@ -159,6 +161,10 @@ private:
   // shows: a server may hold a hidden window's presents to one a second).
   int hertzEcran = 0;
   bool synchroActive = false;
+  // The tick count until which the frames shown say a screenshot was saved.
+  bool avisCapture = false;
+  Uint32 finAvisCapture = 0;
+  void dessinerAvisCapture();
 
   bool fonduActif = false;
   int fonduAlpha = 0;

@@ -12,6 +12,9 @@ constexpr int MENU_PRINCIPAL = 0, MENU_OPTIONS = 1, MENU_NOMBRE = 2, MENU_CLASSE
               MENU_CREDITS = 5, MENU_GAME_OVER = 6;
 // How dark the panel behind a text over a busy or pale backdrop is.
 constexpr Uint8 OMBRE_PANNEAU = 170;
+// How dark the veil between the map and the title picture of the count and
+// class screens is: the title reads, the map stays a shadow behind it.
+constexpr Uint8 VOILE_CARTE = 200;
 
 int largeurImage(const Image* image) {
   return image ? image->source.w : 0;
@@ -26,6 +29,8 @@ const char* const LIGNES_OPTIONS[] = {"Haut", "Gauche", "Droite", "Bas",
 void Affichage::dessinerMenu(Images* images, const std::string& titre,
                              const std::vector<Bouton>& boutons, int ecran, const Image* dessous) {
   const SDL_Color blanc = couleurs[COULEUR_BLANCHE];
+  if (ecran == MENU_NOMBRE || ecran == MENU_CLASSE)
+    voiler(SDL_Rect{0, 0, 640, 480}, VOILE_CARTE);
   if (images) {
     const Image* fond = images->getImageFond(0);
     SDL_Rect toile{0, 0, 640, 480};

@@ -16,6 +16,8 @@ namespace {
 constexpr int LARGEUR_TOILE = 640;
 constexpr int HAUTEUR_TOILE = 480;
 const char* const DOSSIER_CAPTURES = "captures";
+constexpr Uint32 DUREE_AVIS_CAPTURE = 1000; // ms
+const char* const AVIS_CAPTURE = "Capture enregistrée";
 
 // A name not taken yet: captures/zalor-AAAAMMJJ-HHMMSS.png, then -2, -3...
 std::string nomCapture() {
@@ -80,8 +82,15 @@ void peindreBandes(SDL_Renderer* renderer) {
 } // namespace
 
 void Affichage::presenter(Evenements* evenements) {
-  if (evenements != nullptr && evenements->prendreCapture())
-    capturerEcran();
+  if (evenements != nullptr && evenements->prendreCapture() && !capturerEcran().empty()) {
+    avisCapture = true;
+    finAvisCapture = Temps::ticks() + DUREE_AVIS_CAPTURE;
+  }
+  // Drawn after the picture was saved, over the frame shown only.
+  if (avisCapture && static_cast<Sint32>(Temps::ticks() - finAvisCapture) >= 0)
+    avisCapture = false;
+  if (avisCapture)
+    dessinerAvisCapture();
   if (hertzEcran > 0) {
     // A minimised or hidden window waits for no screen: the game's own
     // pacing then, as without vertical sync.
@@ -100,6 +109,15 @@ void Affichage::presenter(Evenements* evenements) {
   SDL_RenderPresent(renderer);
   if (fileImages)
     fileImages->apresPresentation();
+}
+
+void Affichage::dessinerAvisCapture() {
+  int w = 0, h = 0;
+  mesurerTexte(AVIS_CAPTURE, policePetite, &w, &h);
+  // In the middle at the top, between the panels of players 1 and 2.
+  voiler(SDL_Rect{320 - w / 2 - 10, 4, w + 20, h + 8}, 200);
+  ecrire(AVIS_CAPTURE, SDL_Rect{320 - w / 2, 8, 0, 0}, 256, couleurs[COULEUR_BLANCHE], policePetite,
+         255);
 }
 
 std::string Affichage::capturerEcran() {

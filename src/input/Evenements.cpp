@@ -202,6 +202,8 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
   // A key held down repeats its key-down events: they are no new presses.
   if ((type == SDL_KEYDOWN || type == SDL_KEYUP) && evenement.key.repeat)
     return true;
+  if (type == SDL_KEYDOWN)
+    noterToucheMenu(evenement.key.keysym.scancode);
 
   const int seuil = sensibleAxes ? SEUIL_JEU : SEUIL_MENU;
   for (int s = 0; s < NB_LIAISONS; s++) {
@@ -248,6 +250,8 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
     // in the same frame (a quick tap, or a slow frame).
     if (actions[s] && !avant)
       appuis[s] = true;
+    if (!actions[s] || !avant)
+      tenuALOuverture[s] = false; // let go, or pressed anew
   }
   return true;
 }
@@ -336,7 +340,8 @@ bool Evenements::getAction(int slot) const {
 }
 
 bool Evenements::appuiMenu(int action) const {
-  return action >= 0 && action < NB_ACTIONS && (getAction(action) || appuisPad[action]);
+  return action >= 0 && action < NB_ACTIONS &&
+         (appuiJoueur(0, action) || appuisPad[action] || appuiToucheMenu(action));
 }
 
 bool Evenements::prendreMenu(int action) {
@@ -351,14 +356,17 @@ void Evenements::consommerMenu(int action) {
     return;
   setAction(action, false);
   appuisPad[action] = false;
+  consommerToucheMenu(action);
 }
 
 void Evenements::setAction(int slot, bool valeur) {
   if (!slotValide(slot))
     return;
   actions[slot] = valeur;
-  if (!valeur)
+  if (!valeur) {
     appuis[slot] = false; // consumed: the press is spent
+    tenuALOuverture[slot] = false;
+  }
 }
 
 int Evenements::getTouche(int slot) const { return slotValide(slot) ? touches[slot] : -1; }
@@ -446,6 +454,8 @@ void Evenements::debutLecture() {
     a = false;
   for (bool& a : appuisPad)
     a = false;
+  for (bool& a : appuisTouchesMenu)
+    a = false;
   for (int s = 0; s < NB_LIAISONS; ++s)
     if (appuisDistants[s]) {
       appuis[s] = true;
@@ -465,8 +475,10 @@ void Evenements::appliquerDistants(const Uint32 mots[4]) {
     for (int a = 0; a < NB_ACTIONS; ++a) {
       const int s = j * ACTIONS_PAR_JOUEUR + a;
       const bool maintenant = ((etats >> a) & 1u) != 0;
-      if (maintenant != (((avant >> a) & 1u) != 0) || !tenu)
+      if (maintenant != (((avant >> a) & 1u) != 0) || !tenu) {
         actions[s] = maintenant;
+        tenuALOuverture[s] = false;
+      }
       if (tenu && (((mots[j] >> (8 + a)) & 1u) != 0 || (maintenant && ((avant >> a) & 1u) == 0)))
         appuisDistants[s] = true;
       if (!tenu)

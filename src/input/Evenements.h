@@ -54,6 +54,17 @@ enum class ResultatCapture {
   FERMETURE // the window closed
 };
 
+// How the menus of a screen read the keyboard.
+enum class ClavierMenu {
+  // Player 1's keys and any pad, and beside them the menu keys whatever
+  // the bindings: the arrows to move, Enter and keypad Enter to choose,
+  // Escape to go back (as PAUSE).
+  AVEC_TOUCHES_MENU,
+  // Each player's own keys (and any pad for player 1) alone: the class
+  // screen, where the arrows and the keypad are player 2's.
+  TOUCHES_DES_JOUEURS
+};
+
 // Keyboard, mouse and pads turned into per-player action flags.
 class Evenements {
 public:
@@ -76,6 +87,21 @@ public:
   // The menu answers `joueur`'s actions (0 to 3: player 1 to 4).
   bool gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, bool sansSequence,
                  int joueur = 0);
+  // Its two halves: the drain of the frame's events (false when the window
+  // asked to close), then one move or choice in `boutons`. A screen that
+  // takes two actions a frame drains once and moves twice, so that what
+  // came and went within the frame is not lost.
+  bool lireMenu(Son* son, bool sansSequence);
+  void naviguerMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, int joueur = 0);
+  // A screen opens: what is held now (a key, a pad's button or stick) counts
+  // for its menus only once let go and pressed again, and the presses and
+  // the click of the last drain were the screen before's. `clavier` says
+  // how its menus read the keyboard. `joueursGardes` (bit j: player j + 1)
+  // are the players in play under a menu opened over the game (the pause):
+  // a menu key bound to one of them stays that player's there, as one bound
+  // to player 1 always stays that binding's.
+  void ouvrirEcran(ClavierMenu clavier = ClavierMenu::AVEC_TOUCHES_MENU,
+                   unsigned joueursGardes = 0);
   // Whether player `joueur` has any key or pad bound.
   bool aDesCommandes(int joueur) const;
 
@@ -110,11 +136,15 @@ public:
 
   bool getAction(int slot) const;
   void setAction(int slot, bool valeur);
+  // Player `joueur`'s own `action` as a menu reads it: pressed since the
+  // last drain, or held but for a hold the screen opened on.
+  bool appuiJoueur(int joueur, int action) const;
   // The menus answer player 1's actions and any pad, whatever its bindings:
   // the cross or the left stick to move, A to choose, B to go back (as
-  // PAUSE). True when `action` was asked this way since the last drain.
+  // PAUSE); and the menu keys, as the screen reads them (ClavierMenu).
+  // True when `action` was asked this way since the last drain.
   bool appuiMenu(int action) const;
-  // Spends it (player 1's action and the pads').
+  // Spends it (player 1's action, the pads' and the menu keys').
   void consommerMenu(int action);
   // appuiMenu, and the press spent when there was one.
   bool prendreMenu(int action);
@@ -178,6 +208,10 @@ private:
   // The first slot of the players' eight actions but `sauf` whose key is
   // `touche` (or, surPad, whose pad input is `pad`), -1 when none.
   int slotQuiTient(int sauf, bool surPad, int touche, const LiaisonPad& pad) const;
+  // A key-down (not a repeat, not a key the game keeps) that is a menu key.
+  void noterToucheMenu(SDL_Scancode scancode);
+  bool appuiToucheMenu(int action) const;
+  void consommerToucheMenu(int action);
   void ouvrirManette(int indiceDevice);
   void fermerManette(SDL_JoystickID instance);
   void appliquerToucheReservee(const SDL_KeyboardEvent& touche);
@@ -219,6 +253,11 @@ private:
     Uint32 depuis = 0;                // ticks at its press
   };
   StartTenu startTenu;
+  bool tenuALOuverture[NB_LIAISONS] = {}; // held when the screen opened, not let go since
+  static constexpr int NB_TOUCHES_MENU = 7;
+  bool appuisTouchesMenu[NB_TOUCHES_MENU] = {}; // menu keys pressed in the last drain
+  ClavierMenu clavierMenu = ClavierMenu::AVEC_TOUCHES_MENU;
+  unsigned joueursGardes = 0;         // see ouvrirEcran
   struct PadConnu {
     SDL_JoystickID instance = -1;
     SDL_JoystickGUID guid{};

@@ -15,7 +15,77 @@ namespace {
 constexpr int SEQUENCE_CACHEE[5] = {GAUCHE, DROITE, GAUCHE, DROITE, DEFENSE};
 constexpr int ACTIONS_SURVEILLEES[3] = {GAUCHE, DROITE, DEFENSE};
 
+// The menu keys, beside player 1's own: whatever the bindings, the arrows
+// move, Enter and keypad Enter choose, Escape goes back.
+struct ToucheMenu {
+  SDL_Scancode scancode;
+  int action;
+};
+constexpr ToucheMenu TOUCHES_MENU[] = {
+    {SDL_SCANCODE_UP, HAUT},         {SDL_SCANCODE_DOWN, BAS},
+    {SDL_SCANCODE_LEFT, GAUCHE},     {SDL_SCANCODE_RIGHT, DROITE},
+    {SDL_SCANCODE_RETURN, ATTAQUE},  {SDL_SCANCODE_KP_ENTER, ATTAQUE},
+    {SDL_SCANCODE_ESCAPE, PAUSE},
+};
+
 } // namespace
+
+void Evenements::ouvrirEcran(ClavierMenu clavier, unsigned gardes) {
+  for (int s = 0; s < NB_LIAISONS; ++s) {
+    tenuALOuverture[s] = actions[s];
+    appuis[s] = false;
+  }
+  for (bool& a : appuisPad)
+    a = false;
+  for (bool& a : appuisTouchesMenu)
+    a = false;
+  clic = false;
+  clavierMenu = clavier;
+  joueursGardes = gardes;
+}
+
+bool Evenements::appuiJoueur(int joueur, int action) const {
+  if (joueur < 0 || joueur >= 4 || action < 0 || action >= NB_ACTIONS)
+    return false;
+  const int s = joueur * ACTIONS_PAR_JOUEUR + action;
+  return (actions[s] && !tenuALOuverture[s]) || appuis[s];
+}
+
+void Evenements::noterToucheMenu(SDL_Scancode scancode) {
+  static_assert(sizeof TOUCHES_MENU / sizeof TOUCHES_MENU[0] == NB_TOUCHES_MENU);
+  for (int k = 0; k < NB_TOUCHES_MENU; ++k)
+    if (TOUCHES_MENU[k].scancode == scancode)
+      appuisTouchesMenu[k] = true;
+}
+
+bool Evenements::appuiToucheMenu(int action) const {
+  if (clavierMenu != ClavierMenu::AVEC_TOUCHES_MENU)
+    return false;
+  for (int k = 0; k < NB_TOUCHES_MENU; ++k) {
+    if (!appuisTouchesMenu[k] || TOUCHES_MENU[k].action != action)
+      continue;
+    // A menu key bound to player 1 is that binding's, and over a game the
+    // keys of the players in play stay theirs (player 2's arrows and keypad
+    // Enter, the defence of the duel gesture on the pause screen).
+    bool gardee = false;
+    for (int j = 0; j < 4 && !gardee; ++j) {
+      if (j > 0 && (joueursGardes & (1u << j)) == 0)
+        continue;
+      for (int a = 0; a < NB_ACTIONS; ++a)
+        if (touches[j * ACTIONS_PAR_JOUEUR + a] == TOUCHES_MENU[k].scancode)
+          gardee = true;
+    }
+    if (!gardee)
+      return true;
+  }
+  return false;
+}
+
+void Evenements::consommerToucheMenu(int action) {
+  for (int k = 0; k < NB_TOUCHES_MENU; ++k)
+    if (TOUCHES_MENU[k].action == action)
+      appuisTouchesMenu[k] = false;
+}
 
 bool Evenements::aDesCommandes(int joueur) const {
   if (joueur >= 0 && joueur < 4 && tenus[joueur])
@@ -33,8 +103,13 @@ bool Evenements::aDesCommandes(int joueur) const {
 
 bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
                            bool sansSequence, int joueur) {
-  if (joueur < 0 || joueur >= 4)
-    joueur = 0;
+  if (!lireMenu(son, sansSequence))
+    return false;
+  naviguerMenu(affichage, son, boutons, joueur);
+  return true;
+}
+
+bool Evenements::lireMenu(Son* son, bool sansSequence) {
   debutLecture();
   while (lireEvenement()) {
     for (int k = 0; k < 3; k++)
@@ -44,16 +119,22 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     if (!sansSequence)
       suivreSequence(son);
   }
+  return true;
+}
 
+void Evenements::naviguerMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
+                              int joueur) {
+  if (joueur < 0 || joueur >= 4)
+    joueur = 0;
   if (!boutons || boutons->empty())
-    return true;
+    return;
   if (affichage && affichage->estEnFondu() && affichage->getSensFondu() == 1)
-    return true;
+    return;
 
   // Player 1's menus take any pad too; another player's, their own actions.
   const int base = joueur * ACTIONS_PAR_JOUEUR;
-  auto appui = [this, joueur, base](int action) {
-    return joueur == 0 ? appuiMenu(action) : getAction(base + action);
+  auto appui = [this, joueur](int action) {
+    return joueur == 0 ? appuiMenu(action) : appuiJoueur(joueur, action);
   };
   auto consommer = [this, joueur, base](int action) {
     if (joueur == 0)
@@ -74,7 +155,7 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     liste[0].setSelectionne(true);
     if (appui(HAUT)) {
       consommer(HAUT);
-      return true;
+      return;
     }
     courant = 0;
   }
@@ -105,7 +186,6 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     actuel.setActive(true);
     jouerSon(son, SonJeu::MENU);
   }
-  return true;
 }
 
 void Evenements::suivreSequence(Son* son) {

@@ -18,25 +18,6 @@ int nombreCaracteres(const std::string& t) {
   return n;
 }
 
-std::string premiersCaracteres(const std::string& t, int n) {
-  int vus = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
-      if (vus == n)
-        return t.substr(0, i);
-      ++vus;
-    }
-  }
-  return t;
-}
-
-// A binding cell shows at most 8 characters, then a dot.
-std::string couperCase(const std::string& t) {
-  if (nombreCaracteres(t) > 8)
-    return premiersCaracteres(t, 8) + ".";
-  return t;
-}
-
 } // namespace
 
 Bouton::Bouton(int, int x_, int y_, int largeur_, int hauteur_, const std::string& t, int type_)
@@ -53,9 +34,9 @@ Bouton::Bouton(int, int x_, int y_, int largeur_, int hauteur_, const std::strin
     hauteur = 10;
     break;
   case BOUTON_CASE:
-    // The width of the longest caption a cell shows (8 characters and a
-    // dot), whatever it shows now: the mouse reaches the whole cell.
-    largeur = 8 * 9;
+    // The column of the options table, whatever the cell shows now: the
+    // mouse reaches the whole cell, and every key's name fits in it whole.
+    largeur = LARGEUR_CASE;
     hauteur = 8;
     break;
   case BOUTON_PANNEAU:
@@ -69,7 +50,7 @@ Bouton::Bouton(int, int x_, int y_, int largeur_, int hauteur_, const std::strin
 
 void Bouton::setTexte(const std::string& t) {
   // A new caption leaves the entry where and as large as it was built.
-  texte = type == BOUTON_CASE ? couperCase(t) : t;
+  texte = t;
 }
 
 bool Bouton::estActive(Affichage* affichage, Evenements* evenements, bool permission) {

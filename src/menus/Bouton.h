@@ -8,6 +8,9 @@ class Affichage;
 class Evenements;
 
 constexpr int BOUTON_SIMPLE = 1, BOUTON_BASCULE = 2, BOUTON_CASE = 4, BOUTON_PANNEAU = 5;
+// Width of a binding cell: the options table's columns are 100 px apart and
+// the cursor of the next one stands 8 px left of it.
+constexpr int LARGEUR_CASE = 90;
 
 // A menu entry: a rectangle with a caption, chosen with the mouse or with
 // player 1's actions.
@@ -19,8 +22,7 @@ public:
   bool estActive(Affichage* affichage, Evenements* evenements, bool permission);
   void centrer();
   void centrerGroupe(const std::vector<Bouton>& liste);
-  // A new caption (cut to 8 characters and a dot on a binding cell); the
-  // entry keeps the size it was built with.
+  // A new caption, whole; the entry keeps the size it was built with.
   void setTexte(const std::string& t);
 
   bool getSurvole() const { return survole; }

@@ -9,13 +9,11 @@
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
+#include "input/NomsTouches.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
 
 namespace {
-
-const char* const ACTIONS[NB_ACTIONS] = {"Haut",    "Gauche",  "Droite", "Bas",
-                                         "Attaque", "Défense", "Objet",  "Pause"};
 
 const char* const REGLES[] = {
     "But : traverser le monde, vaincre ses ennemis et trouver les clés qui ouvrent ses portes. "
@@ -46,6 +44,12 @@ EcranCommandes::EcranCommandes(const Services& services, const std::vector<Perso
   boutons.emplace_back(0, 281, 448, 104, 28, "Retour", BOUTON_SIMPLE);
   boutons[0].centrer();
   boutons[0].setSelectionne(true);
+  // Over a game, the keys of the players in play stay theirs.
+  unsigned enJeu = 0;
+  for (int j = 0; joueurs != nullptr && j < 4 && j < static_cast<int>(joueurs->size()); ++j)
+    if ((*joueurs)[static_cast<size_t>(j)].enJeu)
+      enJeu |= 1u << j;
+  s.evenements->ouvrirEcran(ClavierMenu::AVEC_TOUCHES_MENU, enJeu);
 }
 
 void EcranCommandes::mettreAJour() {
@@ -75,7 +79,7 @@ void EcranCommandes::dessiner() const {
 
   // The table: one column a player, one row an action.
   for (int r = 0; r < NB_ACTIONS; ++r)
-    a->ecrire(ACTIONS[r], SDL_Rect{X_TABLE - 90, Y_TABLE + HAUTEUR_LIGNE * (r + 1), 0, 0}, 256,
+    a->ecrire(nomAction(r), SDL_Rect{X_TABLE - 90, Y_TABLE + HAUTEUR_LIGNE * (r + 1), 0, 0}, 256,
               blanc, a->getPoliceMini(), 255);
   for (size_t c = 0; c < montres.size(); ++c) {
     const int j = montres[c];

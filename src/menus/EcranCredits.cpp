@@ -24,6 +24,7 @@ EcranCredits::EcranCredits(const Services& services, Particules* p)
   boutons.emplace_back(0, 281, 400, 104, 28, "Retour", BOUTON_SIMPLE);
   const std::vector<Bouton> groupe = boutons;
   boutons[0].centrerGroupe(groupe);
+  s.evenements->ouvrirEcran();
 }
 
 void EcranCredits::mettreAJour() {
@@ -33,6 +34,9 @@ void EcranCredits::mettreAJour() {
     fini = true;
   }
   if (boutons[0].estActive(s.affichage, s.evenements, true))
+    fini = true;
+  // PAUSE (Escape) or a pad's B: back, as "Retour".
+  if (s.evenements->prendreMenu(PAUSE))
     fini = true;
 }
 

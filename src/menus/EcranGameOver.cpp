@@ -14,6 +14,8 @@ EcranGameOver::EcranGameOver(const Services& services) : s(services) {
   boutons.emplace_back(0, 281, 210, 104, 28, "Retour", BOUTON_SIMPLE);
   boutons[0].centrer();
   s.son->jouerMusique(1);
+  // An attack still held from the last fight chooses nothing.
+  s.evenements->ouvrirEcran();
 }
 
 void EcranGameOver::mettreAJour() {

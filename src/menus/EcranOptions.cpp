@@ -11,6 +11,7 @@
 #include "audio/Son.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
+#include "input/NomsTouches.h"
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
@@ -76,13 +77,8 @@ std::string libelleLiaison(Evenements* evenements, int slot) {
   const int numeroAxe = evenements->getLiaisonPad(slot, 3);
   const std::string pad = " P" + std::to_string(evenements->getLiaisonPad(slot, 4));
 
-  if (touche >= 0 && touche < SDL_NUM_SCANCODES) {
-    const char* nom = SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(touche)));
-    // A key SDL cannot name still needs a caption the mouse can reach.
-    if (nom != nullptr && nom[0] != '\0')
-      return nom;
-    return "Inconnu";
-  }
+  if (touche >= 0 && touche < SDL_NUM_SCANCODES)
+    return nomTouche(touche);
   if (bouton != -1)
     return "BOUTON-" + std::to_string(bouton) + pad;
   if (sensAxe != -1 && numeroAxe == 0)
@@ -123,6 +119,7 @@ EcranOptions::EcranOptions(const Services& services)
   reponses.emplace_back(0, 290, 305, 0, 0, "Oui", BOUTON_SIMPLE);
   reponses.emplace_back(0, 335, 305, 0, 0, "Non", BOUTON_SIMPLE);
   selectionner(0);
+  s.evenements->ouvrirEcran(); // the press that chose OPTIONS opens no prompt
 }
 
 std::string EcranOptions::texteInvite() const {

@@ -17,9 +17,8 @@ bool demandeRetour(Evenements* evenements) {
   // Player 1's PAUSE or any pad's B, then the other players' PAUSE.
   bool demande = evenements->prendreMenu(PAUSE);
   for (int j = 1; j < 4; ++j) {
-    const int slot = j * ACTIONS_PAR_JOUEUR + PAUSE;
-    if (evenements->getAction(slot)) {
-      evenements->setAction(slot, false);
+    if (evenements->appuiJoueur(j, PAUSE)) {
+      evenements->setAction(j * ACTIONS_PAR_JOUEUR + PAUSE, false);
       demande = true;
     }
   }
@@ -36,6 +35,7 @@ EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
   static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
   boutons = colonneDeBoutons(textes, 200);
   s.affichage->lancerFondu(0, 5);
+  s.evenements->ouvrirEcran();
 }
 
 void EcranNombreJoueurs::mettreAJour() {
@@ -67,18 +67,23 @@ EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnag
   static const char* const textes[4] = {"Guerrier", "Mage", "Voleur", "Conjurateur"};
   boutons = colonneDeBoutons(textes, 200);
   titre = "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
+  // Each player's own keys: the arrows and the keypad are player 2's here.
+  s.evenements->ouvrirEcran(ClavierMenu::TOUCHES_DES_JOUEURS);
 }
 
 void EcranChoixClasse::mettreAJour() {
   monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
   monde->particules.mettreAJourParticules(monde->horloge.pas, monde->partie.hasard);
   // Each player chooses with their own controls; one who has none yet
-  // (players 3 and 4 before their pad or keys) with player 1's. Twice, so
-  // that a move and a choice pressed together both count.
+  // (players 3 and 4 before their pad or keys) with player 1's. One read
+  // of the frame's events and two steps, so that a move and a choice pressed
+  // together both count, even when both came and went within the frame.
   const int n = joueur->numeroJoueur;
   const int qui = n >= 0 && n < 4 && s.evenements->aDesCommandes(n) ? n : 0;
-  ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true, qui) &&
-           s.evenements->gererMenu(s.affichage, s.son, &boutons, true, qui);
+  ouvert = s.evenements->lireMenu(s.son, true);
+  if (ouvert)
+    for (int pas = 0; pas < 2; ++pas)
+      s.evenements->naviguerMenu(s.affichage, s.son, &boutons, qui);
   for (int k = 0; k < 4; ++k) {
     if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
       joueur->choisirClasse(k);

@@ -29,6 +29,7 @@ EcranTitre::EcranTitre(const Services& services, Particules* p)
     : s(services), particules(p), boutons(boutonsMenuPrincipal()), derniereFeuille(tempsJeu()) {
   Systeme systeme;
   systeme.chargerSysteme(s.evenements, s.son);
+  s.evenements->ouvrirEcran();
 }
 
 void EcranTitre::mettreAJour() {

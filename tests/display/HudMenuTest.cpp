@@ -165,3 +165,35 @@ TEST_F(Hud, EntreesDeMenu) {
 }
 
 } // namespace
+
+namespace {
+
+// The count and class screens lay a dark veil over the map before the title
+// picture, which then reads alone; the other menus lay the picture straight
+// over what is under it.
+TEST(VoileDesMenus, LaCarteSAssombritSousLImageDuTitre) {
+  Toile toile;
+  ecrireArbreJeu();
+  ecrireBmp("data/background/0.bmp", 64, 48, ROUGE); // the title picture
+  toile.demarrer();
+  struct Cas {
+    const char* nom;
+    int ecran;
+    int rouge, vert; // at a point clear of the title and the panel
+  } cas[] = {
+      {"nombre de joueurs", 2, 153, 28}, // white veiled to 55, then red at 125
+      {"classe", 3, 153, 28},
+      {"game over, sans voile", 6, 255, 130},
+  };
+  SDL_Renderer* r = toile.affichage->getRenderer();
+  for (const Cas& c : cas) {
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255); // the map, as bright as can be
+    SDL_RenderClear(r);
+    toile.affichage->dessinerMenu(toile.images.get(), "", {}, c.ecran);
+    const Uint32 p = toile.pixel(10, 470);
+    EXPECT_NEAR(static_cast<int>(p >> 16), c.rouge, 4) << c.nom;
+    EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), c.vert, 4) << c.nom;
+  }
+}
+
+} // namespace

@@ -157,6 +157,50 @@ TEST_F(Presentation, F12EnregistreLaToileAuMomentOuElleEstMontree) {
   EXPECT_EQ(capture.fin(), "");
 }
 
+// F12 says "Capture enregistrée" at the top of the frames shown for a second
+// of the clock, never in the picture it saves.
+TEST_F(Presentation, F12LeDitPendantUneSecondeHorsDeLImageEnregistree) {
+  support::HorlogeManuelle horloge;
+  SDL_Renderer* r = toile.affichage->getRenderer();
+  // A point of the notice's dark band, above its text.
+  auto lu = [r] {
+    Uint32 v = 0;
+    const SDL_Rect un{320, 5, 1, 1};
+    SDL_RenderReadPixels(r, &un, SDL_PIXELFORMAT_ARGB8888, &v, 4);
+    return v & 0xFFFFFF;
+  };
+  auto montrer = [&] {
+    dessiner();
+    support::CaptureSortie silence;
+    toile.affichage->presenter(evenements.get());
+    return silence.fin();
+  };
+  montrer();
+  EXPECT_EQ(lu(), 0x0000FFu) << "nothing said before";
+
+  touche(SDL_SCANCODE_F12, true);
+  touche(SDL_SCANCODE_F12, false);
+  lire();
+  const std::string ligne = montrer();
+  const std::string prefixe = "Capture d'écran enregistrée : ";
+  ASSERT_EQ(ligne.rfind(prefixe, 0), 0u) << ligne;
+  const std::string fichier = ligne.substr(prefixe.size(), ligne.size() - prefixe.size() - 1);
+  SDL_Surface* image = IMG_Load(fichier.c_str());
+  ASSERT_NE(image, nullptr) << fichier;
+  EXPECT_EQ(pixel(image, 320, 5), 0x0000FFu) << "not in the picture saved";
+  SDL_FreeSurface(image);
+  const Uint32 avis = lu();
+  EXPECT_NE(avis, 0x0000FFu) << "said on the frame shown";
+  EXPECT_LT(avis & 0xFF, 0x80u) << "on a dark band";
+
+  horloge.avancer(990);
+  montrer();
+  EXPECT_EQ(lu(), avis) << "still said";
+  horloge.avancer(10);
+  montrer();
+  EXPECT_EQ(lu(), 0x0000FFu) << "gone after a second";
+}
+
 TEST_F(Presentation, ImagesNettesEtEchelleEntiere) {
   // Every picture is scaled by nearest neighbour: no blur on a big window.
   EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "nearest");

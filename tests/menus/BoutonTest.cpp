@@ -1,5 +1,5 @@
-// Menu entries: sizes by kind, the cut of binding cells, mouse and keyboard
-// choices, fades and centring.
+// Menu entries: sizes by kind, whole captions of binding cells, mouse and
+// keyboard choices, fades and centring.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,11 +24,11 @@ TEST(Bouton, LaTailleVientDuTypeEtPasDuConstructeur) {
       {BOUTON_SIMPLE, "QUITTER", "QUITTER", 84, 12},
       {BOUTON_SIMPLE, "Recommencer", "Recommencer", 132, 12},
       {BOUTON_BASCULE, "Musique", "Musique", 30, 10},
-      {BOUTON_CASE, "W", "W", 72, 8},                         // a cell is as wide as its longest caption
-      {BOUTON_CASE, "ABCDEFGH", "ABCDEFGH", 72, 8},           // 8 characters stay whole
-      {BOUTON_CASE, "ABCDEFGHIJKL", "ABCDEFGH.", 72, 8},      // 12 are cut to 8 and a dot
-      {BOUTON_CASE, "BOUTON-3 P0", "BOUTON-3.", 72, 8},       // the pad number is lost
-      {BOUTON_CASE, "\xC3\x89" "chap\xC3\x89" "cha", "\xC3\x89" "chap\xC3\x89" "ch.", 72, 8},
+      {BOUTON_CASE, "W", "W", LARGEUR_CASE, 8},               // a cell is as wide as its column
+      {BOUTON_CASE, "ABCDEFGH", "ABCDEFGH", LARGEUR_CASE, 8},
+      {BOUTON_CASE, "Flèche gauche", "Flèche gauche", LARGEUR_CASE, 8}, // a key's name stays whole
+      {BOUTON_CASE, "BOUTON-3 P0", "BOUTON-3 P0", LARGEUR_CASE, 8},     // the pad number too
+      {BOUTON_CASE, "\xC3\x89" "chap\xC3\x89" "cha", "\xC3\x89" "chap\xC3\x89" "cha", LARGEUR_CASE, 8},
       {BOUTON_PANNEAU, "Entrez une touche", "Entrez une touche", 158, 89},
   };
   for (const CasTaille& c : cas) {
@@ -43,19 +43,21 @@ TEST(Bouton, LaTailleVientDuTypeEtPasDuConstructeur) {
   }
 }
 
-// A cell rebound to a one-letter key keeps the whole of its mouse area.
-TEST(Bouton, SetTexteCoupeLesCasesEtGardeLaTaille) {
-  Bouton c(0, 173, 240, 0, 0, "Left Shift", BOUTON_CASE);
+// A cell rebound to a one-letter key keeps the whole of its mouse area, and
+// a long name stays whole.
+TEST(Bouton, SetTexteGardeLeNomEntierEtLaTaille) {
+  Bouton c(0, 173, 240, 0, 0, "Maj gauche", BOUTON_CASE);
   const SDL_Rect avant = c.getRect();
   c.setTexte("W");
   EXPECT_EQ(c.getTexte(), "W");
   EXPECT_EQ(c.getRect().w, avant.w);
   EXPECT_EQ(c.getRect().h, avant.h);
-  c.setTexte("Left Shift");
-  EXPECT_EQ(c.getTexte(), "Left Shi.");
+  c.setTexte("Retour arrière");
+  EXPECT_EQ(c.getTexte(), "Retour arrière");
+  EXPECT_EQ(c.getRect().w, avant.w);
   Bouton s(0, 0, 0, 0, 0, "JOUER", BOUTON_SIMPLE);
-  s.setTexte("Left Shift"); // only binding cells are cut
-  EXPECT_EQ(s.getTexte(), "Left Shift");
+  s.setTexte("Maj gauche"); // the size is the one built
+  EXPECT_EQ(s.getTexte(), "Maj gauche");
   EXPECT_EQ(s.largeur, 60);
 }
 

@@ -35,7 +35,8 @@ TEST_F(Options, LibellesDesLiaisons) {
   };
   const Cas cas[] = {
       {SDL_SCANCODE_W, -1, -1, -1, -1, -1, "W"},
-      {SDL_SCANCODE_SPACE, -1, -1, -1, -1, -1, "Space"},
+      {SDL_SCANCODE_SPACE, -1, -1, -1, -1, -1, "Espace"},
+      {SDL_SCANCODE_KP_ENTER, -1, -1, -1, -1, -1, "Pavé Entrée"}, // French and whole
       {SDL_SCANCODE_A, -1, 2, -1, -1, 0, "A"}, // the key comes first
       {-1, -1, 3, -1, -1, 0, "BOUTON-3 P0"},
       {-1, 25000, -1, -1, 0, 1, "AXE-DROIT P1"},
