@@ -125,6 +125,9 @@ public:
   // --- Head-up display (DessinHud.cpp) ---------------------------------
   void dessinerHud(Images* images, const std::vector<Personnage>* joueurs, const Niveau* niveau,
                    const NombresFlottants* nombres);
+  // The screen's edge, red for a moment after a player in play was hurt
+  // (fading out as the world's clock goes on).
+  void dessinerAlerteBlessure(const std::vector<Personnage>& joueurs);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   // `dessous`: the picture the screen has already laid over the whole canvas

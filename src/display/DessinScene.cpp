@@ -239,6 +239,8 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   for (int i = 0; i < particules->getNombre(); ++i)
     dessinerParticule(i, particules, images, niveau);
 
+  if (joueurs)
+    dessinerAlerteBlessure(*joueurs);
   dessinerHud(images, joueurs, niveau, &monde.nombres);
   if (joueurs)
     dessinerArticleEnVente(monde);

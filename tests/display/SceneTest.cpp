@@ -9,6 +9,7 @@
 
 #include "base/Temps.h"
 #include "characters/Personnage.h"
+#include "combat/Collisions.h"
 #include "display/Toile.h"
 #include "world/Ennemis.h"
 #include "world/Monde.h"
@@ -140,6 +141,50 @@ TEST_F(Scene, LeRougeDuBlesseApres70ms) {
   toile.effacer();
   affichage().dessinerPersonnage(p, toile.images.get());
   EXPECT_EQ(toile.pixel(110, 110), VERT);
+}
+
+// A blow that lands turns the screen's edge red for a moment, fading as the
+// world's clock goes on; a blow the shield turns aside does not.
+TEST_F(Scene, LeBordRougitUnInstantSousUnCoup) {
+  struct Cas {
+    const char* nom;
+    bool defense;
+    float apres; // ms of the world's clock after the blow
+    int rougeMin, rougeMax; // the red of the left edge, over black
+  } cas[] = {
+      {"at the blow", false, 0, 120, 255},
+      {"half-way", false, 150, 30, 110},
+      {"over", false, 310, 0, 0},
+      {"turned aside", true, 0, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    joueurs.clear();
+    ennemis.vider();
+    monde.horloge = HorlogeJeu{};
+    monde.horloge.ticks = 5000;
+    Personnage& p = ajouterJoueur(100, 100);
+    p.enDefense = c.defense;
+    ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 110, 110, hasardEssai,
+                          monde.horloge.temps());
+    {
+      support::CaptureSortie silence;
+      contactEnnemis(&p, monde);
+    }
+    EXPECT_EQ(p.blesse, !c.defense);
+    monde.horloge.ticks += c.apres;
+    toile.effacer();
+    dessiner();
+    for (const SDL_Point point : {SDL_Point{3, 240}, SDL_Point{636, 240}, SDL_Point{320, 2},
+                                  SDL_Point{320, 477}}) {
+      const Uint32 px = toile.pixel(point.x, point.y);
+      const int rouge = static_cast<int>(px >> 16);
+      EXPECT_GE(rouge, c.rougeMin) << point.x << ", " << point.y;
+      EXPECT_LE(rouge, c.rougeMax) << point.x << ", " << point.y;
+      EXPECT_EQ(px & 0xFFFF, 0u) << "red alone";
+    }
+    EXPECT_EQ(toile.pixel(320, 240), NOIR) << "the edge only";
+  }
 }
 
 TEST_F(Scene, BarreDeVieDesEnnemis) {
