@@ -129,6 +129,11 @@ public:
   // (fading out as the world's clock goes on).
   void dessinerAlerteBlessure(const std::vector<Personnage>& joueurs);
 
+  // --- Cards of the menus (DessinFiches.cpp) ----------------------------
+  // Under the game-over screen's entries: what felled the last player (none
+  // when empty), then the figures of the run, a line each.
+  void dessinerBilan(const std::string& vaincuPar, const std::vector<std::string>& chiffres);
+
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   // `dessous`: the picture the screen has already laid over the whole canvas
   // at full opacity, if any. The menus' backdrop (the title picture at half

@@ -7,6 +7,7 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecran.h"
+#include "world/ResultatPartie.h"
 
 class Particules;
 class Effets;
@@ -101,11 +102,12 @@ private:
 // How the game-over screen ends: the window closed, or the entry chosen.
 enum class IssueGameOver { FERMEE = 0, RECOMMENCER = 1, RETOUR = 2 };
 
-// After a lost game. It ends once the screen is black after the choice, at
+// After a lost game: its entries, then what felled the last player and the
+// figures of the run. It ends once the screen is black after the choice, at
 // once when the window closes.
 class EcranGameOver : public Ecran {
 public:
-  explicit EcranGameOver(const Services& services);
+  EcranGameOver(const Services& services, const ResultatPartie& resultat);
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return fini; }
@@ -116,6 +118,8 @@ public:
 private:
   Services s;
   std::vector<Bouton> boutons;
+  std::string vaincuPar;             // "" when nothing is known
+  std::vector<std::string> chiffres; // the figures, one a line
   // Until a choice, a fade to black ending here goes back to the title.
   IssueGameOver choix = IssueGameOver::RETOUR;
   bool fini = false;
