@@ -22,6 +22,7 @@ class Projectiles;
 class Butins;
 class Effets;
 class Bouton;
+struct FicheClasse;
 
 // Slots of the colour table.
 enum Couleur {
@@ -133,6 +134,8 @@ public:
   // Under the game-over screen's entries: what felled the last player (none
   // when empty), then the figures of the run, a line each.
   void dessinerBilan(const std::string& vaincuPar, const std::vector<std::string>& chiffres);
+  // Under the class screen's entries: the card of the class in view.
+  void dessinerFicheClasse(Images* images, const FicheClasse& fiche);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   // `dessous`: the picture the screen has already laid over the whole canvas

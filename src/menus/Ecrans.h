@@ -7,6 +7,7 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecran.h"
+#include "menus/FicheClasse.h"
 #include "world/ResultatPartie.h"
 
 class Particules;
@@ -74,7 +75,9 @@ private:
   bool retour = false;
 };
 
-// One player's class. Ends as above (RETOUR: back to the count screen).
+// One player's class, with the card of the class in view (the entry under
+// the pointer, else the one selected). Ends as above (RETOUR: back to the
+// count screen).
 class EcranChoixClasse : public Ecran {
 public:
   EcranChoixClasse(const Services& services, Monde* monde, Personnage* joueur);
@@ -94,6 +97,7 @@ private:
   Personnage* joueur;
   std::vector<Bouton> boutons;
   std::string titre;
+  std::vector<FicheClasse> fiches; // by class, as the entries list them
   bool choisi = false;
   bool ouvert = true;
   bool retour = false;
