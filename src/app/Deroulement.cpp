@@ -58,9 +58,9 @@ int choisirEtJouer(const Services& s, Monde& monde) {
   return executerEcran(jeu, s);
 }
 
-// The game-over screen, and how it ended.
-IssueGameOver finDePartie(const Services& s) {
-  EcranGameOver fin(s);
+// The game-over screen after a game that ended so, and how it ended.
+IssueGameOver finDePartie(const Services& s, const ResultatPartie& resultat) {
+  EcranGameOver fin(s, resultat);
   executerEcran(fin, s);
   return fin.issue();
 }
@@ -70,6 +70,7 @@ IssueGameOver finDePartie(const Services& s) {
 int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* effets) {
   for (;;) {
     int code = 0;
+    ResultatPartie resultat; // what the game leaves to the game-over screen
     {
       // The world of one game; it is gone before the game-over screen runs.
       Monde monde(s.son, std::move(*joueurs), std::move(*effets));
@@ -86,6 +87,7 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
       monde.charger();
       s.evenements->setEnPause(false);
       code = choisirEtJouer(s, monde);
+      resultat = monde.resultat();
       if (s.partie != nullptr)
         s.partie->hasard = monde.partie.hasard;
       Temps::reglerTempsPause(monde.horloge.tempsPause);
@@ -94,7 +96,7 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
     }
     if (code != 2)
       return code;
-    switch (finDePartie(s)) {
+    switch (finDePartie(s, resultat)) {
     case IssueGameOver::RECOMMENCER:
       break; // the next game
     case IssueGameOver::RETOUR:
@@ -105,8 +107,9 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
   }
 }
 
-int ecranGameOver(const Services& s, std::vector<Personnage>* joueurs, Effets* effets) {
-  switch (finDePartie(s)) {
+int ecranGameOver(const Services& s, std::vector<Personnage>* joueurs, Effets* effets,
+                  const ResultatPartie& resultat) {
+  switch (finDePartie(s, resultat)) {
   case IssueGameOver::RECOMMENCER:
     return jouerPartie(s, joueurs, effets);
   case IssueGameOver::RETOUR:

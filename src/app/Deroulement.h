@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "menus/Ecran.h"
+#include "world/ResultatPartie.h"
 
 class Personnage;
 class Effets;
@@ -20,9 +21,11 @@ int menuPrincipal(const Services& services);
 // the last game left them.
 int jouerPartie(const Services& services, std::vector<Personnage>* joueurs, Effets* effets);
 
-// The game-over screen, and the games its "Recommencer" starts: 0 window
-// closed, 2 "Retour", or the result of the new game.
-int ecranGameOver(const Services& services, std::vector<Personnage>* joueurs, Effets* effets);
+// The game-over screen after a game that ended with `resultat`, and the
+// games its "Recommencer" starts: 0 window closed, 2 "Retour", or the
+// result of the new game.
+int ecranGameOver(const Services& services, std::vector<Personnage>* joueurs, Effets* effets,
+                  const ResultatPartie& resultat = ResultatPartie{});
 
 // 1 "Retour", 0 window closed.
 int ecranCredits(const Services& services, Particules* particules);

@@ -96,7 +96,8 @@ void Personnage::mettreAJour(Monde& monde) {
 
   frapperEnnemis(this, monde);
   contactEnnemis(this, monde);
-  ramasserButins(this, niveau, butins, son, monde.partie.hasard, monde.horloge.temps());
+  ramasserButins(this, niveau, butins, son, monde.partie.hasard, monde.horloge.temps(),
+                 &monde.bilan.piecesRamassees);
   frapperJoueurs(this, monde);
   ouvrirPortes(this, niveau, son);
   if (enAttaque)

@@ -76,7 +76,7 @@ bool collisionObstacle(Objet* o, Niveau* niveau) {
 }
 
 bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard,
-                    float maintenant) {
+                    float maintenant, int* pieces) {
   if (p == nullptr || niveau == nullptr || butins == nullptr || p->hauteurSaut != 0)
     return false;
   bool pris = false;
@@ -109,14 +109,20 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Has
       case BUTIN_PIECE:
         p->setArgent(p->argent + 1);
         jouerSon(son, SonJeu::PIECE_1);
+        if (pieces != nullptr)
+          *pieces += 1;
         break;
       case BUTIN_PIECE5:
         p->setArgent(p->argent + 5);
         jouerSon(son, SonJeu::PIECE_5);
+        if (pieces != nullptr)
+          *pieces += 5;
         break;
       case BUTIN_PIECE20:
         p->setArgent(p->argent + 20);
         jouerSon(son, SonJeu::PIECE_20);
+        if (pieces != nullptr)
+          *pieces += 20;
         break;
       case BUTIN_CLE:
         p->cles += 1;
@@ -203,6 +209,7 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
 
     touche = true;
     if (q.setPointsDeVie(q.pointsDeVie - degats, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
+      monde.bilan.noterChute(q.numeroJoueur, Cause{Cause::DUEL, p->numeroJoueur});
       if (particules != nullptr)
         particules->creerParticules(Gerbe{.type = TypeParticule::FUMEE,
                                           .x = q.x + q.largeur / 2,

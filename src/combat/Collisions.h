@@ -25,8 +25,9 @@ bool collisionCarte(Personnage* p, Niveau* niveau);
 bool collisionObstacle(Objet* o, Niveau* niveau);
 
 // Per-character interactions (from the character update), world side.
+// `pieces`, when given, counts the coins picked up, by value.
 bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard,
-                    float maintenant);
+                    float maintenant, int* pieces = nullptr);
 bool frapperJoueurs(Personnage* p, Monde& monde);
 bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son);
 bool frapperCases(Personnage* p, Monde& monde);

@@ -24,6 +24,14 @@ void particulesCentre(Particules *particules, const Objet &o, Gerbe gerbe, Hasar
 
 bool joueurValide(const Personnage* p) { return p && p->numeroJoueur >= 0 && p->numeroJoueur < 4; }
 
+// Who fired a shot that hurts a player: a duelling player (its side tells
+// which), or an enemy of the type it carries.
+Cause causeDuTir(const Projectile& tir) {
+  if (tir.camp >= Camp::DUEL_J1 && tir.camp <= Camp::DUEL_J4)
+    return Cause{Cause::TIR_DUEL, tir.camp - Camp::DUEL_J1};
+  return Cause{Cause::TIR, tir.tireur};
+}
+
 } // namespace
 
 bool frapperEnnemis(Personnage* p, Monde& monde) {
@@ -90,6 +98,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
       // In "Découverte" every other blow that lands costs the hit point.
       const int perte = !monde.partie.regles.decouverte ? 1 : (++p->demiCoups % 2 == 0 ? 1 : 0);
       if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
+        monde.bilan.noterChute(p->numeroJoueur, Cause{Cause::CONTACT, e.typeEnnemi});
         particulesCentre(particules, *p,
                          Gerbe{.type = TypeParticule::FUMEE,
                                .largeur = 60,
@@ -247,6 +256,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
 
       if (p->encaisser(son)) {
         if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
+          monde.bilan.noterChute(p->numeroJoueur, causeDuTir(pr));
           particulesCentre(particules, *p,
                            Gerbe{.type = TypeParticule::FUMEE,
                                  .largeur = 60,

@@ -40,6 +40,7 @@ void Projectiles::ajouterProjectile(const Tir &tir, float maintenant) {
   p.typeProjectile = tir.type;
   p.degats = tir.degats;
   p.camp = tir.camp;
+  p.tireur = tir.tireur;
   p.perforant = perforant;
   p.drapeau = tir.drapeau;
   p.valeur = tir.valeur;
@@ -196,7 +197,7 @@ void Projectiles::empreindre(EmpreinteComplete& e) const {
   for (const Projectile& p : liste) {
     p.empreindreObjet(e);
     for (const int v : {p.typeProjectile, p.angle, p.opacite, p.imageProjectile, p.degats, p.camp,
-                        p.drapeau, p.valeur, p.marque})
+                        p.drapeau, p.valeur, p.marque, p.tireur})
       e.ajouter(v);
     e.ajouter(p.debutTrainee);
     e.ajouter(p.perforant);

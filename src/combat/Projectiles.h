@@ -27,6 +27,7 @@ public:
   int camp = Camp::JOUEURS;
   bool perforant = false;
   int drapeau = 100, valeur = 0, marque = 0; // kept, unused
+  int tireur = 0; // the type of the enemy that fired it; 0 for a player's
   std::vector<int> ennemisTouches; // stable identities of the enemies already hit
   std::vector<int> joueursTouches; // numbers of the players already hit
 };
@@ -40,6 +41,7 @@ struct Tir {
   int camp = 0;                              // who fired it
   bool perforant = false;                    // flies through what it hits, in a larger box
   int drapeau = 100, valeur = 0, marque = 0; // kept, unused
+  int tireur = 0;                            // the enemy's type, 0 for a player's shot
 };
 
 class Projectiles {

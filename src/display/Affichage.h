@@ -22,6 +22,7 @@ class Projectiles;
 class Butins;
 class Effets;
 class Bouton;
+struct FicheClasse;
 
 // Slots of the colour table.
 enum Couleur {
@@ -125,6 +126,16 @@ public:
   // --- Head-up display (DessinHud.cpp) ---------------------------------
   void dessinerHud(Images* images, const std::vector<Personnage>* joueurs, const Niveau* niveau,
                    const NombresFlottants* nombres);
+  // The screen's edge, red for a moment after a player in play was hurt
+  // (fading out as the world's clock goes on).
+  void dessinerAlerteBlessure(const std::vector<Personnage>& joueurs);
+
+  // --- Cards of the menus (DessinFiches.cpp) ----------------------------
+  // Under the game-over screen's entries: what felled the last player (none
+  // when empty), then the figures of the run, a line each.
+  void dessinerBilan(const std::string& vaincuPar, const std::vector<std::string>& chiffres);
+  // Under the class screen's entries: the card of the class in view.
+  void dessinerFicheClasse(Images* images, const FicheClasse& fiche);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   // `dessous`: the picture the screen has already laid over the whole canvas

@@ -19,6 +19,12 @@ constexpr int DECALAGE_CLES[NB_PANNEAUX] = {14, 14, -14, -14};
 
 bool aDroite(int n) { return n == 1 || n == 3; }
 
+// The red edge after a hurt: how long it shows, how thick it is, how opaque
+// it starts.
+constexpr float DUREE_ALERTE = 300.0f;
+constexpr int BORD_ALERTE = 10;
+constexpr float OPACITE_ALERTE = 170.0f;
+
 } // namespace
 
 void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueurs,
@@ -93,4 +99,32 @@ void Affichage::dessinerHud(Images* images, const std::vector<Personnage>* joueu
     if (nf.type >= 0 && nf.type <= 2)
       ecrireNombre(nf.valeur, SDL_Rect{nf.x - dx, nf.y + dy, nf.w, nf.h}, 256,
                    couleurs[COULEUR_ROUGE + nf.type], policePetite, nf.alpha);
+}
+
+void Affichage::dessinerAlerteBlessure(const std::vector<Personnage>& joueurs) {
+  // The latest hurt still showing sets the edge's opacity.
+  float depuis = DUREE_ALERTE;
+  for (const Personnage& p : joueurs) {
+    const float e = tempsScene - p.debutBlessure;
+    if (p.enJeu && p.blesse && e >= 0 && e < depuis)
+      depuis = e;
+  }
+  if (depuis >= DUREE_ALERTE)
+    return;
+  const Uint8 alpha = static_cast<Uint8>(OPACITE_ALERTE * (1.0f - depuis / DUREE_ALERTE));
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 220, 0, 0, alpha);
+  const SDL_Rect bords[4] = {{0, 0, 640, BORD_ALERTE},
+                             {0, 480 - BORD_ALERTE, 640, BORD_ALERTE},
+                             {0, BORD_ALERTE, BORD_ALERTE, 480 - 2 * BORD_ALERTE},
+                             {640 - BORD_ALERTE, BORD_ALERTE, BORD_ALERTE, 480 - 2 * BORD_ALERTE}};
+  SDL_RenderFillRects(renderer, bords, 4);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+  SDL_SetRenderDrawColor(renderer, r, g, b, a);
+  if (fileImages)
+    fileImages->apresCopie();
 }

@@ -42,6 +42,16 @@ const Image* caseOpaque(const Niveau* niveau, const Images* images, int colonne,
              : nullptr;
 }
 
+// The last line of a shop item's text, for a player with `argent` coins.
+std::string texteAchat(int prix, int argent) {
+  auto pieces = [](int n) { return std::to_string(n) + (n > 1 ? " pièces" : " pièce"); };
+  if (prix <= 0)
+    return "ATTAQUE : prendre";
+  if (argent < prix)
+    return "Il vous manque " + pieces(prix - argent);
+  return "ATTAQUE : acheter (" + pieces(prix) + ")";
+}
+
 } // namespace
 
 void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueurs) {
@@ -239,6 +249,8 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   for (int i = 0; i < particules->getNombre(); ++i)
     dessinerParticule(i, particules, images, niveau);
 
+  if (joueurs)
+    dessinerAlerteBlessure(*joueurs);
   dessinerHud(images, joueurs, niveau, &monde.nombres);
   if (joueurs)
     dessinerArticleEnVente(monde);
@@ -260,10 +272,16 @@ void Affichage::dessinerArticleEnVente(const Monde& monde) {
       const ObjetSecondaire o = creerObjetSecondaire(b.typeButin, monde.horloge.temps());
       if (o.nom.empty())
         continue;
-      const std::string texte = o.nom + " (" + std::to_string(b.prix) + " pièces) : " +
-                                o.description;
-      voiler(SDL_Rect{20, 356, 600, 40}, 190); // above the panels of players 3 and 4
+      // Its name and use, then how this player buys it with the coins it has.
+      const std::string texte = o.nom + " : " + o.description;
+      const std::string achat = texteAchat(b.prix, p.argent);
+      const int lignes = static_cast<int>(couperLignes(texte, 80).size()) + 1;
+      const int pas = policeMini ? TTF_FontHeight(policeMini) : 12;
+      // Above the panels of players 3 and 4.
+      voiler(SDL_Rect{20, 356, 600, std::max(40, lignes * pas + 12)}, 190);
       ecrire(texte, SDL_Rect{30, 362, 0, 0}, 80, couleurs[COULEUR_BLANCHE], policeMini, 255);
+      ecrire(achat, SDL_Rect{30, 362 + (lignes - 1) * pas, 0, 0}, 256,
+             couleurs[b.prix > p.argent ? COULEUR_ROUGE : COULEUR_JAUNE], policeMini, 255);
       return;
     }
   }

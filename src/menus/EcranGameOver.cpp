@@ -1,4 +1,5 @@
-// The end of a game: start again at once, or back to the title.
+// The end of a game: start again at once, or back to the title; what felled
+// the last player, and the run's figures.
 #include <SDL.h>
 
 #include <vector>
@@ -8,8 +9,10 @@
 #include "input/Evenements.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
+#include "menus/TexteBilan.h"
 
-EcranGameOver::EcranGameOver(const Services& services) : s(services) {
+EcranGameOver::EcranGameOver(const Services& services, const ResultatPartie& resultat)
+    : s(services), vaincuPar(texteVaincuPar(resultat.vaincuPar)), chiffres(lignesBilan(resultat)) {
   boutons.emplace_back(0, 281, 190, 104, 28, "Recommencer", BOUTON_SIMPLE);
   boutons.emplace_back(0, 281, 210, 104, 28, "Retour", BOUTON_SIMPLE);
   boutons[0].centrer();
@@ -40,6 +43,7 @@ void EcranGameOver::mettreAJour() {
 
 void EcranGameOver::dessiner() const {
   s.affichage->dessinerMenu(s.images, "Game Over", boutons, 6);
+  s.affichage->dessinerBilan(vaincuPar, chiffres);
   s.affichage->dessinerFondu(s.images);
 }
 

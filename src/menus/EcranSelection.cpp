@@ -69,6 +69,8 @@ EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnag
   titre = "Choisissez une classe, Joueur " + std::to_string(joueur->numeroJoueur + 1) + " !";
   // Each player's own keys: the arrows and the keypad are player 2's here.
   s.evenements->ouvrirEcran(ClavierMenu::TOUCHES_DES_JOUEURS);
+  for (int k = 0; k < 4; ++k)
+    fiches.push_back(ficheClasse(*joueur, k));
 }
 
 void EcranChoixClasse::mettreAJour() {
@@ -98,4 +100,14 @@ void EcranChoixClasse::mettreAJour() {
 void EcranChoixClasse::dessiner() const {
   s.affichage->dessinerScene(*monde, s.images, false);
   s.affichage->dessinerMenu(s.images, titre, boutons, 3);
+  // The class in view: the entry under the pointer, else the one selected.
+  size_t enVue = 0;
+  for (size_t k = 0; k < boutons.size(); ++k)
+    if (boutons[k].selectionne)
+      enVue = k;
+  for (size_t k = 0; k < boutons.size(); ++k)
+    if (boutons[k].survole)
+      enVue = k;
+  if (enVue < fiches.size())
+    s.affichage->dessinerFicheClasse(s.images, fiches[enVue]);
 }

@@ -7,6 +7,8 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecran.h"
+#include "menus/FicheClasse.h"
+#include "world/ResultatPartie.h"
 
 class Particules;
 class Effets;
@@ -73,7 +75,9 @@ private:
   bool retour = false;
 };
 
-// One player's class. Ends as above (RETOUR: back to the count screen).
+// One player's class, with the card of the class in view (the entry under
+// the pointer, else the one selected). Ends as above (RETOUR: back to the
+// count screen).
 class EcranChoixClasse : public Ecran {
 public:
   EcranChoixClasse(const Services& services, Monde* monde, Personnage* joueur);
@@ -93,6 +97,7 @@ private:
   Personnage* joueur;
   std::vector<Bouton> boutons;
   std::string titre;
+  std::vector<FicheClasse> fiches; // by class, as the entries list them
   bool choisi = false;
   bool ouvert = true;
   bool retour = false;
@@ -101,11 +106,12 @@ private:
 // How the game-over screen ends: the window closed, or the entry chosen.
 enum class IssueGameOver { FERMEE = 0, RECOMMENCER = 1, RETOUR = 2 };
 
-// After a lost game. It ends once the screen is black after the choice, at
+// After a lost game: its entries, then what felled the last player and the
+// figures of the run. It ends once the screen is black after the choice, at
 // once when the window closes.
 class EcranGameOver : public Ecran {
 public:
-  explicit EcranGameOver(const Services& services);
+  EcranGameOver(const Services& services, const ResultatPartie& resultat);
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return fini; }
@@ -116,6 +122,8 @@ public:
 private:
   Services s;
   std::vector<Bouton> boutons;
+  std::string vaincuPar;             // "" when nothing is known
+  std::vector<std::string> chiffres; // the figures, one a line
   // Until a choice, a fade to black ending here goes back to the title.
   IssueGameOver choix = IssueGameOver::RETOUR;
   bool fini = false;

@@ -212,7 +212,8 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
                                                .vx = vx,
                                                .vy = vy,
                                                .degats = 1,
-                                               .camp = e.camp}, maintenant);
+                                               .camp = e.camp,
+                                               .tireur = e.typeEnnemi}, maintenant);
     if (avecSon)
       jouerSon(son, SonJeu::TIR);
   }
@@ -328,7 +329,8 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                                    .vx = v[0],
                                                    .vy = v[1],
                                                    .degats = 1,
-                                                   .camp = e.camp}, monde.horloge.temps());
+                                                   .camp = e.camp,
+                                                   .tireur = e.typeEnnemi}, monde.horloge.temps());
       e.minuteurTir.relancer(monde.horloge.temps());
     }
     break;
@@ -348,7 +350,8 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                                    .vx = vx,
                                                    .vy = vy,
                                                    .degats = 1,
-                                                   .camp = e.camp}, monde.horloge.temps());
+                                                   .camp = e.camp,
+                                                   .tireur = e.typeEnnemi}, monde.horloge.temps());
       }
       e.minuteurTir.relancer(monde.horloge.temps());
     }
@@ -496,6 +499,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
       butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
   }
   jouerSon(son, SonJeu::MORT);
+  ++monde.bilan.ennemisVaincus;
   retirerEnnemi(i);
   return true;
 }

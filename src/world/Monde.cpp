@@ -26,6 +26,7 @@ void Monde::animer(bool avecJoueurs, bool enPause) {
 }
 
 bool Monde::mettreAJour() {
+  bilan.compterPas(horloge.temps(), niveau.getIndiceCarte());
   butins.deriverButins(&niveau, partie.hasard, horloge);
   int tombes = 0;
   const int nombreListe = std::min(static_cast<int>(joueurs.size()), 4);

@@ -12,6 +12,7 @@
 #include "effects/Effets.h"
 #include "effects/NombresFlottants.h"
 #include "effects/Particules.h"
+#include "world/BilanPartie.h"
 #include "world/Butins.h"
 #include "world/EntreesJeu.h"
 #include "world/Ennemis.h"
@@ -98,6 +99,9 @@ public:
 
   // The player the end sequence stages; null when there is none.
   Personnage* joueurFinal();
+  // What the game leaves to the game-over screen: what felled the last
+  // player down, and the figures of the run.
+  ResultatPartie resultat() const { return bilan.resultat(suivi.dernierJoueur); }
 
   Empreinte empreinte() const;
   // The digest of every field of the game, in named parts (the characters,
@@ -126,6 +130,8 @@ public:
   // The play screen's state that the step reads: the pause, the end.
   bool enPause = false;
   SequenceFin fin;
+  // The counts of the run: time, screens, enemies, coins, falls.
+  BilanPartie bilan;
 };
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,

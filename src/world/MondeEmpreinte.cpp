@@ -56,6 +56,8 @@ EmpreinteComplete Monde::empreinteComplete(bool avecCases) const {
   for (const Uint8 v : suivi.etatJoueurs)
     e.ajouter(static_cast<int>(v));
   e.ajouter(suivi.finDePartie);
+  e.partie("bilan");
+  bilan.empreindre(e);
 
   e.partie("joueurs");
   e.ajouter(static_cast<int>(joueurs.size()));

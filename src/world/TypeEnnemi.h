@@ -9,6 +9,7 @@
 // defaults below are what a type outside the table gets.
 struct TypeEnnemi {
   int numero = 0;                 // the type, also its picture set
+  const char* appellation = "un ennemi"; // as a player reads it, with its article
   int largeur = 32, hauteur = 32; // body, in pixels
   int pointsDeVie = 1;
   int vitesseMax = 100;           // px/s, before a random 0 to 19 more each

@@ -9,6 +9,7 @@
 
 #include "base/Temps.h"
 #include "characters/Personnage.h"
+#include "combat/Collisions.h"
 #include "display/Toile.h"
 #include "world/Ennemis.h"
 #include "world/Monde.h"
@@ -80,6 +81,50 @@ TEST_F(Scene, LArticleSousUnJoueurEstDecrit) {
   EXPECT_TRUE(std::count(avecPanneau.begin(), avecPanneau.end(), 0xFFFFFFu) > 0) << "the text";
 }
 
+// The item's text ends with how to buy it, for the player standing on it
+// and with that player's coins: what ATTAQUE does, or how many coins are
+// missing (in red), under the name and the description.
+TEST_F(Scene, LArticleDitCommentLAcheter) {
+  struct Cas {
+    int argent, prix;
+    const char* fin;
+    Uint32 couleur;
+  } cas[] = {
+      {0, 70, "Il vous manque 70 pièces", 0xFF0000},
+      {69, 70, "Il vous manque 1 pièce", 0xFF0000},
+      {70, 70, "ATTAQUE : acheter (70 pièces)", 0xFFF300},
+      {900, 100, "ATTAQUE : acheter (100 pièces)", 0xFFF300},
+      {0, 0, "ATTAQUE : prendre", 0xFFF300}, // an item a player left there
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fin);
+    joueurs.clear();
+    monde.butins.vider();
+    monde.butins.ajouterButin(3, niveau.getIndiceCarte(), 300, 200, 0, 0, 1, tempsJeu());
+    monde.butins.setPrix(0, c.prix);
+    ajouterJoueur(40, 40).argent = 5000; // elsewhere: its coins do not count
+    ajouterJoueur(300, 195).argent = c.argent;
+    toile.effacer();
+    dessiner();
+    const SDL_Color couleur{static_cast<Uint8>(c.couleur >> 16),
+                            static_cast<Uint8>((c.couleur >> 8) & 0xFF),
+                            static_cast<Uint8>(c.couleur & 0xFF), 255};
+    EXPECT_TRUE(affichage().getCacheTextes().contient(c.fin, affichage().getPoliceMini(), couleur));
+    // Its line comes last, under the white ones of the name and description.
+    int premiere = -1, derniereBlanche = -1;
+    for (int y = 356; y < 410; ++y)
+      for (int x = 24; x < 616; ++x) {
+        const Uint32 px = toile.pixel(x, y);
+        if (px == c.couleur && premiere < 0)
+          premiere = y;
+        if (px == 0xFFFFFFu)
+          derniereBlanche = y;
+      }
+    EXPECT_GT(premiere, 0);
+    EXPECT_GT(premiere, derniereBlanche);
+  }
+}
+
 TEST_F(Scene, LesPiedsDecidentQuiCouvreLeMur) {
   niveau.setCase(5, 5, 1, MUR); // covers (160, 160) to (191, 191)
   struct Cas {
@@ -140,6 +185,50 @@ TEST_F(Scene, LeRougeDuBlesseApres70ms) {
   toile.effacer();
   affichage().dessinerPersonnage(p, toile.images.get());
   EXPECT_EQ(toile.pixel(110, 110), VERT);
+}
+
+// A blow that lands turns the screen's edge red for a moment, fading as the
+// world's clock goes on; a blow the shield turns aside does not.
+TEST_F(Scene, LeBordRougitUnInstantSousUnCoup) {
+  struct Cas {
+    const char* nom;
+    bool defense;
+    float apres; // ms of the world's clock after the blow
+    int rougeMin, rougeMax; // the red of the left edge, over black
+  } cas[] = {
+      {"at the blow", false, 0, 120, 255},
+      {"half-way", false, 150, 30, 110},
+      {"over", false, 310, 0, 0},
+      {"turned aside", true, 0, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    joueurs.clear();
+    ennemis.vider();
+    monde.horloge = HorlogeJeu{};
+    monde.horloge.ticks = 5000;
+    Personnage& p = ajouterJoueur(100, 100);
+    p.enDefense = c.defense;
+    ennemis.ajouterEnnemi(0, niveau.getIndiceCarte(), 110, 110, hasardEssai,
+                          monde.horloge.temps());
+    {
+      support::CaptureSortie silence;
+      contactEnnemis(&p, monde);
+    }
+    EXPECT_EQ(p.blesse, !c.defense);
+    monde.horloge.ticks += c.apres;
+    toile.effacer();
+    dessiner();
+    for (const SDL_Point point : {SDL_Point{3, 240}, SDL_Point{636, 240}, SDL_Point{320, 2},
+                                  SDL_Point{320, 477}}) {
+      const Uint32 px = toile.pixel(point.x, point.y);
+      const int rouge = static_cast<int>(px >> 16);
+      EXPECT_GE(rouge, c.rougeMin) << point.x << ", " << point.y;
+      EXPECT_LE(rouge, c.rougeMax) << point.x << ", " << point.y;
+      EXPECT_EQ(px & 0xFFFF, 0u) << "red alone";
+    }
+    EXPECT_EQ(toile.pixel(320, 240), NOIR) << "the edge only";
+  }
 }
 
 TEST_F(Scene, BarreDeVieDesEnnemis) {

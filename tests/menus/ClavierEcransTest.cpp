@@ -6,7 +6,8 @@
 
 #include "app/Boucle.h"
 #include "effects/Particules.h"
-#include "menus/EcranEssai.h"
+#include "world/ResultatPartie.h"
+#include "menus//EcranEssai.h"
 #include "menus/Ecrans.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(ClavierEcrans, LeGameOverAuxFlechesEtSansLAttaqueTenue) {
   {
     taper({SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN});
     script->limite(60);
-    EcranGameOver fin(ecrans());
+    EcranGameOver fin(ecrans(), ResultatPartie{});
     executerEcran(fin, ecrans());
     EXPECT_EQ(fin.issue(), IssueGameOver::RETOUR);
     EXPECT_FALSE(script->limiteAtteinte());
@@ -160,7 +161,7 @@ TEST_F(ClavierEcrans, LeGameOverAuxFlechesEtSansLAttaqueTenue) {
   script->touche(42, ESPACE, false);
   script->appui(44, ESPACE); // "Recommencer", once pressed again
   script->limite(120);
-  EcranGameOver fin(ecrans());
+  EcranGameOver fin(ecrans(), ResultatPartie{});
   executerEcran(fin, ecrans());
   EXPECT_FALSE(choisiTenu) << "no fade to black while the attack is held";
   EXPECT_EQ(fin.issue(), IssueGameOver::RECOMMENCER);

@@ -1,5 +1,6 @@
 // The game-over screen: "Retour" after the fade, "Recommencer" running a
 // whole new game, the close box, and the music of the screen.
+#include <algorithm>
 #include <vector>
 
 #include "characters/Personnage.h"
@@ -81,6 +82,50 @@ TEST_F(GameOver, FermerLaFenetreRendZeroSansCouperLaMusique) {
   EXPECT_EQ(script->trame(), 3);
   EXPECT_FALSE(son()->getPauseDemandee());
   EXPECT_EQ(affichage()->getSensFondu(), 0); // the fade-in is started anyway
+}
+
+// Under its title and its two entries the screen tells what felled the
+// last player, in yellow, then the run's figures; the title and the entries
+// stand as they were.
+TEST_F(GameOver, CeQuiAVaincuEtLesChiffresSousLesEntrees) {
+  services = std::make_unique<support::Services>(true); // exact pixels
+  auto image = [&](const ResultatPartie& resultat) {
+    EcranGameOver ecran(ecrans(), resultat);
+    ecran.mettreAJour();
+    SDL_Renderer* r = affichage()->getRenderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255); // no backdrop in this tree: a black one
+    SDL_RenderClear(r);
+    ecran.dessiner();
+    std::vector<Uint32> pixels(640 * 480);
+    const SDL_Rect tout{0, 0, 640, 480};
+    EXPECT_EQ(SDL_RenderReadPixels(r, &tout, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 640 * 4), 0);
+    return pixels;
+  };
+  // Pixels of the rows [y0, y1) that `choisir` picks.
+  auto compter = [](const std::vector<Uint32>& p, int y0, int y1, bool (*choisir)(Uint32)) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < 640; ++x)
+        n += choisir(p[static_cast<size_t>(y * 640 + x)]) ? 1 : 0;
+    return n;
+  };
+  auto jaune = [](Uint32 c) {
+    return ((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 180 && (c & 0xFF) < 80;
+  };
+  auto blanc = [](Uint32 c) { return (c & 0xFFFFFF) == 0xFFFFFF; };
+
+  ResultatPartie inconnu; // nothing known felled the player: the figures alone
+  inconnu.dureeMs = 83000;
+  ResultatPartie chauveSouris = inconnu;
+  chauveSouris.vaincuPar = Cause{Cause::CONTACT, 9};
+  const std::vector<Uint32> sans = image(inconnu), avec = image(chauveSouris);
+  EXPECT_TRUE(std::equal(sans.begin(), sans.begin() + 240 * 640, avec.begin()))
+      << "the title and the entries";
+  EXPECT_GT(compter(avec, 140, 240, blanc), 0) << "they are there";
+  EXPECT_GT(compter(avec, 250, 266, jaune), 20) << "what felled the player";
+  EXPECT_EQ(compter(sans, 250, 266, jaune), 0);
+  EXPECT_GT(compter(sans, 250, 266, blanc), 20) << "the first figure takes its place";
+  EXPECT_GT(compter(avec, 266, 330, blanc), compter(avec, 330, 480, blanc)) << "four figures";
 }
 
 } // namespace

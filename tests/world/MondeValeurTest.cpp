@@ -56,7 +56,17 @@ TEST_F(MondeValeur, LEmpreinteCompleteNommeLaPartieQuiDiffere) {
       {"particules",
        [](Monde& m) { m.particules.creerParticule(Lancer{.type = 1}, m.partie.hasard); }},
       {"niveau.cases", [](Monde& m) { m.niveau.setCase(3, 4, 43, CASSABLE); }},
+      {"projectiles", [](Monde& m) { m.projectiles.get(0).tireur = 0; }},
+      {"bilan", [](Monde& m) { m.bilan.ennemisVaincus += 1; }},
+      {"bilan", [](Monde& m) { m.bilan.piecesRamassees += 5; }},
+      {"bilan", [](Monde& m) { m.bilan.ecrans.set(17); }},
+      {"bilan", [](Monde& m) { m.bilan.duree += 16; }},
+      {"bilan", [](Monde& m) { m.bilan.chutes[2] = Cause{Cause::CONTACT, 9}; }},
   };
+  // A shot an enemy fired: who fired it is part of it.
+  monde.projectiles.ajouterProjectile(Tir{.type = 3, .x = 50, .y = 50, .degats = 1, .camp = 1,
+                                          .tireur = 4},
+                                      0);
   const EmpreinteComplete avant = monde.empreinteComplete();
   for (const auto& c : cas) {
     Monde change = monde;

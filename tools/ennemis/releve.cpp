@@ -1,6 +1,7 @@
 // The game's own table of enemy types, printed in the words of their table
 // (tools/ennemis/types_ennemis.csv): one type a line, in order, each column
-// the game holds as "colonne=valeur", separated by spaces. The tests of
+// the game holds as "colonne=valeur", separated by spaces (the appellation,
+// whose words hold spaces, comes last). The tests of
 // tools/ennemis set it beside the tools' reading of the table.
 //   zalor-releve-ennemis
 #include <cstdio>
@@ -40,9 +41,11 @@ int main() {
     std::printf(" agressif=%s tir=%d periode_action=%g periode_tir=%g camp=%s orientation=%s",
                 ouiNon(t.agressif), t.typeTir, static_cast<double>(t.periodeAction),
                 static_cast<double>(t.periodeTir), nomCamp(t.camp), nomOrientation(t.orientation));
-    std::printf(" en_marche=%s marche_toujours=%s cache_au_repos=%s vitesse_saut=%g butin=%s\n",
+    std::printf(" en_marche=%s marche_toujours=%s cache_au_repos=%s vitesse_saut=%g butin=%s",
                 ouiNon(t.enMouvement), ouiNon(t.marcheToujours), ouiNon(t.cacheAuRepos),
                 static_cast<double>(t.vitesseSaut), ouiNon(t.laisseButin));
+    // Last, as its words hold spaces.
+    std::printf(" appellation=%s\n", t.appellation);
   }
   return 0;
 }

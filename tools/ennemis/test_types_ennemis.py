@@ -10,6 +10,7 @@ also set beside this reading of the table, row by row.
 import contextlib
 import io
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -64,7 +65,7 @@ class Lecture(unittest.TestCase):
             ("a column renamed", modifie(COLONNES, ligne=entete.replace("vitesse,", "allure,")),
              COLONNES, "la ligne des colonnes doit être"),
             ("a field missing", modifie(RANG1, ligne=LIGNES[RANG1 - 1].rsplit(",", 1)[0]),
-             RANG1, "20 colonnes, il en faut 21"),
+             RANG1, "21 colonnes, il en faut 22"),
             ("a number that is none", modifie(RANG1, "numero", "un"), RANG1,
              "colonne numero : « un » n'est pas un nombre entier"),
             ("a number with a sign", modifie(RANG1, "numero", "+1"), RANG1,
@@ -91,6 +92,9 @@ class Lecture(unittest.TestCase):
             ("a name taken", modifie(RANG2, "nom", champ(RANG1, "nom")), RANG2, "est déjà pris"),
             ("a name that would run on in the header", modifie(RANG2, "nom", "totem\\"), RANG2,
              "colonne nom : « totem\\ » : un nom de 1 à 40 lettres"),
+            ("an appellation that would end the header's string",
+             modifie(RANG1, "appellation", 'un "sanglier"'), RANG1,
+             "colonne appellation : « un \"sanglier\" » : un nom de 1 à 40 lettres"),
         ]
         for quoi, texte, numero_ligne, message in cas:
             with self.subTest(quoi):
@@ -143,7 +147,7 @@ def _mots(t):
         "periode_tir": str(t.periode_tir), "camp": t.camp, "orientation": t.orientation,
         "en_marche": on(t.en_marche), "marche_toujours": on(t.marche_toujours),
         "cache_au_repos": on(t.cache_au_repos), "vitesse_saut": str(t.vitesse_saut),
-        "butin": on(t.butin),
+        "butin": on(t.butin), "appellation": t.appellation,
     }
 
 
@@ -153,7 +157,9 @@ class LeJeu(unittest.TestCase):
 
     def test_the_game_holds_every_row_as_the_tools_read_it(self):
         sortie = subprocess.run([RELEVE], capture_output=True, text=True, check=True).stdout
-        jeu = [dict(p.split("=", 1) for p in l.split()) for l in sortie.splitlines() if l.strip()]
+        # "colonne=valeur" pairs; a value runs on to the next " colonne=".
+        jeu = [dict(re.findall(r"(\w+)=(.*?)(?= \w+=|$)", l)) for l in sortie.splitlines()
+               if l.strip()]
         self.assertEqual([r.get("numero") for r in jeu],
                          [str(t.numero) for t in types_ennemis.TYPES], "the same types, in order")
         for lu, t in zip(jeu, types_ennemis.TYPES):

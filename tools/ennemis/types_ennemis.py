@@ -39,6 +39,7 @@ class ErreurTable(ValueError):
 class TypeEnnemi:
     numero: int
     nom: str
+    appellation: str
     largeur: int
     hauteur: int
     largeur_images: int
@@ -95,7 +96,7 @@ def oui_non(texte):
 
 def nom(texte):
     # Letters, spaces, hyphens and apostrophes only: the name also lands in a
-    # comment of the game's header.
+    # comment of the game's header, and the appellation in one of its strings.
     if not 1 <= len(texte) <= 40 or not all(c.isalpha() or c in " -'" for c in texte):
         raise ValueError("« %s » : un nom de 1 à 40 lettres, espaces, traits d'union ou "
                          "apostrophes" % texte)
@@ -117,7 +118,7 @@ def couleur(texte):
 
 # The columns, in the table's order, with the reader of each.
 COLONNES = (
-    ("numero", entier(1, 99)), ("nom", nom),
+    ("numero", entier(1, 99)), ("nom", nom), ("appellation", nom),
     ("largeur", entier(1, 640)), ("hauteur", entier(1, 480)),
     ("largeur_images", entier(1, 640)), ("hauteur_images", entier(1, 480)),
     ("points_de_vie", entier(1, 100000)), ("vitesse", entier(0, 1000)),
@@ -189,7 +190,8 @@ def _cpp(t):
     def b(v):
         return "true" if v else "false"
     return [
-        ".numero = %d" % t.numero, ".largeur = %d" % t.largeur, ".hauteur = %d" % t.hauteur,
+        ".numero = %d" % t.numero, '.appellation = "%s"' % t.appellation,
+        ".largeur = %d" % t.largeur, ".hauteur = %d" % t.hauteur,
         ".pointsDeVie = %d" % t.points_de_vie, ".vitesseMax = %d" % t.vitesse,
         ".comportements = {%s}" % ", ".join(map(str, t.comportements)),
         ".agressif = %s" % b(t.agressif), ".typeTir = %d" % t.tir,
