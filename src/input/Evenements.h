@@ -75,6 +75,9 @@ public:
   // The menu answers `joueur`'s actions (0 to 3: player 1 to 4).
   bool gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons, bool sansSequence,
                  int joueur = 0);
+  // The side the last gererMenu took: -1 for GAUCHE, 1 for DROITE, 0 for
+  // neither (the list moves up and down only; a screen may use the sides).
+  int coteMenu() const { return cote; }
   // Whether player `joueur` has any key or pad bound.
   bool aDesCommandes(int joueur) const;
 
@@ -194,6 +197,7 @@ private:
   Uint32 etatsDistants[4] = {};       // their actions as last applied
   bool appuisDistants[NB_LIAISONS] = {}; // their presses, for the next drain
   bool reglagesSurDisque = false;
+  int cote = 0;                       // coteMenu()
   Magnetoscope* magnetoscope = nullptr;
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct PadConnu {

@@ -35,6 +35,7 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
                            bool sansSequence, int joueur) {
   if (joueur < 0 || joueur >= 4)
     joueur = 0;
+  cote = 0;
   debutLecture();
   while (lireEvenement()) {
     for (int k = 0; k < 3; k++)
@@ -96,8 +97,10 @@ bool Evenements::gererMenu(Affichage* affichage, Son* son, std::vector<Bouton>* 
     }
   } else if (appui(GAUCHE)) {
     consommer(GAUCHE);
+    cote = -1;
   } else if (appui(DROITE)) {
     consommer(DROITE);
+    cote = 1;
   } else if (appui(SECONDAIRE)) {
     consommer(SECONDAIRE);
   } else if (appui(ATTAQUE)) {
