@@ -214,6 +214,10 @@ private:
 // Label of a binding cell of the options screen, from the current binding of a slot.
 std::string libelleLiaison(Evenements* evenements, int slot);
 
+// The rule of the energy bar on the COMMANDES page: what each attack, the
+// defence and the run cost, and how fast it comes back.
+extern const char* const REGLE_ENERGIE;
+
 // The three texts of the credits screen.
 extern const char* const CREDITS_CREATEUR;
 extern const char* const CREDITS_GRAPHISME;
