@@ -150,32 +150,41 @@ struct Coin {
   int code, kind; // the cells' code and kind
 };
 
-// Whether the character went through the gap after walking 2 s straight at
-// it, from `depasse` px beyond where its hit box (x + 3, y + 16, 29, 16)
-// just fits the gap: negative, over the cell on the lower side (smaller x
-// or y); positive, over the one on the higher side; 0, fitting.
-bool passe(bool decouverte, const Coin& coin, int depasse, bool coteHaut) {
-  essai::Monde m;
-  m.monde.partie.regles.decouverte = decouverte;
-  for (int k = 0; k < (coin.vertical ? COLONNES_CARTE : LIGNES_CARTE); ++k)
-    if (k != 10)
-      coin.vertical ? m.niveau.setCase(k, 5, coin.code, coin.kind)
-                    : m.niveau.setCase(8, k, coin.code, coin.kind);
-  // The box fits the gap from x 317 to 320, or from y 304 to 320.
-  const float bord = coin.vertical ? (coteHaut ? 320.0f : 317.0f) : (coteHaut ? 320.0f : 304.0f);
-  Personnage& p = coin.vertical ? m.joueur(0, GUERRIER, bord + depasse, 200)
-                                : m.joueur(0, GUERRIER, 320, bord + depasse);
-  p.setVitesse(coin.vertical ? 0.0f : -110.0f, coin.vertical ? -110.0f : 0.0f);
-  float avant = coin.vertical ? p.xPrecis : p.yPrecis;
-  for (int t = 0; t < 125; ++t) {
-    m.trame(p);
-    // Across the walk, never faster than the walk itself.
-    const float travers = coin.vertical ? p.xPrecis : p.yPrecis;
-    EXPECT_LE(std::abs(travers - avant), 110.0f * essai::TRAME / 1000.0f + 0.001f);
-    avant = travers;
+// A world with that line of cells; the character is player 0, a Guerrier.
+struct MondeCoin {
+  explicit MondeCoin(const Coin& c) : coin(c) {
+    for (int k = 0; k < (coin.vertical ? COLONNES_CARTE : LIGNES_CARTE); ++k)
+      if (k != 10)
+        coin.vertical ? m.niveau.setCase(k, 5, coin.code, coin.kind)
+                      : m.niveau.setCase(8, k, coin.code, coin.kind);
   }
-  return coin.vertical ? p.y + 16 < 160 : p.x + 3 < 256;
-}
+
+  // Whether the character goes through the gap walking 2 s straight at it,
+  // from `depasse` px beyond where its hit box (x + 3, y + 16, 29, 16) just
+  // fits the gap: negative, over the cell on the lower side (smaller x or
+  // y); positive, over the one on the higher side; 0, fitting.
+  bool passe(bool decouverte, int depasse, bool coteHaut) {
+    m.monde.partie.regles.decouverte = decouverte;
+    // The box fits the gap from x 317 to 320, or from y 304 to 320.
+    const float bord =
+        coin.vertical ? (coteHaut ? 320.0f : 317.0f) : (coteHaut ? 320.0f : 304.0f);
+    Personnage& p = coin.vertical ? m.joueur(0, GUERRIER, bord + depasse, 200)
+                                  : m.joueur(0, GUERRIER, 320, bord + depasse);
+    p.setVitesse(coin.vertical ? 0.0f : -110.0f, coin.vertical ? -110.0f : 0.0f);
+    float avant = coin.vertical ? p.xPrecis : p.yPrecis;
+    for (int t = 0; t < 125; ++t) {
+      m.trame(p);
+      // Across the walk, never faster than the walk itself.
+      const float travers = coin.vertical ? p.xPrecis : p.yPrecis;
+      EXPECT_LE(std::abs(travers - avant), 110.0f * essai::TRAME / 1000.0f + 0.001f);
+      avant = travers;
+    }
+    return coin.vertical ? p.y + 16 < 160 : p.x + 3 < 256;
+  }
+
+  Coin coin;
+  essai::Monde m;
+};
 
 TEST(Coins, ADecouverteUnMurAHuitPixelsDUnPassageLaisseGlisserDedans) {
   const Coin coins[] = {{true, 34, MUR},       {true, 24, PORTE},  {true, 43, CASSABLE},
@@ -188,11 +197,12 @@ TEST(Coins, ADecouverteUnMurAHuitPixelsDUnPassageLaisseGlisserDedans) {
              {0, false, true, true},    {0, true, true, true},    {1, true, false, true},
              {8, true, false, true},    {9, true, false, false}};
   for (const Coin& coin : coins) {
+    MondeCoin monde(coin);
     for (const auto& c : cas) {
       SCOPED_TRACE(std::string(coin.vertical ? "up, code " : "left, code ") +
                    std::to_string(coin.code) + ", " + std::to_string(c.depasse) + " px");
-      EXPECT_EQ(passe(false, coin, c.depasse, c.coteHaut), c.normale) << "Normale";
-      EXPECT_EQ(passe(true, coin, c.depasse, c.coteHaut), c.decouverte) << "Découverte";
+      EXPECT_EQ(monde.passe(false, c.depasse, c.coteHaut), c.normale) << "Normale";
+      EXPECT_EQ(monde.passe(true, c.depasse, c.coteHaut), c.decouverte) << "Découverte";
     }
   }
 }
