@@ -33,7 +33,7 @@ IssueSelection choisirJoueurs(const Services& s, Monde& monde) {
     IssueSelection issue = IssueSelection::CHOISIE;
     for (int i = 0; i < monde.suivi.nombreJoueurs && issue == IssueSelection::CHOISIE; ++i) {
       Personnage& p = monde.joueurs[static_cast<size_t>(i)];
-      p.choisirClasse(0);
+      p.choisirClasse(0, monde.partie.regles.pointsDeVieEnPlus());
       EcranChoixClasse choix(s, &monde, &p);
       executerEcran(choix, s);
       issue = choix.issue();

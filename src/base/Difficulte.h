@@ -1,9 +1,9 @@
 #pragma once
 // How hard the game is: "Normale" (the game's own rules, the default) or
-// "Découverte" (contact with enemies hurts half as much and pushes half as
-// far, and an enemy cannot touch anyone in the first second on a screen).
-// Kept in its own file beside the settings file, whose format stays as it is;
-// a recording carries the setting it was made with.
+// "Découverte", the beginner's game (what it changes: Regles). Set on the
+// options and player-count screens and kept in its own file beside the
+// settings file, whose format stays as it is; a recording carries the
+// setting it was made with.
 #include <string>
 
 namespace Difficulte {

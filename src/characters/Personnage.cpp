@@ -58,12 +58,12 @@ Personnage::Personnage(int numero, int nx, int ny, float maintenant) {
   largeurDepart = hauteurDepart = 32;
 }
 
-void Personnage::choisirClasse(int c) {
+void Personnage::choisirClasse(int c, int pointsDeVieEnPlus) {
   classe = c;
   enJeu = true;
   if (c >= 0 && c < 4) {
     const ValeursClasse& v = classes[c];
-    pointsDeVieMax = v.pointsDeVieMax;
+    pointsDeVieMax = v.pointsDeVieMax + pointsDeVieEnPlus;
     degatsCorps = v.degatsCorps;
     degatsTir = v.degatsTir;
     jeuImages = v.jeuImages;
@@ -133,6 +133,7 @@ void Personnage::mourir(Butins* butins, int indiceCarte, Hasard& hasard, float m
   pointsDeVie = 0;
   enAttaque = false;
   argent = std::max(0, argent - g / 2);
+  std::printf("Mort du personnage %d (temps %d)\n", numeroJoueur, static_cast<int>(maintenant));
 }
 
 void Personnage::verifierResurrection(float maintenant) {
@@ -202,9 +203,9 @@ void Personnage::empreindre(EmpreinteComplete& e, const std::string& nom) const 
   e.partie(nom);
   for (const int v : {camp, classe, numeroJoueur, pointsDeVie, pointsDeVieMax, argent, cles, energie,
                       energieMax, coutAttaqueSimple, degatsCorps, degatsTir, phaseAttaque, xDepart,
-                      yDepart, largeurDepart, hauteurDepart, demandeAction, demiCoups})
+                      yDepart, largeurDepart, hauteurDepart, demandeAction, coupsEncaisses})
     e.ajouter(v);
-  for (const bool v : {enJeu, course, enAttaque, enDefense, blesse, rouge, attaqueRelachee})
+  for (const bool v : {enJeu, course, enAttaque, enDefense, blesse, rouge, cache, attaqueRelachee})
     e.ajouter(v);
   for (const float v : {debutBlessure, debutRouge, debutDuel, debutPhase, momentMort,
                         delaiResurrection, debutAttaque, debutRecharge, periodeRecharge})

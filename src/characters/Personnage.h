@@ -30,6 +30,10 @@ constexpr int FENTE = 4; // the body leans 2 px forward
 
 constexpr int GUERRIER = 0, MAGE = 1, VOLEUR = 2, CONJURATEUR = 3;
 
+// How long the red flash of a hurt character lasts, ms: the whole hurt
+// window unless the rules make the protection longer.
+constexpr float DUREE_ROUGE = 400.0f;
+
 // A player character.
 class Personnage : public Objet {
 public:
@@ -49,6 +53,7 @@ public:
   bool enDefense = false;
   bool blesse = false;
   bool rouge = false; // the red copy is shown (the hurt flash)
+  bool cache = false; // not shown this frame: the blink of a longer protection
   float debutBlessure = 0;
   float debutRouge = 0;
   float debutDuel = 0;
@@ -64,11 +69,13 @@ public:
   ObjetSecondaire objetSecondaire;
   int demandeAction = -1; // -1 none, 0 attack pressed this frame, 1 secondary held
   bool attaqueRelachee = true;
-  int demiCoups = 0; // "Découverte": a contact is half a hit point; they add up
+  int coupsEncaisses = 0; // contacts that landed, when only one in so many costs a hit point
 
   Personnage(int numeroJoueur, int x, int y, float maintenant);
 
-  void choisirClasse(int c);
+  // The class's values; `pointsDeVieEnPlus` more hit points than the class
+  // has (the rules' comfort, Regles::pointsDeVieEnPlus).
+  void choisirClasse(int c, int pointsDeVieEnPlus = 0);
   void reinitialiser();
 
   // Lower half of the sprite, 3 px narrower on the left; also stored in `boite`.
@@ -101,9 +108,13 @@ public:
   void mettreAJour(Monde& monde);
   // The clocks of the picture: walk and swing frames, the hurt flash. Once
   // a frame while the character stands alive on screen; `enPause` stills
-  // the walk.
-  void animer(bool enPause, float maintenant);
-  void deplacer(float dx, float dy, Niveau* niveau);
+  // the walk. A protection longer than the red flash (`dureeProtection`,
+  // ms) blinks once the flash is over.
+  void animer(bool enPause, float maintenant, float dureeProtection = DUREE_ROUGE);
+  // Moves by (dx, dy) against the walls, one axis after the other. With
+  // `glissement` > 0, a walk along one axis blocked at most that many pixels
+  // short of a free gap beside the wall slides across toward the gap.
+  void deplacer(float dx, float dy, Niveau* niveau, int glissement = 0);
 
   // Attacks.
   void attaque(Monde& monde);

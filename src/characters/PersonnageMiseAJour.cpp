@@ -1,5 +1,8 @@
 // The per-frame update of a character and its movement against the walls.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/Temps.h"
 #include "audio/Son.h"
@@ -13,8 +16,8 @@ namespace {
 
 constexpr float GRAVITE = 600.0f;   // px/s², pulls a jump back down
 constexpr float FROTTEMENT = 800.0f; // px/s², wears knock-back off
-constexpr float DUREE_BLESSURE = 400.0f;
 constexpr float DUREE_DUEL = 30000.0f;
+constexpr float PERIODE_PROTECTION = 80.0f; // ms shown, then ms hidden, while protected
 
 // Brings a knock-back velocity toward 0 without crossing it.
 float freiner(float v, float pas) {
@@ -38,8 +41,10 @@ void Personnage::mettreAJour(Monde& monde) {
   avancerPhaseAttaque(monde.horloge.temps());
   verifierResurrection(monde.horloge.temps());
 
+  // The walk may slide round a corner (the rules say how far); a push never does.
   if (vivant) {
-    deplacer(vitesseX * monde.horloge.pas, vitesseY * monde.horloge.pas, niveau);
+    deplacer(vitesseX * monde.horloge.pas, vitesseY * monde.horloge.pas, niveau,
+             monde.partie.regles.glissementCoins());
     if (vivant)
       deplacer(reculX * monde.horloge.pas, reculY * monde.horloge.pas, niveau);
   }
@@ -60,7 +65,7 @@ void Personnage::mettreAJour(Monde& monde) {
   reculY = freiner(reculY, FROTTEMENT * monde.horloge.pas);
 
   const float t = monde.horloge.temps();
-  if (t - debutBlessure > DUREE_BLESSURE)
+  if (t - debutBlessure > monde.partie.regles.dureeProtection())
     blesse = false;
 
   // Energy tick: running costs, defending costs, resting refunds.
@@ -99,7 +104,9 @@ void Personnage::mettreAJour(Monde& monde) {
   ramasserButins(this, niveau, butins, son, monde.partie.hasard, monde.horloge.temps(),
                  &monde.bilan.piecesRamassees);
   frapperJoueurs(this, monde);
-  ouvrirPortes(this, niveau, son);
+  if (ouvrirPortes(this, niveau, son))
+    std::printf("Porte ouverte par le personnage %d (temps %d)\n", numeroJoueur,
+                static_cast<int>(t));
   if (enAttaque)
     frapperCases(this, monde);
 
@@ -113,9 +120,14 @@ void Personnage::mettreAJour(Monde& monde) {
   }
 }
 
-void Personnage::animer(bool enPause, float maintenant) {
+void Personnage::animer(bool enPause, float maintenant, float dureeProtection) {
   rouge = false;
-  if (blesse) {
+  cache = false;
+  if (blesse && dureeProtection > DUREE_ROUGE && maintenant - debutBlessure > DUREE_ROUGE) {
+    // The protection outlasts the red flash: the character blinks, hidden
+    // one period in two, until it ends.
+    cache = static_cast<int>((maintenant - debutBlessure) / PERIODE_PROTECTION) % 2 == 0;
+  } else if (blesse) {
     const float e = maintenant - debutRouge;
     rouge = e > 70;
     if (e > 140)
@@ -145,17 +157,38 @@ void Personnage::animer(bool enPause, float maintenant) {
     imageAnimation = 4;
 }
 
-void Personnage::deplacer(float dx, float dy, Niveau* niveau) {
+void Personnage::deplacer(float dx, float dy, Niveau* niveau, int glissement) {
   // One axis after the other, so that a diagonal walk slides along a wall.
   xPrecis += dx;
   x = static_cast<int>(xPrecis);
-  if (niveau != nullptr && collisionCarte(this, niveau))
+  const bool bloqueX = niveau != nullptr && collisionCarte(this, niveau);
+  if (bloqueX)
     xPrecis -= dx;
 
   yPrecis += dy;
   y = static_cast<int>(yPrecis);
-  if (niveau != nullptr && collisionCarte(this, niveau))
+  const bool bloqueY = niveau != nullptr && collisionCarte(this, niveau);
+  if (bloqueY)
     yPrecis -= dy;
+
+  // A straight walk stopped by the edge of a wall, a gap a few pixels aside:
+  // the character goes round the corner at its walking pace instead of
+  // having to stand exactly in front of the gap.
+  if (glissement > 0 && ((bloqueX && dy == 0.0f) || (bloqueY && dx == 0.0f))) {
+    const float pasX = bloqueX ? dx : 0.0f, pasY = bloqueX ? 0.0f : dy;
+    const int ouverture = ouvertureCoin(this, niveau, pasX, pasY, glissement);
+    if (ouverture != 0) {
+      const float pas =
+          std::min(std::fabs(bloqueX ? dx : dy), static_cast<float>(std::abs(ouverture)));
+      const float d = ouverture > 0 ? pas : -pas;
+      float& travers = bloqueX ? yPrecis : xPrecis;
+      travers += d;
+      x = static_cast<int>(xPrecis);
+      y = static_cast<int>(yPrecis);
+      if (collisionCarte(this, niveau))
+        travers -= d;
+    }
+  }
 
   // Kept on the canvas; the screen change at an edge is the transition's work.
   xPrecis = std::max(0.0f, std::min(xPrecis, static_cast<float>(640 - largeur)));

@@ -32,6 +32,17 @@ bool bloqueParCases(const SDL_Rect& boite, Niveau* niveau, bool eauFranchissable
   return false;
 }
 
+// The magic cloud carries its holder over water.
+bool porteParNuage(const Personnage* p) {
+  return p->objetSecondaire.type != -1 && p->objetSecondaire.effet == 2;
+}
+
+// A character's hit box were its corner at (xf, yf) (Personnage::boiteColision).
+SDL_Rect boiteEn(const Personnage* p, float xf, float yf) {
+  return SDL_Rect{static_cast<int>(xf) + 3, static_cast<int>(yf) + p->hauteur / 2, p->largeur - 3,
+                  p->hauteur / 2};
+}
+
 bool enFrappe(const Personnage* p) { return p->enAttaque && p->phaseAttaque != Phase::FINIE; }
 
 } // namespace
@@ -63,9 +74,24 @@ bool collisionCarte(Personnage* p, Niveau* niveau) {
   if (p == nullptr || niveau == nullptr || p->hauteurSaut != 0)
     return false;
   const SDL_Rect b = p->boiteColision();
-  // The magic cloud carries its holder over water.
-  const bool nuage = p->objetSecondaire.type != -1 && p->objetSecondaire.effet == 2;
-  return bloqueParCases(b, niveau, nuage);
+  return bloqueParCases(b, niveau, porteParNuage(p));
+}
+
+int ouvertureCoin(const Personnage* p, Niveau* niveau, float dx, float dy, int portee) {
+  if (p == nullptr || niveau == nullptr || p->hauteurSaut != 0)
+    return 0;
+  const bool nuage = porteParNuage(p);
+  const bool enX = dx != 0.0f; // walking along x: the shift is along y
+  for (int k = 1; k <= portee; ++k) {
+    for (const int s : {-k, k}) {
+      const float sx = enX ? 0.0f : static_cast<float>(s);
+      const float sy = enX ? static_cast<float>(s) : 0.0f;
+      if (!bloqueParCases(boiteEn(p, p->xPrecis + sx, p->yPrecis + sy), niveau, nuage) &&
+          !bloqueParCases(boiteEn(p, p->xPrecis + sx + dx, p->yPrecis + sy + dy), niveau, nuage))
+        return s;
+    }
+  }
+  return 0;
 }
 
 bool collisionObstacle(Objet* o, Niveau* niveau) {

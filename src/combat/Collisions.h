@@ -23,6 +23,12 @@ bool hostile(int a, int b);
 
 bool collisionCarte(Personnage* p, Niveau* niveau);
 bool collisionObstacle(Objet* o, Niveau* niveau);
+// A character's step (dx, dy) along one axis is blocked by the cells: the
+// smallest shift across it, 1 to `portee` px either way (the negative side
+// first), from which the character stands free and that step goes through;
+// 0 when there is none. Walls, doors, bushes and water alike (water not for
+// the holder of the magic cloud).
+int ouvertureCoin(const Personnage* p, Niveau* niveau, float dx, float dy, int portee);
 
 // Per-character interactions (from the character update), world side.
 // `pieces`, when given, counts the coins picked up, by value.

@@ -71,10 +71,12 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
     return false;
   const int carte = niveau->getIndiceCarte();
   bool touche = false;
-  // The gentler difficulty: a second of peace on arriving on a screen.
-  if (monde.partie.regles.decouverte && monde.horloge.temps() - niveau->getArriveeCarte() < 1000.0f)
+  const Regles& regles = monde.partie.regles;
+  // The gentler difficulty: a moment of peace on arriving on a screen.
+  if (regles.paixArrivee() > 0.0f &&
+      monde.horloge.temps() - niveau->getArriveeCarte() < regles.paixArrivee())
     return false;
-  const float recul = monde.partie.regles.decouverte ? 150.0f : 300.0f;
+  const float recul = regles.reculContact();
 
   for (int j = 0; j < ennemis->getNombre(); ++j) {
     Ennemi& e = ennemis->get(j);
@@ -95,8 +97,9 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
     std::printf("%d", auDessus ? 0 : 3);
 
     if (p->encaisser(son)) {
-      // In "Découverte" every other blow that lands costs the hit point.
-      const int perte = !monde.partie.regles.decouverte ? 1 : (++p->demiCoups % 2 == 0 ? 1 : 0);
+      // A gentler game counts the blows that land: one in so many costs the hit point.
+      const int n = regles.contactsParPointDeVie();
+      const int perte = n <= 1 ? 1 : (++p->coupsEncaisses % n == 0 ? 1 : 0);
       if (perte > 0 && p->setPointsDeVie(p->pointsDeVie - perte, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
         monde.bilan.noterChute(p->numeroJoueur, Cause{Cause::CONTACT, e.typeEnnemi});
         particulesCentre(particules, *p,
@@ -238,7 +241,8 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
     const bool perforant = pr.perforant;
     bool detruit = false;
 
-    if (chevauche(boite, p->boiteColision()) && p->enJeu && p->vivant &&
+    const bool protege = p->blesse && monde.partie.regles.protectionContreTirs();
+    if (chevauche(boite, p->boiteColision()) && p->enJeu && p->vivant && !protege &&
         !(perforant && projectiles->dejaToucheJoueur(i, p->numeroJoueur)) && degats > 0 &&
         hostile(pr.camp, p->camp)) {
       touche = true;

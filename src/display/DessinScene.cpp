@@ -342,14 +342,16 @@ void Affichage::dessinerJoueur(int n, const Personnage& personnage, Images* imag
   if (p->vivant) {
     SDL_Rect ombre{r.x + 1, static_cast<int>(r.y + r.h * 0.25), 0, 0};
     dessinerTexture(images->getImageAnim(10, 0), &ombre, nullptr, 0, 130, true, SDL_FLIP_NONE);
-    dessinerPersonnage(*p, images);
+    // A protected character blinks: its shadow and marker stay.
+    if (!p->cache)
+      dessinerPersonnage(*p, images);
   } else {
     ecrireNombre(p->secondesAvantResurrection(tempsScene), SDL_Rect{r.x + 5, r.y - 5, 0, 0}, 256,
                  couleurs[COULEUR_OMBRE], policePetite, 255);
     SDL_Rect tombe{r.x, r.y, 0, 0};
     dessinerTexture(images->getImageHud(18), &tombe, nullptr, 0, 255, true, SDL_FLIP_NONE);
   }
-  if (p->enAttaque && p->orientation == Orientation::BAS)
+  if (p->enAttaque && p->orientation == Orientation::BAS && !p->cache)
     dessinerArme(*p, images);
 }
 

@@ -102,6 +102,9 @@ public:
   // to player 1 always stays that binding's.
   void ouvrirEcran(ClavierMenu clavier = ClavierMenu::AVEC_TOUCHES_MENU,
                    unsigned joueursGardes = 0);
+  // The side the last gererMenu (or naviguerMenu) took: -1 for GAUCHE, 1 for DROITE, 0 for
+  // neither (the list moves up and down only; a screen may use the sides).
+  int coteMenu() const { return cote; }
   // Whether player `joueur` has any key or pad bound.
   bool aDesCommandes(int joueur) const;
 
@@ -245,6 +248,7 @@ private:
   Uint32 etatsDistants[4] = {};       // their actions as last applied
   bool appuisDistants[NB_LIAISONS] = {}; // their presses, for the next drain
   bool reglagesSurDisque = false;
+  int cote = 0;                       // coteMenu()
   Magnetoscope* magnetoscope = nullptr;
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct StartTenu {                  // a pad's Start down while a prompt is open

@@ -124,6 +124,7 @@ bool Evenements::lireMenu(Son* son, bool sansSequence) {
 
 void Evenements::naviguerMenu(Affichage* affichage, Son* son, std::vector<Bouton>* boutons,
                               int joueur) {
+  cote = 0;
   if (joueur < 0 || joueur >= 4)
     joueur = 0;
   if (!boutons || boutons->empty())
@@ -177,8 +178,10 @@ void Evenements::naviguerMenu(Affichage* affichage, Son* son, std::vector<Bouton
     }
   } else if (appui(GAUCHE)) {
     consommer(GAUCHE);
+    cote = -1;
   } else if (appui(DROITE)) {
     consommer(DROITE);
+    cote = 1;
   } else if (appui(SECONDAIRE)) {
     consommer(SECONDAIRE);
   } else if (appui(ATTAQUE)) {

@@ -13,14 +13,20 @@
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
 
+const char* const REGLE_ENERGIE =
+    "Énergie (la barre sous les cœurs, 100 au plus) : un coup en coûte 5 à l'épée, 10 aux "
+    "bâtons, rien à la lame du Voleur ; l'attaque chargée 20 (Guerrier, Mage), 30 (Voleur) ou "
+    "70 (Conjurateur) ; la défense 5 par seconde (20 au Mage), la course du Voleur (DÉFENSE) 15 "
+    "par seconde. Elle remonte de 10 par seconde. Au-dessus de 80, un coup d'épée ou de bâton "
+    "tire aussi.";
+
 namespace {
 
 const char* const REGLES[] = {
     "But : traverser le monde, vaincre ses ennemis et trouver les clés qui ouvrent ses portes. "
     "La partie est perdue quand tous les joueurs sont à terre en même temps.",
     "Attaque chargée : tenez ATTAQUE plus d'une seconde, puis relâchez.",
-    "Énergie (la barre sous les cœurs) : la défense, la course du Voleur (DÉFENSE) et les "
-    "attaques spéciales la dépensent ; elle revient au repos.",
+    REGLE_ENERGIE,
     "Changer d'écran : quand le joueur 1 atteint un bord, tout le groupe passe à l'écran voisin.",
     "Un joueur à terre se relève après 10, puis 20, puis 30 secondes.",
     "En pause, SECONDAIRE et DÉFENSE ensemble : vous vous déclarez en duel pour 30 secondes.",

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/Son.h"
+#include "base/Difficulte.h"
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
 #include "input/Evenements.h"
@@ -25,8 +27,26 @@ bool demandeRetour(Evenements* evenements) {
   return demande;
 }
 
+namespace {
+
+constexpr int Y_DIFFICULTE = 300;
+
+std::string libelleDifficulte(bool decouverte) {
+  return std::string("< Difficulté : ") + Difficulte::nom(decouverte) + " >";
+}
+
+} // namespace
+
+std::string EcranNombreJoueurs::aideDifficulte(bool decouverte) {
+  return std::string(decouverte ? "Pour débuter : plus de cœurs, des coups moins durs."
+                                : "Le jeu tel qu'il est écrit.") +
+         "\nGAUCHE / DROITE ou un clic pour changer";
+}
+
 EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
-    : s(services), monde(m) {
+    : s(services), monde(m),
+      difficulte(0, 0, Y_DIFFICULTE, 0, 0, libelleDifficulte(m->partie.regles.decouverte),
+                 BOUTON_SIMPLE) {
   // Out of play and back on their feet: after "Recommencer" the characters
   // of the lost game are still down where they fell.
   for (Personnage& p : monde->joueurs)
@@ -34,8 +54,34 @@ EcranNombreJoueurs::EcranNombreJoueurs(const Services& services, Monde* m)
 
   static const char* const textes[4] = {"1 J", "2 J", "3 J", "4 J"};
   boutons = colonneDeBoutons(textes, 200);
+  placerDifficulte();
   s.affichage->lancerFondu(0, 5);
   s.evenements->ouvrirEcran();
+}
+
+void EcranNombreJoueurs::placerDifficulte() {
+  // Centred on the width the caption is drawn at, which the mouse reaches.
+  int w = 0;
+  s.affichage->mesurerTexte(difficulte.getTexte(), s.affichage->getPolicePetite(), &w, nullptr);
+  if (w > 0)
+    difficulte.largeur = w;
+  difficulte.centrer();
+}
+
+void EcranNombreJoueurs::basculerDifficulte() {
+  // The setting and the game about to begin, together.
+  const bool d = !monde->partie.regles.decouverte;
+  monde->partie.regles.decouverte = d;
+  Difficulte::regler(d);
+  difficulteChangee = !difficulteChangee;
+  difficulte = Bouton(0, 0, Y_DIFFICULTE, 0, 0, libelleDifficulte(d), BOUTON_SIMPLE);
+  placerDifficulte();
+  jouerSon(s.son, SonJeu::MENU);
+}
+
+void EcranNombreJoueurs::quitter() {
+  if (difficulteChangee)
+    Difficulte::enregistrer(); // beside the settings, as the options screen keeps it
 }
 
 void EcranNombreJoueurs::mettreAJour() {
@@ -49,7 +95,11 @@ void EcranNombreJoueurs::mettreAJour() {
       choisi = true;
     }
   }
+  // The difficulty's entry takes its click before the menu's reading spends it.
+  const bool clicDifficulte = difficulte.estActive(s.affichage, s.evenements, true);
   ouvert = s.evenements->gererMenu(s.affichage, s.son, &boutons, true);
+  if (ouvert && !choisi && (clicDifficulte || s.evenements->coteMenu() != 0))
+    basculerDifficulte();
   if (ouvert && !choisi && demandeRetour(s.evenements))
     retour = true;
   monde->animer(false, monde->enPause);
@@ -57,9 +107,23 @@ void EcranNombreJoueurs::mettreAJour() {
 }
 
 void EcranNombreJoueurs::dessiner() const {
-  s.affichage->dessinerScene(*monde, s.images, false);
-  s.affichage->dessinerMenu(s.images, "Sélectionnez le nombre de joueurs", boutons, 2);
-  s.affichage->dessinerFondu(s.images);
+  Affichage* a = s.affichage;
+  a->dessinerScene(*monde, s.images, false);
+  a->dessinerMenu(s.images, "Sélectionnez le nombre de joueurs", boutons, 2);
+  // The difficulty and its help on a dark band, under the panel.
+  a->voiler(SDL_Rect{150, Y_DIFFICULTE - 6, 340, 58}, 170);
+  a->dessinerBouton(difficulte, s.images);
+  const std::string aide = aideDifficulte(monde->partie.regles.decouverte);
+  const std::size_t fin = aide.find('\n');
+  const SDL_Color blanc = a->getCouleur(COULEUR_BLANCHE);
+  int y = Y_DIFFICULTE + 18;
+  for (const std::string& ligne : {aide.substr(0, fin), aide.substr(fin + 1)}) {
+    int w = 0;
+    a->mesurerTexte(ligne, a->getPoliceMini(), &w, nullptr);
+    a->ecrire(ligne, SDL_Rect{320 - w / 2, y, 0, 0}, 256, blanc, a->getPoliceMini(), 255);
+    y += 14;
+  }
+  a->dessinerFondu(s.images);
 }
 
 EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnage* j)
@@ -88,7 +152,7 @@ void EcranChoixClasse::mettreAJour() {
       s.evenements->naviguerMenu(s.affichage, s.son, &boutons, qui);
   for (int k = 0; k < 4; ++k) {
     if (boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true)) {
-      joueur->choisirClasse(k);
+      joueur->choisirClasse(k, monde->partie.regles.pointsDeVieEnPlus());
       choisi = true;
     }
   }

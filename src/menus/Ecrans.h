@@ -52,7 +52,9 @@ enum class IssueSelection { FERMEE = 0, CHOISIE = 1, RETOUR = 2 };
 bool demandeRetour(Evenements* evenements);
 
 // How many play. Ends CHOISIE (the first players are in play), FERMEE or
-// RETOUR (back to the title).
+// RETOUR (back to the title). It shows the difficulty too, which GAUCHE,
+// DROITE or a click on it switches: the game about to begin takes it, and
+// it is kept as the options screen keeps it when the screen is left.
 class EcranNombreJoueurs : public Ecran {
 public:
   EcranNombreJoueurs(const Services& services, Monde* monde);
@@ -65,11 +67,22 @@ public:
                     : IssueSelection::CHOISIE;
   }
   int resultat() const override { return static_cast<int>(issue()); }
+  void quitter() override;
+
+  // The entry that shows the difficulty (and takes its clicks).
+  const Bouton& entreeDifficulte() const { return difficulte; }
+  // The line under it: what the difficulty shown is, and how to change it.
+  static std::string aideDifficulte(bool decouverte);
 
 private:
+  void basculerDifficulte();
+  void placerDifficulte();
+
   Services s;
   Monde* monde;
   std::vector<Bouton> boutons;
+  Bouton difficulte;
+  bool difficulteChangee = false;
   bool choisi = false;
   bool ouvert = true;
   bool retour = false;
@@ -226,6 +239,10 @@ private:
 
 // Label of a binding cell of the options screen, from the current binding of a slot.
 std::string libelleLiaison(Evenements* evenements, int slot);
+
+// The rule of the energy bar on the COMMANDES page: what each attack, the
+// defence and the run cost, and how fast it comes back.
+extern const char* const REGLE_ENERGIE;
 
 // The three texts of the credits screen.
 extern const char* const CREDITS_CREATEUR;

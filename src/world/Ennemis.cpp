@@ -495,7 +495,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
       butins->disperserButins(BUTIN_PIECE5, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
     if (r <= 9)
       butins->disperserButins(BUTIN_PIECE20, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
-    if (!monde.partie.regles.bonus && hasard.tirer() % 100 < 40)
+    if (!monde.partie.regles.bonus && hasard.tirer() % 100 < monde.partie.regles.chanceCoeur())
       butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
   }
   jouerSon(son, SonJeu::MORT);

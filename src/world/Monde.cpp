@@ -21,7 +21,7 @@ void Monde::animer(bool avecJoueurs, bool enPause) {
   if (avecJoueurs)
     for (Personnage& p : joueurs)
       if (p.enJeu && p.vivant)
-        p.animer(enPause, horloge.temps());
+        p.animer(enPause, horloge.temps(), partie.regles.dureeProtection());
   nombres.vieillir();
 }
 

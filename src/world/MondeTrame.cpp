@@ -127,9 +127,16 @@ void Monde::commander(const EntreesJeu& entrees) {
     if (p.enAttaque && !attaque && p.phaseAttaque == Phase::FINIE)
       p.relacherAttaque(maintenant);
 
-    // Walking and facing.
-    const bool libre =
-        (!p.enAttaque && p.vivant) || (p.enAttaque && p.phaseAttaque == Phase::FINIE);
+    // Walking and facing. A swing stops the walk, unless the rules let one
+    // walk while swinging; the blow then keeps the facing it began with.
+    const bool frappe = p.enAttaque && p.phaseAttaque != Phase::FINIE;
+    const bool libre = (!p.enAttaque && p.vivant) ||
+                       (p.enAttaque && p.phaseAttaque == Phase::FINIE) ||
+                       (partie.regles.marcheEnFrappant() && p.vivant);
+    auto tourner = [&p, frappe](int o) {
+      if (!frappe)
+        p.setOrientation(o);
+    };
     if (!libre) {
       p.setVitesse(0, 0);
       p.enMouvement = false;
@@ -137,22 +144,22 @@ void Monde::commander(const EntreesJeu& entrees) {
       const float vitesse = p.course ? VITESSE_COURSE : VITESSE_MARCHE;
       if (gauche && !p.enDefense) {
         p.setVitesse(-vitesse, p.vitesseY);
-        p.setOrientation(Orientation::GAUCHE);
+        tourner(Orientation::GAUCHE);
         p.enMouvement = true;
       } else if (droite && !p.enDefense) {
         p.setVitesse(vitesse, p.vitesseY);
-        p.setOrientation(Orientation::DROITE);
+        tourner(Orientation::DROITE);
         p.enMouvement = true;
       } else {
         p.setVitesse(0, p.vitesseY);
       }
       if (bas && !p.enDefense) {
         p.setVitesse(p.vitesseX, vitesse);
-        p.setOrientation(Orientation::BAS);
+        tourner(Orientation::BAS);
         p.enMouvement = true;
       } else if (haut && !p.enDefense) {
         p.setVitesse(p.vitesseX, -vitesse);
-        p.setOrientation(Orientation::HAUT);
+        tourner(Orientation::HAUT);
         p.enMouvement = true;
       } else {
         p.setVitesse(p.vitesseX, 0);

@@ -71,8 +71,12 @@ void Niveau::changerCarte(Monde& monde) {
     }
   }
 
-  // A hit on the first player stops the scroll and puts the view back.
-  if (premier.blesse) {
+  // A hit on the first player stops the scroll and puts the view back; a
+  // protection longer than the red flash does not hold the party back.
+  const bool flash = monde.horloge.temps() - premier.debutBlessure <= DUREE_ROUGE;
+  const bool retenu =
+      premier.blesse && (monde.partie.regles.dureeProtection() <= DUREE_ROUGE || flash);
+  if (retenu) {
     transition = false;
     decalageX = 0;
     decalageY = 0;

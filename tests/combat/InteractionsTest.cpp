@@ -363,31 +363,47 @@ TEST_F(Melee, ASwingThroughSeveralWeakEnemiesKillsThemAll) {
   EXPECT_EQ(ennemis.get(0).indiceCarte, 1);
 }
 
-// The gentler difficulty: nobody is touched in the first second on a
-// screen; after it, a contact pushes half as far and every other blow that
-// lands costs the hit point.
-TEST_F(Melee, EnDecouverteLeContactEstDeuxFoisPlusDoux) {
+// The difficulty decides what a contact costs. "Normale": from the first
+// frame on a screen, each blow that lands costs a hit point and pushes the
+// character at 300 px/s. "Découverte": nobody is touched in the first second
+// on a screen; then the character is not pushed at all (the enemy still
+// bounces off) and one blow in ten that lands costs the hit point.
+TEST_F(Melee, LaDifficulteDecideCeQueCouteUnContact) {
+  struct Cas {
+    bool decouverte;
+    bool toucheALArrivee;
+    float reculJoueur;
+    int pointsApresDixCoups;
+  } cas[] = {{false, true, -300.0f, 6}, {true, false, 0.0f, 15}};
   monde.son = nullptr;
-  monde.partie.regles.decouverte = true;
-  Personnage& p = joueurs[2];
-  p.choisirClasse(MAGE);
-  p.pointsDeVie = 8;
-  ennemis.ajouterEnnemi(1, 0, 110, 110, monde.partie.hasard, tempsJeu());
-  p.setPosition(100, 100);
-  support::CaptureSortie sortie;
-  suivreHorloge(monde);
-  EXPECT_FALSE(contactEnnemis(&p, monde)) << "arrived on the screen less than a second ago";
-  horloge.avancer(1001);
-  suivreHorloge(monde);
-  const int vies[] = {8, 7, 7, 6};
-  for (int coup = 0; coup < 4; ++coup) {
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.decouverte ? "Découverte" : "Normale");
+    monde.partie.regles.decouverte = c.decouverte;
+    support::CaptureSortie sortie;
+    suivreHorloge(monde);
+    monde.charger(); // the party stands on the first screen from now
+    ennemis.vider();
+    ennemis.ajouterEnnemi(1, 0, 110, 110, monde.partie.hasard, tempsJeu());
+    Personnage& p = joueurs[2];
+    p.choisirClasse(GUERRIER);
+    p.coupsEncaisses = 0;
     p.blesse = false;
     p.setPosition(100, 100);
-    EXPECT_TRUE(contactEnnemis(&p, monde));
-    EXPECT_EQ(p.reculX, -150.0f);
-    EXPECT_EQ(p.pointsDeVie, vies[coup]) << "blow " << coup;
+    EXPECT_EQ(contactEnnemis(&p, monde), c.toucheALArrivee) << "on arriving on the screen";
+    horloge.avancer(1001);
+    suivreHorloge(monde);
+    p.pointsDeVie = 16;
+    for (int coup = 0; coup < 10; ++coup) {
+      p.blesse = false;
+      p.setPosition(100, 100);
+      ennemis.get(0).reculX = 0;
+      EXPECT_TRUE(contactEnnemis(&p, monde)) << "blow " << coup;
+      EXPECT_EQ(p.reculX, c.reculJoueur);
+      EXPECT_EQ(ennemis.get(0).reculX, 300.0f) << "the enemy bounces off alike";
+    }
+    EXPECT_EQ(p.pointsDeVie, c.pointsApresDixCoups);
+    sortie.fin();
   }
-  sortie.fin();
 }
 
 TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
