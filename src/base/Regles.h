@@ -1,10 +1,10 @@
 #pragma once
 // The rules a game is played with: the difficulty and every knob of play.
 // A recording, the welcome packet of a game across machines and a saved game
-// carry them; each reads and writes them through visiter(), which lists every
-// knob once, with the word that names it and its range. Adding a knob is one
-// field here and one line in visiter(); the files, the packets and the digest
-// follow.
+// carry them; each reads and writes them through visiter(), which shows every
+// knob of the one list champs() once, with the word that names it and its
+// range. Adding a knob is one field here and one line in champs(); the files,
+// the packets and the digest follow.
 
 struct Regles {
   // "Découverte": the gentler game (see Difficulte); false is "Normale".
