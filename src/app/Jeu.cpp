@@ -36,7 +36,6 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
 }
 
 void Jeu::mettreAJour() {
-  monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
   Evenements* evenements = s.evenements;
   EntreesJeu entrees;
   if (commandes) {
@@ -114,10 +113,11 @@ void Jeu::mettreAJour() {
 }
 
 ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
-  // The frame's clock, as the program's clock gave it at its top.
+  // The frame's clock, as the program's clock gives it (one value a frame
+  // in recordings and replays): the world takes it with the input.
   EntreesJeu e = entrees;
-  e.ticks = monde->horloge.ticks;
-  e.pas = monde->horloge.pas;
+  e.ticks = static_cast<float>(Temps::ticks());
+  e.pas = Temps::pasDeTemps();
   if (s.verification != nullptr)
     s.verification->avant(*monde, e);
   const ResultatTrame r = monde->jouerTrame(e);
