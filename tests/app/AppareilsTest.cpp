@@ -16,6 +16,7 @@
 #include "effects/Effets.h"
 #include "input/Evenements.h"
 #include "menus/Scenario.h"
+#include "app/PartieEssai.h"
 #include "support/Support.h"
 
 namespace {
@@ -37,31 +38,19 @@ int indiceDe(SDL_JoystickID id) {
   return -1;
 }
 
-class AppareilsTest : public ::testing::Test {
+class AppareilsTest : public essai::Partie {
 protected:
-  void SetUp() override {
-    scenario::donneesDEcran(repertoire);
-    Temps::initialiser();
-    services = std::make_unique<support::Services>();
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240, tempsJeu());
-    personnages = joueurs.data();
-    script = std::make_unique<Scenario>();
-  }
   void TearDown() override {
     script.reset();
     for (SDL_Joystick* j : ouverts)
       SDL_JoystickClose(j);
     while (SDL_NumJoysticks() > 0 && SDL_JoystickIsVirtual(0))
       SDL_JoystickDetachVirtual(0);
-    services.reset();
-    Temps::initialiser();
+    essai::Partie::TearDown();
   }
 
   int jouer() {
-    const Services ecrans{services->affichage.get(), services->images.get(),
-                          services->evenements.get(), services->son.get()};
-    const int code = jouerPartie(ecrans, &joueurs, &effets);
+    const int code = jouerPartie();
     EXPECT_EQ(joueurs.data(), personnages) << "the characters come back in their own storage";
     return code;
   }
@@ -71,7 +60,6 @@ protected:
     script->appui(2, ESPACE);
     return 5;
   }
-  Evenements* ev() { return services->evenements.get(); }
   // Player 1 while a game's world holds the vector (it borrows the storage too).
   Personnage& joueur1() { return personnages[0]; }
   SDL_Joystick* ouvrir(SDL_JoystickID id) {
@@ -91,13 +79,6 @@ protected:
     SDL_JoystickDetachVirtual(indiceDe(id));
   }
 
-  support::RepertoireTemporaire repertoire;
-  support::HorlogeManuelle horloge;
-  std::unique_ptr<support::Services> services;
-  Effets effets;
-  std::vector<Personnage> joueurs;
-  Personnage* personnages = nullptr;
-  std::unique_ptr<Scenario> script;
   std::vector<SDL_Joystick*> ouverts;
 };
 

@@ -24,6 +24,7 @@
 #include "effects/Effets.h"
 #include "input/Evenements.h"
 #include "menus/Scenario.h"
+#include "app/PartieEssai.h"
 #include "support/Support.h"
 
 // The bytes held through new, counted for the whole program: the game's own
@@ -69,39 +70,13 @@ constexpr int X_NOMBRE = 305, X_CLASSE = 260;
 constexpr int X_REPRENDRE = 270, Y_REPRENDRE = 255;
 constexpr int X_RETOUR = 290, Y_RETOUR = 215;
 
-class JeuTest : public ::testing::Test {
+class JeuTest : public essai::Partie {
 protected:
-  void SetUp() override {
-    scenario::donneesDEcran(repertoire);
-    Temps::initialiser();
-    services = std::make_unique<support::Services>();
-    nouveauxPersonnages();
-    script = std::make_unique<Scenario>();
-  }
-  void TearDown() override {
-    script.reset();
-    services.reset();
-    Temps::initialiser();
-  }
-
-  void nouveauxPersonnages() {
-    joueurs.clear();
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240, tempsJeu());
-    personnages = joueurs.data();
-  }
   int jouer() {
-    const Services ecrans{services->affichage.get(), services->images.get(),
-                          services->evenements.get(), services->son.get()};
-    const int code = jouerPartie(ecrans, &joueurs, &effets);
+    const int code = jouerPartie();
     EXPECT_EQ(joueurs.data(), personnages) << "the characters come back in their own storage";
     return code;
   }
-  // A character, whichever owns the vector now: a game's world borrows it,
-  // storage and all, and gives it back at the end of the game.
-  Personnage& joueur(int i) { return personnages[i]; }
-  Son* son() { return services->son.get(); }
-  Evenements* ev() { return services->evenements.get(); }
   bool fichierSysteme() const {
     return std::filesystem::exists(repertoire.chemin() / "data" / "systeme");
   }
@@ -127,14 +102,6 @@ protected:
       p.delaiResurrection = 1e9f;
     });
   }
-
-  support::RepertoireTemporaire repertoire;
-  support::HorlogeManuelle horloge;
-  std::unique_ptr<support::Services> services;
-  Effets effets;
-  std::vector<Personnage> joueurs;
-  Personnage* personnages = nullptr;
-  std::unique_ptr<Scenario> script;
 };
 
 TEST_F(JeuTest, TroisJoueursAuClavierPuisLeursClassesALaSouris) {

@@ -16,6 +16,7 @@
 #include "effects/Effets.h"
 #include "input/Evenements.h"
 #include "menus/Scenario.h"
+#include "app/PartieEssai.h"
 #include "support/Support.h"
 
 namespace {
@@ -28,31 +29,9 @@ constexpr SDL_Scancode BAS_J1 = SDL_SCANCODE_S;
 constexpr SDL_Scancode FLECHE_BAS = SDL_SCANCODE_DOWN;    // player 2's BAS
 constexpr SDL_Scancode PAVE_ENTREE = SDL_SCANCODE_KP_ENTER; // player 2's DEFENSE
 
-class MenusClavier : public ::testing::Test {
+class MenusClavier : public essai::Partie {
 protected:
-  void SetUp() override {
-    scenario::donneesDEcran(repertoire);
-    Temps::initialiser();
-    services = std::make_unique<support::Services>();
-    for (int i = 0; i < 4; ++i)
-      joueurs.emplace_back(i, 320, 240, tempsJeu());
-    personnages = joueurs.data();
-    script = std::make_unique<Scenario>();
-  }
-  void TearDown() override {
-    script.reset();
-    services.reset();
-    Temps::initialiser();
-  }
-  int jouer() {
-    const Services ecrans{services->affichage.get(), services->images.get(),
-                          services->evenements.get(), services->son.get()};
-    return jouerPartie(ecrans, &joueurs, &effets);
-  }
-  // The characters, wherever the game's world holds them now.
-  Personnage& joueur(int i) { return personnages[i]; }
-  Evenements* ev() { return services->evenements.get(); }
-  Son* son() { return services->son.get(); }
+  int jouer() { return jouerPartie(); }
   // One Guerrier chosen with player 1's keys from frame 0; the first frame
   // of play.
   int unGuerrier() {
@@ -60,14 +39,6 @@ protected:
     script->appui(2, ESPACE); // Guerrier
     return 4;
   }
-
-  support::RepertoireTemporaire repertoire;
-  support::HorlogeManuelle horloge;
-  std::unique_ptr<support::Services> services;
-  Effets effets;
-  std::vector<Personnage> joueurs;
-  Personnage* personnages = nullptr;
-  std::unique_ptr<Scenario> script;
 };
 
 // The count screen answers the arrows and keypad Enter; a class screen only
