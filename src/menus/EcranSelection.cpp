@@ -134,7 +134,7 @@ EcranChoixClasse::EcranChoixClasse(const Services& services, Monde* m, Personnag
   // Each player's own keys: the arrows and the keypad are player 2's here.
   s.evenements->ouvrirEcran(ClavierMenu::TOUCHES_DES_JOUEURS);
   for (int k = 0; k < 4; ++k)
-    fiches.push_back(ficheClasse(*joueur, k));
+    fiches.push_back(ficheClasse(*joueur, k, monde->partie.regles.pointsDeVieEnPlus()));
 }
 
 void EcranChoixClasse::mettreAJour() {

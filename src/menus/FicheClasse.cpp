@@ -25,10 +25,10 @@ const Mots MOTS[4] = {
 
 } // namespace
 
-FicheClasse ficheClasse(const Personnage& joueur, int classe) {
+FicheClasse ficheClasse(const Personnage& joueur, int classe, int pointsDeVieEnPlus) {
   const int c = classe >= 0 && classe < 4 ? classe : 0;
   Personnage modele = joueur; // a copy takes the class, the player keeps its own
-  modele.choisirClasse(c);
+  modele.choisirClasse(c, pointsDeVieEnPlus);
   const Mots& m = MOTS[c];
   FicheClasse f;
   f.nom = m.nom;

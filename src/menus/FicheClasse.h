@@ -15,5 +15,6 @@ struct FicheClasse {
 };
 
 // The card of class `classe` (0-3, else the first) for `joueur`: the hearts
-// and the picture are those the class gives that player.
-FicheClasse ficheClasse(const Personnage& joueur, int classe);
+// and the picture are those the class gives that player, with the
+// `pointsDeVieEnPlus` the rules add (Regles::pointsDeVieEnPlus).
+FicheClasse ficheClasse(const Personnage& joueur, int classe, int pointsDeVieEnPlus = 0);

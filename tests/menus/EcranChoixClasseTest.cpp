@@ -115,4 +115,17 @@ TEST_F(ChoixClasse, LaCarteMontreLaClasseEnVue) {
   EXPECT_EQ(joueur.pointsDeVieMax, 12);
 }
 
+TEST_F(ChoixClasse, LaCarteCompteLesCoeursDeDecouverte) {
+  Personnage& joueur = monde->joueurs[0];
+  int coeurs[2] = {};
+  for (const bool decouverte : {false, true}) {
+    monde->partie.regles.decouverte = decouverte;
+    EcranChoixClasse ecran(ecrans(), monde.get(), &joueur);
+    coeurs[decouverte] = rouges(trame(ecran));
+  }
+  // The Guerrier's four hearts, and the two more the game will give him.
+  EXPECT_GT(coeurs[0], 0);
+  EXPECT_EQ(coeurs[1] * 4, coeurs[0] * 6);
+}
+
 } // namespace
