@@ -57,13 +57,3 @@ SDL_Rect Effets::getRect(int i) const {
   return SDL_Rect{e.x, e.y, e.largeur, e.hauteur};
 }
 
-void Effets::empreindre(EmpreinteComplete& h) const {
-  h.ajouter(static_cast<int>(liste.size()));
-  for (const Effet& e : liste) {
-    for (const int v : {e.x, e.y, e.largeur, e.hauteur, e.dossier, e.imageEffet, e.nbImagesEffet,
-                        e.boucles})
-      h.ajouter(v);
-    h.ajouter(e.debutEffet);
-    h.ajouter(e.periode);
-  }
-}

@@ -24,8 +24,13 @@ public:
   // one that moves into its place waits for the next frame.
   void vieillir();
   void vider() { liste.clear(); }
-  // Every number, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every number, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a.liste(s.liste, 100000, [&](auto& n) {
+      for (auto* v : {&n.x, &n.y, &n.w, &n.h, &n.vy, &n.valeur, &n.alpha, &n.type})
+        a(*v);
+    });
+  }
 
   const std::vector<NombreFlottant>& getListe() const { return liste; }
 

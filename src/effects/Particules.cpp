@@ -123,14 +123,3 @@ SDL_Rect Particules::getRect(int i) const {
   return SDL_Rect{p.x, p.y, p.largeur, p.hauteur};
 }
 
-void Particules::empreindre(EmpreinteComplete &e) const {
-  e.ajouter(static_cast<int>(liste.size()));
-  for (const Particule &p : liste) {
-    for (const int v : {p.typeParticule, p.x, p.y, p.largeur, p.hauteur, p.modeParticule, p.opacite,
-                        p.reserve, static_cast<int>(p.marque)})
-      e.ajouter(v);
-    for (const float v : {p.xPrecis, p.yPrecis, p.vitesseX, p.vitesseY, p.disparition, p.angle,
-                          p.rotation})
-      e.ajouter(v);
-  }
-}

@@ -22,13 +22,30 @@ public:
   // The figures so far, with the fall of `dernierJoueur` (the last player
   // down) as the game's end.
   ResultatPartie resultat(int dernierJoueur) const;
-  // Every field, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every field, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a(s.debut);
+    a(s.duree);
+    for (std::size_t i = 0; i < s.ecrans.size(); ++i) {
+      bool vu = s.ecrans.test(i);
+      a(vu);
+      if constexpr (A::LECTURE)
+        s.ecrans.set(i, vu);
+    }
+    a(s.ennemisVaincus);
+    a(s.piecesRamassees);
+    a(s.portesOuvertes);
+    for (auto& c : s.chutes) {
+      a(c.genre);
+      a(c.numero);
+    }
+  }
 
   float debut = -1; // game time of the first play step; -1 before it
   float duree = 0;  // ms from the first play step to the last
   std::bitset<NB_CARTES> ecrans; // the screens stood on
   int ennemisVaincus = 0;
   int piecesRamassees = 0;
+  int portesOuvertes = 0; // doors opened with a key
   Cause chutes[JOUEURS];
 };
