@@ -48,6 +48,7 @@ void Jeu::mettreAJour() {
       if (commandes->resultat() == 0) {
         codeRetour = 0;
         fini = true;
+        sauvegarder(true); // the window closed on the page: the game as it stands
       }
       commandes.reset();
       ouvrirPause();
