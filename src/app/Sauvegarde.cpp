@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "base/Donnees.h"
 #include "base/EmpreinteDonnees.h"
@@ -17,7 +19,21 @@ namespace {
 
 bool ecritureOn = false;
 bool repriseOn = false;
-bool ecritureRatee = false; // said once a run
+std::atomic<bool> ecritureRatee{false}; // said once a run
+
+// The file is written beside the game: the world's bytes are made in the
+// frame, the disk (the temporary file, its flush, the rename) takes its time
+// on a thread of its own, one write at a time. Anything that reads or
+// removes the file waits for it first.
+struct Ecrivain {
+  std::thread fil;
+  void attendre() {
+    if (fil.joinable())
+      fil.join();
+  }
+  ~Ecrivain() { attendre(); }
+};
+Ecrivain ecrivain;
 long long trameVerification = -1;
 bool verifiee = false;
 bool echec = false;
@@ -63,6 +79,7 @@ void refuser(const std::string& fichier, const std::string& raison) {
 
 // Reads the file into *monde: false when there is none or it is refused.
 bool lireFichier(Monde* monde) {
+  ecrivain.attendre();
   const std::string fichier = chemin();
   std::error_code ec;
   if (fichier.empty() || !std::filesystem::is_regular_file(fichier, ec))
@@ -102,13 +119,16 @@ bool ecrire(const Monde& monde) {
   const std::string fichier = chemin();
   if (fichier.empty())
     return false;
-  if (Donnees::ecrireAtomique(fichier, FormatSauvegarde::ecrire(monde, donnees())))
-    return true;
-  if (!ecritureRatee)
-    ligne("Sauvegarde impossible : " + fichier + " ne peut pas être écrit");
-  ecritureRatee = true;
-  return false;
+  std::string octets = FormatSauvegarde::ecrire(monde, donnees());
+  ecrivain.attendre();
+  ecrivain.fil = std::thread([fichier, octets = std::move(octets)] {
+    if (!Donnees::ecrireAtomique(fichier, octets) && !ecritureRatee.exchange(true))
+      ligne("Sauvegarde impossible : " + fichier + " ne peut pas être écrit");
+  });
+  return true;
 }
+
+void attendre() { ecrivain.attendre(); }
 
 bool disponible() {
   if (!repriseOn)
@@ -126,6 +146,7 @@ bool charger(Monde* monde) {
 void effacer() {
   if (!ecritureOn)
     return;
+  ecrivain.attendre();
   const std::string fichier = chemin();
   std::error_code ec;
   if (!fichier.empty())

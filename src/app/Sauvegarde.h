@@ -24,9 +24,14 @@ bool repriseOfferte();
 // The file's path; "" when the settings are not kept anywhere.
 std::string chemin();
 
-// Writes the world now; false (one French line, the first time) when the
-// file cannot be written. Nothing when writing is off.
+// Writes the world as it stands now: its bytes are made at once, the file
+// is written on a thread of its own (one French line, the first time, when
+// it cannot be). False when there is no place for the file. Nothing when
+// writing is off.
 bool ecrire(const Monde& monde);
+// Waits for the file being written, if any (the program's end; a test that
+// reads the file).
+void attendre();
 
 // Whether there is a saved game "Continuer" can resume: off, or no file,
 // gives false; a file that is refused is renamed aside and gives false.

@@ -107,8 +107,10 @@ int main(int argc, char** argv) {
                           &partie,    &magnetoscope, verification.get()};
   while (menuPrincipal(services) > 0) {
   }
-  // The digest of a replay, or the last frame of a recording.
+  // The digest of a replay, or the last frame of a recording; the saved game
+  // on disk.
   magnetoscope.terminer();
+  Sauvegarde::attendre();
   int statut = SessionReseau::terminer();
   if (verification != nullptr) {
     if (verification->echouee())

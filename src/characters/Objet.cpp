@@ -1,7 +1,5 @@
 #include "characters/Objet.h"
 
-#include "base/EmpreinteComplete.h"
-
 void Objet::initialiserObjet(int nx, int ny, int nl, int nh, float maintenant) {
   x = nx;
   y = ny;

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "audio/Son.h"
-#include "base/EmpreinteComplete.h"
 #include "world/Butins.h"
 
 namespace {

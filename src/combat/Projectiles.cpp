@@ -1,6 +1,5 @@
 #include "combat/Projectiles.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,6 @@ class Butins;
 class Effets;
 class Son;
 class Monde;
-class EmpreinteComplete;
 
 class Projectile : public Objet {
 public:

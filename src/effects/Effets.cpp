@@ -1,6 +1,5 @@
 #include "effects/Effets.h"
 
-#include "base/EmpreinteComplete.h"
 
 void Effets::ajouterEffet(int x, int y, int largeur, int hauteur, int dossier, float periode,
                           int boucles, int nbImagesEffet, float maintenant) {

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-class EmpreinteComplete;
-
 // A short sprite animation played in place (a swing's slash).
 struct Effet {
   int x = 0, y = 0;

@@ -1,6 +1,5 @@
 #include "effects/NombresFlottants.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cstddef>
 

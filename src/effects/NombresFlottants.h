@@ -3,8 +3,6 @@
 
 #include "base/Hasard.h"
 
-class EmpreinteComplete;
-
 // A short-lived number floating over the world (damage, healing).
 struct NombreFlottant {
   int x = 0, y = 0, w = 0, h = 0;

@@ -1,6 +1,5 @@
 #include "effects/Particules.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cstdio>
 

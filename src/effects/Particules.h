@@ -5,8 +5,6 @@
 
 #include "base/Hasard.h"
 
-class EmpreinteComplete;
-
 // Particle kinds: the pictures data/particle/N.bmp.
 namespace TypeParticule {
 constexpr int POUSSIERE = 0;        // a small stone-grey puff

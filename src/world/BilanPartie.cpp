@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/EmpreinteComplete.h"
 
 void BilanPartie::compterPas(float maintenant, int indiceCarte) {
   if (debut < 0)

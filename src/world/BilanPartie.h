@@ -4,8 +4,6 @@
 #include "world/Niveau.h"
 #include "world/ResultatPartie.h"
 
-class EmpreinteComplete;
-
 // What a game keeps count of while it is played, for the game-over screen:
 // how long it went on, where it went, what the players did, and what
 // felled each of them last. Part of the world (a copy carries it).

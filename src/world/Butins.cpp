@@ -1,6 +1,5 @@
 #include "world/Butins.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cstdio>
 

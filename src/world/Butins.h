@@ -8,7 +8,6 @@
 #include "characters/Objet.h"
 
 class Niveau;
-class EmpreinteComplete;
 
 // A loot piece: heart, coin, key, or an item for sale.
 class Butin : public Objet {

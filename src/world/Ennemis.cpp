@@ -2,8 +2,6 @@
 // behaviour codes, how they move, how they are hurt and what they leave behind.
 #include "world/Ennemis.h"
 
-#include "base/EmpreinteComplete.h"
-
 #include <cmath>
 #include <cstdlib>
 

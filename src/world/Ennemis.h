@@ -13,7 +13,6 @@ class Particules;
 class Son;
 class Butins;
 class Monde;
-class EmpreinteComplete;
 
 // A blow dealt to an enemy: which one (its index), how hard, on which
 // screen, from which side (a facing: the knock-back goes that way), by whom.

@@ -1,6 +1,5 @@
 #include "world/Niveau.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cerrno>
 #include <climits>

@@ -15,7 +15,6 @@ class Son;
 class Personnage;
 class Projectiles;
 class Monde;
-class EmpreinteComplete;
 
 enum TypeColision {
   MUR = 0,

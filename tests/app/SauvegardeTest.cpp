@@ -9,13 +9,17 @@
 #include <fstream>
 #include <string>
 
+#include "app/Boucle.h"
+#include "app/Jeu.h"
 #include "app/PartieEssai.h"
 #include "app/Sauvegarde.h"
 #include "base/Donnees.h"
+#include "base/Partie.h"
 #include "base/EmpreinteDonnees.h"
 #include "display/Affichage.h"
 #include "menus/Ecrans.h"
 #include "world/FormatSauvegarde.h"
+#include "world/Niveau.h"
 #include "world/Monde.h"
 
 namespace fs = std::filesystem;
@@ -38,14 +42,16 @@ protected:
     Sauvegarde::regler(true, true);
   }
   void TearDown() override {
+    Sauvegarde::attendre();
     Sauvegarde::regler(false, false);
     essai::Partie::TearDown();
   }
   int titre() {
     const ::Services ecrans{services->affichage.get(), services->images.get(),
-                            services->evenements.get(), services->son.get()};
+                            services->evenements.get(), services->son.get(), &partie};
     return menuPrincipal(ecrans);
   }
+  ::Partie partie{5}; // the run's generator, for the title's leaves
   // The saved game as it stands on disk, read back.
   Monde lue() {
     Monde m(nullptr);
@@ -54,7 +60,11 @@ protected:
         << erreur;
     return m;
   }
-  fs::path fichier() const { return Sauvegarde::chemin(); }
+  // The file, once what is being written is on disk.
+  fs::path fichier() const {
+    Sauvegarde::attendre();
+    return Sauvegarde::chemin();
+  }
   // The files set aside beside the save.
   std::vector<fs::path> deCote() const {
     std::vector<fs::path> l;
@@ -109,6 +119,109 @@ TEST_F(SauvegardeJeu, LaPartieQuitteeSeReprendAvecSesJoueursSansRienDemander) {
   EXPECT_GT(apres.bilan.duree, avant.bilan.duree);
   EXPECT_EQ(apres.partie.graine, avant.partie.graine);
   EXPECT_GE(apres.joueurs[0].x, avant.joueurs[0].x);
+}
+
+// "QUITTER" from the pause saves the game as it stands, paused; resumed, it
+// opens on the pause, and REPRENDRE plays on.
+TEST_F(SauvegardeJeu, QuitterParLaPauseSauvegardeEtLaRepriseSOuvreSurLaPause) {
+  script->appui(0, ESPACE); // 1 J
+  script->appui(2, ESPACE); // Guerrier
+  script->touche(6, SDL_SCANCODE_D, true);
+  script->touche(30, SDL_SCANCODE_D, false);
+  script->appui(40, SDL_SCANCODE_ESCAPE);
+  script->appui(42, VERS_LE_BAS); // "QUITTER"
+  script->appui(44, ESPACE);
+  script->limite(200);
+  {
+    support::CaptureSortie sortie;
+    EXPECT_EQ(jouerPartie(), 1);
+  }
+  EXPECT_FALSE(script->limiteAtteinte());
+  const Monde avant = lue();
+  EXPECT_TRUE(avant.enPause);
+  EXPECT_EQ(avant.joueurs[0].classe, GUERRIER);
+  EXPECT_GT(avant.joueurs[0].x, 330);
+
+  script = std::make_unique<scenario::Scenario>();
+  bool enPauseALaReprise = false, enPauseApres = true;
+  script->appui(2, ESPACE); // "Continuer"
+  script->action(45, [&] { enPauseALaReprise = ev()->estEnPause(); });
+  script->appui(46, ESPACE); // "REPRENDRE"
+  script->action(50, [&] { enPauseApres = ev()->estEnPause(); });
+  script->fermer(60);
+  script->limite(200);
+  nouveauxPersonnages();
+  {
+    support::CaptureSortie sortie;
+    EXPECT_EQ(titre(), 0);
+  }
+  EXPECT_TRUE(enPauseALaReprise);
+  EXPECT_FALSE(enPauseApres);
+  const Monde apres = lue();
+  EXPECT_FALSE(apres.enPause);
+  EXPECT_EQ(apres.joueurs[0].x, avant.joueurs[0].x); // it stood still since
+  EXPECT_EQ(apres.joueurs[0].classe, GUERRIER);
+}
+
+// A game lost (every player down) takes its save with it.
+TEST_F(SauvegardeJeu, LaPartiePerdueEffaceLaSauvegarde) {
+  // A bat beside the place where the party stands at first.
+  repertoire.ecrire("data/level/0M", "pnj(9, 0, 330, 245);\n");
+  script->appui(0, ESPACE);      // 1 J
+  script->appui(2, VERS_LE_BAS); // Mage, who stands still
+  script->appui(4, ESPACE);
+  bool sauveeEnJeu = false;
+  int gameOver = -1;
+  script->chaqueTrame([&](int t) {
+    if (t == 20)
+      sauveeEnJeu = fs::is_regular_file(fichier());
+    if (gameOver < 0 && t > 6 && son()->musiqueCourante() == 1) {
+      gameOver = t;
+      script->clic(t + 2, 290, 215); // the game-over screen's "Retour"
+    }
+  });
+  script->limite(4000);
+  {
+    support::CaptureSortie sortie;
+    EXPECT_EQ(jouerPartie(), 2);
+  }
+  EXPECT_FALSE(script->limiteAtteinte());
+  EXPECT_TRUE(sauveeEnJeu);
+  EXPECT_GT(gameOver, 0);
+  EXPECT_FALSE(fs::exists(fichier()));
+  EXPECT_TRUE(deCote().empty());
+}
+
+// A door opened with a key saves the game at once; nothing did before.
+TEST_F(SauvegardeJeu, UnePorteOuverteSauvegardeLaPartie) {
+  Monde monde(son());
+  {
+    support::CaptureSortie sortie;
+    monde.charger();
+  }
+  Personnage& p = monde.joueurs[0];
+  p.choisirClasse(GUERRIER);
+  p.enJeu = true;
+  monde.suivi.nombreJoueurs = 1;
+  monde.bilan.ecrans.set(0); // the first screen was seen already
+  monde.niveau.setCase(11, 7, 24, PORTE); // beside the character
+  bool avant = true;
+  int portes = -1;
+  script->action(8, [&] { avant = fs::exists(fichier()); });
+  script->action(10, [&] { p.cles = 1; });
+  script->action(14, [&] { portes = fs::exists(fichier()) ? lue().bilan.portesOuvertes : -1; });
+  script->fermer(20);
+  script->limite(100);
+  const ::Services ecrans{services->affichage.get(), services->images.get(),
+                          services->evenements.get(), services->son.get()};
+  {
+    support::CaptureSortie sortie;
+    Jeu jeu(ecrans, &monde);
+    executerEcran(jeu, ecrans);
+  }
+  EXPECT_FALSE(avant);
+  EXPECT_EQ(portes, 1);
+  EXPECT_EQ(monde.niveau.getColision(11, 7), SOL);
 }
 
 TEST_F(SauvegardeJeu, LesEntreesDuTitreAvecEtSansSauvegarde) {
