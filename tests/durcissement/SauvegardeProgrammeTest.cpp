@@ -138,4 +138,22 @@ TEST_F(SauvegardeProgramme, UneSauvegardeRefuseeEstDiteEtGardeeDeCote) {
   }
 }
 
+// A replay plays the recording's own game: the player's save is neither
+// read (not even refused) nor written.
+TEST_F(SauvegardeProgramme, UnRejeuNeLitNiNEcritLaSauvegarde) {
+  const std::string bruit(1000, 'x');
+  dossier.ecrire("data/sauvegarde", bruit);
+  programme::Lancement l;
+  l.arguments = {"--rejouer", (programme::dossierRejeux() / "court.zrec").string(), "--rapide"};
+  l.dossier = dossier.chemin();
+  l.environnement = {"HOME=" + dossier.chemin().string(),
+                     "XDG_DATA_HOME=" + dossier.chemin().string()};
+  const programme::Resultat r = programme::lancer(l);
+  EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
+  EXPECT_NE(r.sortie.find("\nEmpreinte : "), std::string::npos) << r.sortie;
+  EXPECT_EQ(r.sortie.find("Sauvegarde"), std::string::npos) << r.sortie;
+  EXPECT_EQ(lire(fichier()), bruit);
+  EXPECT_TRUE(deCote().empty());
+}
+
 } // namespace

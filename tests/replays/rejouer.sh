@@ -59,6 +59,7 @@ if [ "$mode" = --verifier-sauvegarde ]; then
 fi
 grep -qx 'Fin du jeu' <<<"$sortie" || echec "pas de ligne \"Fin du jeu\""
 ! grep -q '^Rejeu' <<<"$sortie" || echec "le rejeu ne suit pas l'enregistrement"
+! ls "$arbre/data" | grep -q '^sauvegarde' || echec "le rejeu a touché à la sauvegarde"
 [ -n "$obtenu" ] || echec "pas de ligne d'empreinte"
 
 if [ "$mode" = --ecrire ]; then
