@@ -4,6 +4,7 @@
 
 #include "app/Boucle.h"
 #include "app/Jeu.h"
+#include "app/Sauvegarde.h"
 #include "base/Temps.h"
 #include "base/Difficulte.h"
 #include "characters/Personnage.h"
@@ -58,6 +59,24 @@ int choisirEtJouer(const Services& s, Monde& monde) {
   return executerEcran(jeu, s);
 }
 
+// The saved game, resumed: its characters, classes and players are the
+// save's, no choice is asked. The time between the save and now counts as
+// paused, so every timer of the game goes on where it stood. 1 (back to
+// the title) when the save is refused after all.
+int reprendreEtJouer(const Services& s, Monde& monde) {
+  if (!Sauvegarde::charger(&monde))
+    return 1;
+  HorlogeJeu& h = monde.horloge;
+  const float ecart = static_cast<float>(Temps::ticks()) - h.ticks;
+  h.ticks += ecart;
+  h.debutPause += ecart;
+  h.tempsPause += ecart;
+  h.tempsPauseAuDebut += ecart;
+  s.evenements->setEnPause(monde.enPause);
+  Jeu jeu(s, &monde);
+  return executerEcran(jeu, s);
+}
+
 // The game-over screen after a game that ended so, and how it ended.
 IssueGameOver finDePartie(const Services& s, const ResultatPartie& resultat) {
   EcranGameOver fin(s, resultat);
@@ -67,8 +86,9 @@ IssueGameOver finDePartie(const Services& s, const ResultatPartie& resultat) {
 
 } // namespace
 
-int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* effets) {
-  for (;;) {
+int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* effets,
+                bool reprise) {
+  for (;; reprise = false) {
     int code = 0;
     ResultatPartie resultat; // what the game leaves to the game-over screen
     {
@@ -84,9 +104,11 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
       monde.horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
       monde.partie.regles.decouverte = Difficulte::decouverte();
       monde.partie.regles.bonus = s.evenements->modeBonus;
-      monde.charger();
+      // A resumed game brings its own level, seed, rules and clock.
+      if (!reprise)
+        monde.charger();
       s.evenements->setEnPause(false);
-      code = choisirEtJouer(s, monde);
+      code = reprise ? reprendreEtJouer(s, monde) : choisirEtJouer(s, monde);
       resultat = monde.resultat();
       if (s.partie != nullptr)
         s.partie->hasard = monde.partie.hasard;
@@ -139,13 +161,15 @@ int menuPrincipal(const Services& s) {
   for (int n = 0; n < 4; ++n)
     joueurs.emplace_back(n, 320, 240, tempsJeu());
 
-  EcranTitre titre(s, &particules);
+  EcranTitre titre(s, &particules, Sauvegarde::disponible());
   executerEcran(titre, s);
   switch (titre.issue()) {
   case IssueTitre::QUITTER:
     return 0;
   case IssueTitre::JOUER:
     return jouerPartie(s, &joueurs, &effets);
+  case IssueTitre::CONTINUER:
+    return jouerPartie(s, &joueurs, &effets, true);
   case IssueTitre::OPTIONS:
     return ecranOptions(s);
   case IssueTitre::CREDITS:

@@ -15,11 +15,13 @@ class Particules;
 // program, any positive value shows the title again.
 int menuPrincipal(const Services& services);
 
-// Games with these characters and effects, from the choice of the players:
-// 0 window closed, 1 "QUITTER", 2 "Retour" on the game-over screen;
-// "Recommencer" there starts the next game. The characters come back as
-// the last game left them.
-int jouerPartie(const Services& services, std::vector<Personnage>* joueurs, Effets* effets);
+// Games with these characters and effects, from the choice of the players
+// (with `reprise`, the first one is the saved game, resumed): 0 window
+// closed, 1 "QUITTER", 2 "Retour" on the game-over screen; "Recommencer"
+// there starts the next game. The characters come back as the last game
+// left them.
+int jouerPartie(const Services& services, std::vector<Personnage>* joueurs, Effets* effets,
+                bool reprise = false);
 
 // The game-over screen after a game that ended with `resultat`, and the
 // games its "Recommencer" starts: 0 window closed, 2 "Retour", or the

@@ -13,6 +13,7 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
+#include "app/Sauvegarde.h"
 #include "app/VerificationRetour.h"
 
 
@@ -27,6 +28,9 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
   boutonsPause.emplace_back(0, 308, 290, 0, 0, "COMMANDES", BOUTON_SIMPLE);
   for (Bouton& b : boutonsPause)
     b.centrer();
+  // A resumed game is saved again at its next step forward only.
+  portesVues = monde->bilan.portesOuvertes;
+  ecransVus = monde->bilan.ecrans.count();
 
   s.affichage->arreterFondu();
   s.son->jouerMusique(0);
@@ -44,6 +48,7 @@ void Jeu::mettreAJour() {
       if (commandes->resultat() == 0) {
         codeRetour = 0;
         fini = true;
+        sauvegarder(true); // the window closed on the page: the game as it stands
       }
       commandes.reset();
       ouvrirPause();
@@ -86,7 +91,8 @@ void Jeu::mettreAJour() {
   entrees.fermeture = quitterPartie;
   if (jouer(entrees).finJouee)
     quitterPartie = true;
-  if (s.verification != nullptr && s.verification->echouee()) {
+  if ((s.verification != nullptr && s.verification->echouee()) ||
+      Sauvegarde::verificationEchouee()) {
     codeRetour = 0; // the self-check found a difference: the run stops here
     quitterPartie = true;
   }
@@ -110,6 +116,25 @@ void Jeu::mettreAJour() {
     quitterPartie = true;
   if (quitterPartie)
     fini = true;
+  // Left through the pause menu (once the fade is over) or by closing the
+  // window: saved as it stands.
+  sauvegarder(quitterPartie);
+}
+
+void Jeu::sauvegarder(bool partieQuittee) {
+  if (monde->suivi.finDePartie) {
+    // Every player is down: the game it held is over.
+    if (!sauvegardeEffacee)
+      Sauvegarde::effacer();
+    sauvegardeEffacee = true;
+    return;
+  }
+  const int portes = monde->bilan.portesOuvertes;
+  const std::size_t ecrans = monde->bilan.ecrans.count();
+  if (partieQuittee || portes > portesVues || ecrans > ecransVus)
+    Sauvegarde::ecrire(*monde);
+  portesVues = portes;
+  ecransVus = ecrans;
 }
 
 ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
@@ -123,6 +148,9 @@ ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
   const ResultatTrame r = monde->jouerTrame(e);
   if (s.verification != nullptr)
     s.verification->apres(*monde, s.magnetoscope != nullptr ? s.magnetoscope->trameJouee() : -1);
+  // --verifier-sauvegarde: the replay goes on from the world read back.
+  if (s.magnetoscope != nullptr && s.magnetoscope->mode() == Magnetoscope::REJOUER)
+    Sauvegarde::apresTrame(*monde, s.magnetoscope->trameJouee());
   // The program's clock keeps the world's time paused for the menus after.
   Temps::reglerTempsPause(monde->horloge.tempsPause);
   return r;

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ private:
   // The pause menu opens (or comes back from its page): what is held now
   // does not act in it, and the keys of the players in play stay theirs.
   void ouvrirPause();
+  // The saved game after a frame: written when a door opened or the party
+  // stood on a screen it had not seen, or when the game is left
+  // (`partieQuittee`); removed once every player is down.
+  void sauvegarder(bool partieQuittee);
 
   Services s;
   Monde* monde;
@@ -47,4 +52,8 @@ private:
   // What the frame's picture shows beyond the world.
   bool voileVisible = false; // the pause overlay
   int xTitrePause = 300;
+  // What the saved game was last written for.
+  int portesVues = 0;
+  std::size_t ecransVus = 0;
+  bool sauvegardeEffacee = false;
 };

@@ -11,7 +11,8 @@
 
 namespace {
 
-enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures, retour };
+enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures, retour,
+                    sauvegarde };
 
 struct Option {
   const char* nom;
@@ -26,6 +27,7 @@ constexpr Option OPTIONS[] = {
     {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer}, {"--verifier-retour", Valeur::retour},
     {"--heberger", Valeur::port},        {"--rejoindre", Valeur::rejoindre},
     {"--pilote", Valeur::pilote},        {"--mesures-reseau", Valeur::mesures},
+    {"--verifier-sauvegarde", Valeur::sauvegarde},
 };
 
 bool lirePort(const std::string& texte, int* port) {
@@ -137,12 +139,25 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
       o.verifierRetour = static_cast<int>(n);
       break;
     }
+    case Valeur::sauvegarde: {
+      char* fin = nullptr;
+      errno = 0;
+      const long long n = std::strtoll(valeur.c_str(), &fin, 10);
+      if (errno != 0 || fin == valeur.c_str() || *fin != '\0' || n < 0 || n > 1000000000LL) {
+        lecture.erreur = "Trame invalide : " + valeur + " (un nombre de 0 à 1000000000)";
+        return lecture;
+      }
+      o.verifierSauvegarde = n;
+      break;
+    }
     case Valeur::port:
     case Valeur::aucune: break;
     }
   }
   if (o.verifierRetour > 0 && o.rejouer.empty())
     lecture.erreur = "L'option --verifier-retour se donne avec --rejouer FICHIER";
+  if (o.verifierSauvegarde >= 0 && o.rejouer.empty())
+    lecture.erreur = "L'option --verifier-sauvegarde se donne avec --rejouer FICHIER";
   return lecture;
 }
 
@@ -158,6 +173,8 @@ std::string texteAide() {
          "  --toutes-les-images    avec --rapide, dessine aussi chaque image rejouée\n"
          "  --verifier-retour N    avec --rejouer, rejoue chaque image depuis une copie du jeu\n"
          "                         prise N images plus tôt et compare (1 à 60)\n"
+         "  --verifier-sauvegarde T  avec --rejouer, sauvegarde la partie à l'image T, la relit\n"
+         "                         et poursuit le rejeu depuis la partie relue\n"
          "  --heberger [PORT]      héberge une partie en réseau (port UDP, 24680 par défaut)\n"
          "  --rejoindre ADRESSE[:PORT]  rejoint la partie hébergée à ADRESSE\n"
          "  --pilote FICHIER       (essais) appuie sur les touches écrites dans FICHIER\n"

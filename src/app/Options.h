@@ -19,6 +19,8 @@ struct Options {
   std::string mesuresReseau;    // --mesures-reseau FICHIER: a client's figures, written at the end
   int verifierRetour = 0;       // --verifier-retour N: with --rejouer, each frame played again
                                 //   from a copy N frames back (1 to 60)
+  long long verifierSauvegarde = -1; // --verifier-sauvegarde T: with --rejouer, the game saved
+                                     //   at frame T, read back and played on from there
 };
 
 // The longest stretch --verifier-retour plays again.

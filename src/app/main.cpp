@@ -8,6 +8,7 @@
 #include "base/Magnetoscope.h"
 #include "app/Options.h"
 #include "app/VerificationRetour.h"
+#include "app/Sauvegarde.h"
 #include "app/SessionReseau.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
@@ -54,6 +55,14 @@ int main(int argc, char** argv) {
   Magnetoscope magnetoscope;
   if (const int statut = SessionReseau::preparer(options, magnetoscope); statut != 0)
     return statut;
+  // The saved game: written as a game goes except in a replay (a machine
+  // that follows a game across the network replays the host's); "Continuer"
+  // offered only when nothing is recorded nor replayed, whose title must be
+  // the same at both ends.
+  Sauvegarde::regler(magnetoscope.mode() != Magnetoscope::REJOUER,
+                     magnetoscope.mode() == Magnetoscope::AUCUN);
+  if (options.verifierSauvegarde >= 0)
+    Sauvegarde::verifierALaTrame(options.verifierSauvegarde);
 
   Affichage affichage;
   if (!affichage.estPret()) {
@@ -98,8 +107,10 @@ int main(int argc, char** argv) {
                           &partie,    &magnetoscope, verification.get()};
   while (menuPrincipal(services) > 0) {
   }
-  // The digest of a replay, or the last frame of a recording.
+  // The digest of a replay, or the last frame of a recording; the saved game
+  // on disk.
   magnetoscope.terminer();
+  Sauvegarde::attendre();
   int statut = SessionReseau::terminer();
   if (verification != nullptr) {
     if (verification->echouee())
@@ -107,6 +118,15 @@ int main(int argc, char** argv) {
     else
       std::printf("Verification du retour : %lld trames rejouees sans difference\n",
                   verification->tramesVerifiees());
+  }
+  if (options.verifierSauvegarde >= 0) {
+    if (!Sauvegarde::verificationFaite()) {
+      std::printf("Verification de la sauvegarde : la trame %lld n'a pas ete jouee\n",
+                  options.verifierSauvegarde);
+      statut = 3;
+    } else if (Sauvegarde::verificationEchouee()) {
+      statut = 3;
+    }
   }
 
   ligne("");

@@ -21,6 +21,17 @@ public:
 
   // A copy of entry n of this weapon's list (an empty weapon when out of range).
   Arme prendreArme(int n) const;
+
+  // Every field, to an archive (base/Archive.h); the catalogue's entries
+  // hold no list of their own beyond two levels.
+  template <class Soi, class A> static void champs(Soi& s, A& a, int profondeur = 0) {
+    a(s.numero);
+    a(s.image);
+    a(s.typeArme);
+    a(s.dureeAttaque);
+    a.liste(s.armes, profondeur < 2 ? 16 : 0,
+            [&](auto& entree) { champs(entree, a, profondeur + 1); });
+  }
 };
 
 // Builds the five-entry catalogue.

@@ -1,7 +1,5 @@
 #include "characters/Objet.h"
 
-#include "base/EmpreinteComplete.h"
-
 void Objet::initialiserObjet(int nx, int ny, int nl, int nh, float maintenant) {
   x = nx;
   y = ny;
@@ -69,19 +67,3 @@ bool avantParPieds(const Objet& a, const Objet& b) {
   return a.y + a.hauteur < b.y + b.hauteur;
 }
 
-void Objet::empreindreObjet(EmpreinteComplete& e) const {
-  for (const int v : {x, y, largeur, hauteur, hauteurSaut, boite.x, boite.y, boite.w, boite.h,
-                      orientation, jeuImages, imageAnimation, phaseClignotement})
-    e.ajouter(v);
-  for (const float v : {xPrecis, yPrecis, vitesseX, vitesseY, reculX, reculY, vitesseSaut,
-                        debutMarche, debutClignotement, periodeClignotement})
-    e.ajouter(v);
-  e.ajouter(vivant);
-  e.ajouter(enMouvement);
-  for (const Minuteur& m : minuteurs) {
-    e.ajouter(m.actif);
-    e.ajouter(m.debut);
-    e.ajouter(m.duree);
-    e.ajouter(m.compte);
-  }
-}

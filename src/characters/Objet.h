@@ -1,8 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-class EmpreinteComplete;
-
 // Facings, also the column of a picture in a character's sheet.
 namespace Orientation {
 constexpr int BAS = 0, GAUCHE = 1, DROITE = 2, HAUT = 3;
@@ -58,8 +56,25 @@ public:
   void setRecul(float rx, float ry) { reculX = rx; reculY = ry; }
   void setVitesseSaut(float v) { vitesseSaut = v; }
   SDL_Rect getRect() const { return SDL_Rect{x, y, largeur, hauteur}; }
-  // Every field of the object, into the part being digested.
-  void empreindreObjet(EmpreinteComplete& e) const;
+  // Every field of the object, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champsObjet(Soi& s, A& a) {
+    for (auto* v : {&s.x, &s.y, &s.largeur, &s.hauteur, &s.hauteurSaut, &s.boite.x, &s.boite.y,
+                    &s.boite.w, &s.boite.h, &s.jeuImages, &s.imageAnimation,
+                    &s.phaseClignotement})
+      a(*v);
+    a.intervalle(s.orientation, 0, Orientation::NOMBRE - 1);
+    for (auto* v : {&s.xPrecis, &s.yPrecis, &s.vitesseX, &s.vitesseY, &s.reculX, &s.reculY,
+                    &s.vitesseSaut, &s.debutMarche, &s.debutClignotement, &s.periodeClignotement})
+      a(*v);
+    a(s.vivant);
+    a(s.enMouvement);
+    for (auto& m : s.minuteurs) {
+      a(m.actif);
+      a(m.debut);
+      a(m.duree);
+      a(m.compte);
+    }
+  }
 };
 
 // Ordering by feet: a comes before b when its bottom line is higher.

@@ -20,6 +20,18 @@ public:
 
   // The per-frame item tick: pulse, cloud puffs, jump.
   void mettreAJourObjet(Personnage* p, Particules* particules, Hasard& hasard, float maintenant);
+
+  // Every field, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a(s.type);
+    a(s.compteAnimation);
+    a(s.effet);
+    a(s.debutAnimation);
+    a(s.periodeAnimation);
+    a(s.bonusDegats);
+    a(s.nom);
+    a(s.description);
+  }
 };
 
 ObjetSecondaire creerObjetSecondaire(int type, float maintenant);

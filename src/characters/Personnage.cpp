@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "audio/Son.h"
-#include "base/EmpreinteComplete.h"
 #include "world/Butins.h"
 
 namespace {
@@ -197,30 +196,3 @@ void Personnage::setObjetSecondaire(int type, float maintenant) {
 
 void Personnage::prendreArme(int n) { arme = catalogueArmes().prendreArme(n); }
 
-void Personnage::empreindre(EmpreinteComplete& e, const std::string& nom) const {
-  e.partie(nom + ".objet");
-  empreindreObjet(e);
-  e.partie(nom);
-  for (const int v : {camp, classe, numeroJoueur, pointsDeVie, pointsDeVieMax, argent, cles, energie,
-                      energieMax, coutAttaqueSimple, degatsCorps, degatsTir, phaseAttaque, xDepart,
-                      yDepart, largeurDepart, hauteurDepart, demandeAction, coupsEncaisses})
-    e.ajouter(v);
-  for (const bool v : {enJeu, course, enAttaque, enDefense, blesse, rouge, cache, attaqueRelachee})
-    e.ajouter(v);
-  for (const float v : {debutBlessure, debutRouge, debutDuel, debutPhase, momentMort,
-                        delaiResurrection, debutAttaque, debutRecharge, periodeRecharge})
-    e.ajouter(v);
-  e.partie(nom + ".arme");
-  for (const int v : {arme.numero, arme.image, arme.typeArme})
-    e.ajouter(v);
-  e.ajouter(arme.dureeAttaque);
-  e.ajouter(static_cast<int>(arme.armes.size()));
-  e.partie(nom + ".objetSecondaire");
-  const ObjetSecondaire& o = objetSecondaire;
-  for (const int v : {o.type, o.compteAnimation, o.effet})
-    e.ajouter(v);
-  for (const float v : {o.debutAnimation, o.periodeAnimation, o.bonusDegats})
-    e.ajouter(v);
-  e.ajouter(o.nom);
-  e.ajouter(o.description);
-}

@@ -123,6 +123,29 @@ public:
   void relacherAttaque(float maintenant);
   bool chargePrete(float maintenant) const;
 
-  // Every field of the character, as parts named after `nom`.
-  void empreindre(EmpreinteComplete& e, const std::string& nom) const;
+  // Every field of the character, to an archive (base/Archive.h), as parts
+  // named after `nom`.
+  template <class Soi, class A> static void champs(Soi& s, A& a, const std::string& nom) {
+    a.partie(nom + ".objet");
+    champsObjet(s, a);
+    a.partie(nom);
+    a.intervalle(s.camp, 0, Camp::MARCHAND);
+    a.intervalle(s.classe, 0, CONJURATEUR);
+    a.intervalle(s.numeroJoueur, 0, 3);
+    for (auto* v : {&s.pointsDeVie, &s.pointsDeVieMax, &s.argent, &s.cles, &s.energie,
+                    &s.energieMax, &s.coutAttaqueSimple, &s.degatsCorps, &s.degatsTir,
+                    &s.phaseAttaque, &s.xDepart, &s.yDepart, &s.largeurDepart, &s.hauteurDepart,
+                    &s.demandeAction, &s.coupsEncaisses})
+      a(*v);
+    for (auto* v : {&s.enJeu, &s.course, &s.enAttaque, &s.enDefense, &s.blesse, &s.rouge,
+                    &s.cache, &s.attaqueRelachee})
+      a(*v);
+    for (auto* v : {&s.debutBlessure, &s.debutRouge, &s.debutDuel, &s.debutPhase, &s.momentMort,
+                    &s.delaiResurrection, &s.debutAttaque, &s.debutRecharge, &s.periodeRecharge})
+      a(*v);
+    a.partie(nom + ".arme");
+    Arme::champs(s.arme, a);
+    a.partie(nom + ".objetSecondaire");
+    ObjetSecondaire::champs(s.objetSecondaire, a);
+  }
 };

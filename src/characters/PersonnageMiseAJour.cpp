@@ -104,9 +104,11 @@ void Personnage::mettreAJour(Monde& monde) {
   ramasserButins(this, niveau, butins, son, monde.partie.hasard, monde.horloge.temps(),
                  &monde.bilan.piecesRamassees);
   frapperJoueurs(this, monde);
-  if (ouvrirPortes(this, niveau, son))
+  if (ouvrirPortes(this, niveau, son)) {
+    ++monde.bilan.portesOuvertes;
     std::printf("Porte ouverte par le personnage %d (temps %d)\n", numeroJoueur,
                 static_cast<int>(t));
+  }
   if (enAttaque)
     frapperCases(this, monde);
 

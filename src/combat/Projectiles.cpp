@@ -1,6 +1,5 @@
 #include "combat/Projectiles.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,16 +191,3 @@ void Projectiles::marquerToucheJoueur(int i, int numero) {
   get(i).joueursTouches.push_back(numero);
 }
 
-void Projectiles::empreindre(EmpreinteComplete& e) const {
-  e.ajouter(static_cast<int>(liste.size()));
-  for (const Projectile& p : liste) {
-    p.empreindreObjet(e);
-    for (const int v : {p.typeProjectile, p.angle, p.opacite, p.imageProjectile, p.degats, p.camp,
-                        p.drapeau, p.valeur, p.marque, p.tireur})
-      e.ajouter(v);
-    e.ajouter(p.debutTrainee);
-    e.ajouter(p.perforant);
-    e.ajouterListe(p.ennemisTouches);
-    e.ajouterListe(p.joueursTouches);
-  }
-}

@@ -14,7 +14,6 @@ class Butins;
 class Effets;
 class Son;
 class Monde;
-class EmpreinteComplete;
 
 class Projectile : public Objet {
 public:
@@ -49,8 +48,19 @@ public:
   Projectiles();
 
   void ajouterProjectile(const Tir &tir, float maintenant);
-  // Every shot, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every shot, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a.liste(s.liste, 100000, [&](auto& p) {
+      Objet::champsObjet(p, a);
+      for (auto* v : {&p.typeProjectile, &p.angle, &p.opacite, &p.imageProjectile, &p.degats,
+                      &p.camp, &p.drapeau, &p.valeur, &p.marque, &p.tireur})
+        a(*v);
+      a(p.debutTrainee);
+      a(p.perforant);
+      for (auto* touches : {&p.ennemisTouches, &p.joueursTouches})
+        a.liste(*touches, 100000, [&](auto& n) { a(n); });
+    });
+  }
   // The same, never piercing.
   void ajouterProjectileSimple(Tir tir, float maintenant);
   void mettreAJourProjectiles(Monde& monde);

@@ -75,6 +75,15 @@ void Affichage::dessinerMenu(Images* images, const std::string& titre,
       const Image* t = images->getImageHud(panneau);
       SDL_Rect r{320 - largeurImage(t) / 2, yPanneau, 0, 0};
       dessinerTexture(t, &r, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      // An entry above the title's first row ("Continuer"): the panel's top
+      // half is laid again that much higher, its plain middle joining the two.
+      const int plusHaut = ecran == MENU_PRINCIPAL && !boutons.empty() ? 339 - boutons[0].y : 0;
+      if (t != nullptr && plusHaut > 0 && plusHaut < t->source.h / 2) {
+        Image haut = *t;
+        haut.source.h = t->source.h / 2;
+        SDL_Rect rh{r.x, yPanneau - plusHaut, 0, 0};
+        dessinerTexture(&haut, &rh, nullptr, 0, 255, true, SDL_FLIP_NONE);
+      }
     }
   }
 

@@ -1,6 +1,5 @@
 #include "effects/Effets.h"
 
-#include "base/EmpreinteComplete.h"
 
 void Effets::ajouterEffet(int x, int y, int largeur, int hauteur, int dossier, float periode,
                           int boucles, int nbImagesEffet, float maintenant) {
@@ -57,13 +56,3 @@ SDL_Rect Effets::getRect(int i) const {
   return SDL_Rect{e.x, e.y, e.largeur, e.hauteur};
 }
 
-void Effets::empreindre(EmpreinteComplete& h) const {
-  h.ajouter(static_cast<int>(liste.size()));
-  for (const Effet& e : liste) {
-    for (const int v : {e.x, e.y, e.largeur, e.hauteur, e.dossier, e.imageEffet, e.nbImagesEffet,
-                        e.boucles})
-      h.ajouter(v);
-    h.ajouter(e.debutEffet);
-    h.ajouter(e.periode);
-  }
-}

@@ -3,8 +3,6 @@
 
 #include <vector>
 
-class EmpreinteComplete;
-
 // A short sprite animation played in place (a swing's slash).
 struct Effet {
   int x = 0, y = 0;
@@ -23,8 +21,16 @@ public:
                     int boucles, int nbImagesEffet, float maintenant);
   // Steps effect i; returns false when it was removed.
   bool avancerEffet(int i, float maintenant);
-  // Every effect, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every effect, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a.liste(s.liste, 100000, [&](auto& e) {
+      for (auto* v : {&e.x, &e.y, &e.largeur, &e.hauteur, &e.dossier, &e.imageEffet,
+                      &e.nbImagesEffet, &e.boucles})
+        a(*v);
+      a(e.debutEffet);
+      a(e.periode);
+    });
+  }
   // Once a frame: every effect whose period is over steps on.
   void animer(float maintenant);
   void viderEffets() { liste.clear(); }

@@ -1,6 +1,5 @@
 #include "effects/NombresFlottants.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cstddef>
 
@@ -31,9 +30,3 @@ void NombresFlottants::vieillir() {
   }
 }
 
-void NombresFlottants::empreindre(EmpreinteComplete& e) const {
-  e.ajouter(static_cast<int>(liste.size()));
-  for (const NombreFlottant& n : liste)
-    for (const int v : {n.x, n.y, n.w, n.h, n.vy, n.valeur, n.alpha, n.type})
-      e.ajouter(v);
-}

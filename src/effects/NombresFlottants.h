@@ -3,8 +3,6 @@
 
 #include "base/Hasard.h"
 
-class EmpreinteComplete;
-
 // A short-lived number floating over the world (damage, healing).
 struct NombreFlottant {
   int x = 0, y = 0, w = 0, h = 0;
@@ -24,8 +22,13 @@ public:
   // one that moves into its place waits for the next frame.
   void vieillir();
   void vider() { liste.clear(); }
-  // Every number, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every number, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a.liste(s.liste, 100000, [&](auto& n) {
+      for (auto* v : {&n.x, &n.y, &n.w, &n.h, &n.vy, &n.valeur, &n.alpha, &n.type})
+        a(*v);
+    });
+  }
 
   const std::vector<NombreFlottant>& getListe() const { return liste; }
 

@@ -1,6 +1,5 @@
 #include "effects/Particules.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cstdio>
 
@@ -123,14 +122,3 @@ SDL_Rect Particules::getRect(int i) const {
   return SDL_Rect{p.x, p.y, p.largeur, p.hauteur};
 }
 
-void Particules::empreindre(EmpreinteComplete &e) const {
-  e.ajouter(static_cast<int>(liste.size()));
-  for (const Particule &p : liste) {
-    for (const int v : {p.typeParticule, p.x, p.y, p.largeur, p.hauteur, p.modeParticule, p.opacite,
-                        p.reserve, static_cast<int>(p.marque)})
-      e.ajouter(v);
-    for (const float v : {p.xPrecis, p.yPrecis, p.vitesseX, p.vitesseY, p.disparition, p.angle,
-                          p.rotation})
-      e.ajouter(v);
-  }
-}

@@ -5,8 +5,6 @@
 
 #include "base/Hasard.h"
 
-class EmpreinteComplete;
-
 // Particle kinds: the pictures data/particle/N.bmp.
 namespace TypeParticule {
 constexpr int POUSSIERE = 0;        // a small stone-grey puff
@@ -72,8 +70,18 @@ public:
   // A particle of the mode asked for; the reserve is not read (-1).
   void creerParticuleMode(const Lancer &lancer, Hasard &hasard);
   void mettreAJourParticules(float pas, Hasard &hasard);
-  // Every particle, into the part being digested.
-  void empreindre(EmpreinteComplete &e) const;
+  // Every particle, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a.liste(s.liste, 1000000, [&](auto& p) {
+      for (auto* v : {&p.typeParticule, &p.x, &p.y, &p.largeur, &p.hauteur, &p.modeParticule,
+                      &p.opacite, &p.reserve})
+        a(*v);
+      a(p.marque);
+      for (auto* v : {&p.xPrecis, &p.yPrecis, &p.vitesseX, &p.vitesseY, &p.disparition,
+                      &p.angle, &p.rotation})
+        a(*v);
+    });
+  }
   void viderParticules() { liste.clear(); }
 
   int getNombre() const { return static_cast<int>(liste.size()); }

@@ -15,18 +15,27 @@ class Effets;
 class Personnage;
 class Monde;
 
-// The entries of the title screen, placed ("JOUER", "OPTIONS", "CREDITS",
-// "QUITTER").
-std::vector<Bouton> boutonsMenuPrincipal();
+// The entries of the title screen, placed ("JOUER", "OPTIONS", "CRÉDITS",
+// "COMMANDES", "QUITTER"), with "Continuer" above them when a saved game
+// can be resumed.
+std::vector<Bouton> boutonsMenuPrincipal(bool avecContinuer = false);
 
 // How the title ends: the entry chosen (QUITTER when the window closed too).
-enum class IssueTitre { QUITTER = 0, JOUER = 1, OPTIONS = 2, CREDITS = 3, COMMANDES = 4 };
+enum class IssueTitre {
+  QUITTER = 0,
+  JOUER = 1,
+  OPTIONS = 2,
+  CREDITS = 3,
+  COMMANDES = 4,
+  CONTINUER = 5
+};
 
 // The title. It ends on the entry chosen; on "JOUER" once the screen is black.
 class EcranTitre : public Ecran {
 public:
-  // The title's leaves and the four characters a game will take.
-  EcranTitre(const Services& services, Particules* particules);
+  // The title's leaves and the four characters a game will take;
+  // `avecContinuer`: a saved game can be resumed.
+  EcranTitre(const Services& services, Particules* particules, bool avecContinuer = false);
   void mettreAJour() override;
   void dessiner() const override;
   bool termine() const override { return fini; }
@@ -37,9 +46,10 @@ private:
   Services s;
   Particules* particules;
   std::vector<Bouton> boutons;
+  std::vector<IssueTitre> issues; // what each entry leads to
   float derniereFeuille = 0;
   IssueTitre choix = IssueTitre::QUITTER;
-  bool choisi = false; // an entry was chosen ("JOUER" waits for the fade)
+  bool choisi = false; // an entry was chosen (a game waits for the fade)
   bool fini = false;
 };
 

@@ -20,22 +20,26 @@ constexpr float PERIODE_FEUILLE = 5000;
 
 } // namespace
 
-std::vector<Bouton> boutonsMenuPrincipal() {
-  static const char* const textes[5] = {"JOUER", "OPTIONS", "CRÉDITS", "COMMANDES", "QUITTER"};
-  return colonneDeBoutons(textes, 339, 5);
+// "JOUER" stays where it is; "Continuer" takes the row above it.
+std::vector<Bouton> boutonsMenuPrincipal(bool avecContinuer) {
+  static const char* const textes[6] = {"Continuer", "JOUER",     "OPTIONS",
+                                        "CRÉDITS",   "COMMANDES", "QUITTER"};
+  return avecContinuer ? colonneDeBoutons(textes, 319, 6) : colonneDeBoutons(textes + 1, 339, 5);
 }
 
-EcranTitre::EcranTitre(const Services& services, Particules* p)
-    : s(services), particules(p), boutons(boutonsMenuPrincipal()), derniereFeuille(tempsJeu()) {
+EcranTitre::EcranTitre(const Services& services, Particules* p, bool avecContinuer)
+    : s(services), particules(p), boutons(boutonsMenuPrincipal(avecContinuer)),
+      issues{IssueTitre::JOUER, IssueTitre::OPTIONS, IssueTitre::CREDITS, IssueTitre::COMMANDES,
+             IssueTitre::QUITTER},
+      derniereFeuille(tempsJeu()) {
+  if (avecContinuer)
+    issues.insert(issues.begin(), IssueTitre::CONTINUER);
   Systeme systeme;
   systeme.chargerSysteme(s.evenements, s.son);
   s.evenements->ouvrirEcran();
 }
 
 void EcranTitre::mettreAJour() {
-  static constexpr IssueTitre entrees[5] = {IssueTitre::JOUER, IssueTitre::OPTIONS,
-                                            IssueTitre::CREDITS, IssueTitre::COMMANDES,
-                                            IssueTitre::QUITTER};
   particules->mettreAJourParticules(Temps::pasDeTemps(), s.partie->hasard);
 
   bool feuille = false;
@@ -44,12 +48,12 @@ void EcranTitre::mettreAJour() {
     feuille = true;
   }
 
-  for (int k = 0; k < 5; ++k) {
-    if (!boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true))
+  for (std::size_t k = 0; k < boutons.size(); ++k) {
+    if (!boutons[k].estActive(s.affichage, s.evenements, true))
       continue;
-    choix = entrees[k];
+    choix = issues[k];
     choisi = true;
-    if (choix == IssueTitre::JOUER)
+    if (choix == IssueTitre::JOUER || choix == IssueTitre::CONTINUER)
       s.affichage->lancerFondu(1, 10); // the game starts once the screen is black
     else
       fini = true;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/EmpreinteComplete.h"
 
 void BilanPartie::compterPas(float maintenant, int indiceCarte) {
   if (debut < 0)
@@ -28,17 +27,3 @@ ResultatPartie BilanPartie::resultat(int dernierJoueur) const {
   return r;
 }
 
-void BilanPartie::empreindre(EmpreinteComplete& e) const {
-  e.ajouter(debut);
-  e.ajouter(duree);
-  for (int i = 0; i < NB_CARTES; ++i)
-    if (ecrans.test(static_cast<std::size_t>(i)))
-      e.ajouter(i);
-  e.ajouter(-1); // the end of the screens' list
-  e.ajouter(ennemisVaincus);
-  e.ajouter(piecesRamassees);
-  for (const Cause& c : chutes) {
-    e.ajouter(c.genre);
-    e.ajouter(c.numero);
-  }
-}

@@ -1,6 +1,5 @@
 #include "world/Butins.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cstdio>
 
@@ -133,13 +132,3 @@ SDL_Rect Butins::getRect(int i) const {
   return SDL_Rect{b.x, b.y, TAILLE_BUTIN, TAILLE_BUTIN};
 }
 
-void Butins::empreindre(EmpreinteComplete& e) const {
-  empreindreObjet(e);
-  e.ajouter(static_cast<int>(liste.size()));
-  for (const Butin& b : liste) {
-    b.empreindreObjet(e);
-    for (const int v : {b.aVendre, b.typeButin, b.indiceCarte, b.prix, b.imageButin})
-      e.ajouter(v);
-    e.ajouter(b.debutImageButin);
-  }
-}

@@ -8,7 +8,6 @@
 #include "characters/Objet.h"
 
 class Niveau;
-class EmpreinteComplete;
 
 // A loot piece: heart, coin, key, or an item for sale.
 class Butin : public Objet {
@@ -41,8 +40,16 @@ public:
   void deriverButins(Niveau* niveau, Hasard& hasard, const HorlogeJeu& horloge);
 
   int getNombre() const { return static_cast<int>(liste.size()); }
-  // Every piece, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every piece, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    champsObjet(s, a);
+    a.liste(s.liste, 100000, [&](auto& b) {
+      champsObjet(b, a);
+      for (auto* v : {&b.aVendre, &b.typeButin, &b.indiceCarte, &b.prix, &b.imageButin})
+        a(*v);
+      a(b.debutImageButin);
+    });
+  }
   Butin& get(int i) { return liste[static_cast<size_t>(i)]; }
   const Butin& get(int i) const { return liste[static_cast<size_t>(i)]; }
   SDL_Rect getRect(int i) const;

@@ -2,8 +2,6 @@
 // behaviour codes, how they move, how they are hurt and what they leave behind.
 #include "world/Ennemis.h"
 
-#include "base/EmpreinteComplete.h"
-
 #include <cmath>
 #include <cstdlib>
 
@@ -536,25 +534,3 @@ void orienterSelonVitesse(Ennemi& e) {
   e.enMouvement = vertical || horizontal;
 }
 
-void Ennemis::empreindre(EmpreinteComplete& h) const {
-  empreindreObjet(h);
-  h.ajouter(prochainIdentifiant);
-  h.ajouter(static_cast<int>(liste.size()));
-  for (const Ennemi& e : liste) {
-    e.empreindreObjet(h);
-    for (const int v : {e.camp, e.indiceCarte, e.typeEnnemi, e.vitesseMax, e.pointsDeVie,
-                        e.pointsDeVieMax, e.cible, e.modeDeplacement, e.typeTir, e.identifiant,
-                        e.boiteEnnemi.x, e.boiteEnnemi.y, e.boiteEnnemi.w, e.boiteEnnemi.h})
-      h.ajouter(v);
-    for (const int c : e.comportements)
-      h.ajouter(c);
-    h.ajouter(e.agressif);
-    for (const bool t : e.touchePar)
-      h.ajouter(t);
-    for (const MinuteurPeriodique& m : {e.minuteurAction, e.minuteurTir}) {
-      h.ajouter(m.debut);
-      h.ajouter(m.periode);
-      h.ajouter(m.compte);
-    }
-  }
-}

@@ -13,7 +13,6 @@ class Particules;
 class Son;
 class Butins;
 class Monde;
-class EmpreinteComplete;
 
 // A blow dealt to an enemy: which one (its index), how hard, on which
 // screen, from which side (a facing: the knock-back goes that way), by whom.
@@ -69,8 +68,32 @@ public:
   SDL_Rect getRect(int i) const;
   int getImage(int i) const;
   void vider() { liste.clear(); }
-  // Every enemy and the next identity, into the part being digested.
-  void empreindre(EmpreinteComplete& e) const;
+  // Every enemy and the next identity, to an archive (base/Archive.h).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    champsObjet(s, a);
+    a(s.prochainIdentifiant);
+    a.liste(s.liste, MAX_ENNEMIS, [&](auto& e) {
+      champsObjet(e, a);
+      for (auto* v : {&e.indiceCarte, &e.typeEnnemi, &e.vitesseMax, &e.pointsDeVie,
+                      &e.pointsDeVieMax, &e.cible, &e.modeDeplacement, &e.typeTir,
+                      &e.identifiant, &e.boiteEnnemi.x, &e.boiteEnnemi.y, &e.boiteEnnemi.w,
+                      &e.boiteEnnemi.h})
+        a(*v);
+      a.intervalle(e.camp, 0, Camp::MARCHAND);
+      for (auto& c : e.comportements)
+        a(c);
+      a(e.agressif);
+      for (auto& t : e.touchePar)
+        a(t);
+      for (auto* m : {&e.minuteurAction, &e.minuteurTir}) {
+        a(m->debut);
+        a(m->periode);
+        a(m->compte);
+      }
+    });
+  }
+  // The most enemies a saved game may hold.
+  static constexpr std::size_t MAX_ENNEMIS = 100000;
 
 private:
   void agir(Ennemi& e, Monde& monde);

@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/Empreinte.h"
@@ -112,6 +115,10 @@ public:
   // The bytes a copy of the world holds: the value itself and what its lists
   // keep on the heap.
   std::size_t octets() const;
+  // Every field of the world, in named parts, to an archive (base/Archive.h):
+  // the one list the full digest, the saved game and its reading follow.
+  // The sound is not a field: it is the program's.
+  template <class Soi, class A> static void champs(Soi& s, A& a);
 
   Son* son = nullptr;
   std::vector<Personnage> joueurs;
@@ -136,3 +143,74 @@ public:
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,
                             const Butins& butins, const Niveau& niveau);
+
+template <class Soi, class A> void Monde::champs(Soi& s, A& a) {
+  a.partie("partie.graine");
+  a(s.partie.graine);
+  a.partie("partie.regles");
+  s.partie.regles.visiter([&](const char*, auto& champ, int min, int max) {
+    int v = static_cast<int>(champ);
+    a.intervalle(v, min, max);
+    if constexpr (A::LECTURE)
+      champ = static_cast<std::remove_reference_t<decltype(champ)>>(v);
+  });
+  a.partie("partie.hasard");
+  std::int32_t mots[Hasard::MOTS];
+  for (int i = 0; i < Hasard::MOTS; ++i)
+    mots[i] = s.partie.hasard.mots()[i];
+  int avant = s.partie.hasard.avant(), arriere = s.partie.hasard.arriere();
+  for (std::int32_t& m : mots)
+    a.intervalle(m, INT32_MIN, INT32_MAX);
+  a(avant);
+  a(arriere);
+  if constexpr (A::LECTURE)
+    if (!s.partie.hasard.restaurer(mots, avant, arriere))
+      a.refuser("le générateur de hasard est dans un état impossible");
+
+  a.partie("horloge");
+  for (auto* v : {&s.horloge.ticks, &s.horloge.pas, &s.horloge.tempsPause, &s.horloge.debutPause,
+                  &s.horloge.tempsPauseAuDebut})
+    a(*v);
+  a.partie("enPause");
+  a(s.enPause);
+  a.partie("fin");
+  a(s.fin.etape);
+  a(s.fin.sonJoue);
+  a(s.fin.minuteur.debut);
+  a(s.fin.minuteur.duree);
+  a(s.fin.minuteur.compte);
+  a(s.fin.visible);
+  a(s.fin.etapeVisible);
+  a.partie("suivi");
+  a.intervalle(s.suivi.nombreJoueurs, 0, 4);
+  a.intervalle(s.suivi.dernierJoueur, 0, 3);
+  for (auto& v : s.suivi.etatJoueurs)
+    a(v);
+  a(s.suivi.finDePartie);
+  a.partie("bilan");
+  BilanPartie::champs(s.bilan, a);
+
+  a.partie("joueurs");
+  int nombre = static_cast<int>(s.joueurs.size());
+  a.intervalle(nombre, 0, 4);
+  if constexpr (A::LECTURE) {
+    s.joueurs.clear();
+    for (int i = 0; i < nombre; ++i)
+      s.joueurs.emplace_back(i, 320, 240, 0.0f);
+  }
+  for (std::size_t i = 0; i < s.joueurs.size(); ++i)
+    Personnage::champs(s.joueurs[i], a, "joueurs[" + std::to_string(i) + "]");
+  a.partie("ennemis");
+  Ennemis::champs(s.ennemis, a);
+  a.partie("butins");
+  Butins::champs(s.butins, a);
+  a.partie("projectiles");
+  Projectiles::champs(s.projectiles, a);
+  a.partie("particules");
+  Particules::champs(s.particules, a);
+  a.partie("effets");
+  Effets::champs(s.effets, a);
+  a.partie("nombres");
+  NombresFlottants::champs(s.nombres, a);
+  Niveau::champs(s.niveau, a);
+}

@@ -1,6 +1,5 @@
 #include "world/Niveau.h"
 
-#include "base/EmpreinteComplete.h"
 
 #include <cerrno>
 #include <climits>
@@ -518,23 +517,3 @@ bool Niveau::memesCases(const Niveau& autre) const {
           std::memcmp(cases.data(), autre.cases.data(), cases.size() * sizeof(Case)) == 0);
 }
 
-void Niveau::empreindre(EmpreinteComplete& e, bool avecCases) const {
-  e.partie("niveau");
-  for (const int v : {colonneCarte, ligneCarte, direction, decalageX, decalageY})
-    e.ajouter(v);
-  e.ajouter(transition);
-  e.ajouter(arriveeCarte);
-  e.ajouter(cheminNiveau);
-  for (const int f : fonds)
-    e.ajouter(f);
-  if (!avecCases)
-    return;
-  e.partie("niveau.cases");
-  e.ajouter(static_cast<int>(cases.size()));
-  for (const Case& c : cases) {
-    for (const int v : {c.code, c.imageAffichee, c.nbImages, c.imageCourante, c.colision})
-      e.ajouter(v);
-    e.ajouter(c.debutAnimation);
-    e.ajouter(c.periodeAnimation);
-  }
-}

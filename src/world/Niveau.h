@@ -15,7 +15,6 @@ class Son;
 class Personnage;
 class Projectiles;
 class Monde;
-class EmpreinteComplete;
 
 enum TypeColision {
   MUR = 0,
@@ -119,9 +118,36 @@ public:
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
   int getFondCarte(int indiceCarte) const;
   size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
-  // Every field of the world's screens: the parts "niveau" and
-  // "niveau.cases".
-  void empreindre(EmpreinteComplete& e, bool avecCases = true) const;
+  // Every field of the world's screens, to an archive (base/Archive.h):
+  // the parts "niveau" and "niveau.cases" (left out when the archive says
+  // so).
+  template <class Soi, class A> static void champs(Soi& s, A& a) {
+    a.partie("niveau");
+    a.intervalle(s.colonneCarte, 0, NB_COLONNES_MONDE - 1);
+    a.intervalle(s.ligneCarte, 0, NB_LIGNES_MONDE - 1);
+    a.intervalle(s.direction, 0, Orientation::NOMBRE - 1);
+    a(s.decalageX);
+    a(s.decalageY);
+    a(s.transition);
+    a(s.arriveeCarte);
+    a(s.cheminNiveau);
+    for (auto& f : s.fonds)
+      a(f);
+    if (!a.avecCases)
+      return;
+    a.partie("niveau.cases");
+    a.liste(s.cases, CASES, [&](auto& c) {
+      for (auto* v : {&c.code, &c.imageAffichee, &c.nbImages, &c.imageCourante, &c.colision})
+        a(*v);
+      a(c.debutAnimation);
+      a(c.periodeAnimation);
+    });
+    if (s.cases.size() != CASES)
+      a.refuser("le monde n'a pas le bon nombre de cases");
+  }
+  // Cells in the world: 256 screens of 20 x 15.
+  static constexpr std::size_t CASES =
+      static_cast<std::size_t>(NB_CARTES) * COLONNES_CARTE * LIGNES_CARTE;
   // Whether every cell of every screen holds the same values, bit for bit.
   bool memesCases(const Niveau& autre) const;
 

@@ -48,6 +48,11 @@ TEST(Options, ChaqueOptionRegleSonChamp) {
   EXPECT_EQ(lire({"--donnees=a=b"}).options.donnees, "a=b");
   EXPECT_EQ(lire({"--rejouer", "r.zrec", "--verifier-retour", "8"}).options.verifierRetour, 8);
   EXPECT_EQ(lire({"--verifier-retour=60", "--rejouer=r.zrec"}).options.verifierRetour, 60);
+  EXPECT_EQ(lire({"--rejouer", "r.zrec"}).options.verifierSauvegarde, -1);
+  EXPECT_EQ(lire({"--rejouer", "r.zrec", "--verifier-sauvegarde", "0"}).options.verifierSauvegarde,
+            0);
+  EXPECT_EQ(lire({"--verifier-sauvegarde=2583", "--rejouer=r.zrec"}).options.verifierSauvegarde,
+            2583);
 }
 
 // Hosting takes its port or the default one; joining, an address and
@@ -111,6 +116,12 @@ TEST(Options, LignesRefuseesAvecLeurRaison) {
        "Nombre de trames invalide : 61 (un nombre de 1 à 60)"},
       {{"--rejouer", "r", "--verifier-retour", "8x"},
        "Nombre de trames invalide : 8x (un nombre de 1 à 60)"},
+      {{"--verifier-sauvegarde", "8"},
+       "L'option --verifier-sauvegarde se donne avec --rejouer FICHIER"},
+      {{"--rejouer", "r", "--verifier-sauvegarde", "-1"},
+       "Trame invalide : -1 (un nombre de 0 à 1000000000)"},
+      {{"--rejouer", "r", "--verifier-sauvegarde=moitie"},
+       "Trame invalide : moitie (un nombre de 0 à 1000000000)"},
   };
   for (const auto& c : cas) {
     const LectureOptions l = lire(c.mots);
@@ -124,7 +135,8 @@ TEST(Options, AideEtVersion) {
   for (const char* option : {"--aide", "--help", "--version", "--donnees DOSSIER",
                              "--echelle-entiere", "--enregistrer FICHIER", "--rejouer FICHIER",
                              "--rapide", "--toutes-les-images", "--heberger [PORT]",
-                             "--rejoindre ADRESSE[:PORT]", "--verifier-retour N"})
+                             "--rejoindre ADRESSE[:PORT]", "--verifier-retour N",
+                             "--verifier-sauvegarde T"})
     EXPECT_NE(aide.find(option), std::string::npos) << option;
   EXPECT_EQ(aide.back(), '\n');
   EXPECT_EQ(texteVersion(), std::string("ZALOR ") + ZALOR_VERSION);

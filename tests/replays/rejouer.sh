@@ -9,6 +9,10 @@
 #   tests/replays/rejouer.sh ZALOR NOM --verifier-retour N  check, each play frame also
 #                                                           played again from a copy of the
 #                                                           world N frames back
+#   tests/replays/rejouer.sh ZALOR NOM --verifier-sauvegarde [T]  check, the game saved at
+#                                                           play frame T (by default half way
+#                                                           through the recording), read back
+#                                                           and played on from there
 #
 # A fast replay draws a picture now and then only; drawing every frame must
 # give the same digest, since drawing never changes the game.
@@ -21,6 +25,10 @@ images=()
 [ "$mode" = --toutes-les-images ] && images=(--toutes-les-images)
 [ "$mode" = --verifier-retour ] && images=(--verifier-retour "${4:-8}")
 ici=$(cd "$(dirname "$0")" && pwd)
+if [ "$mode" = --verifier-sauvegarde ]; then
+  trames=$(sed -n 's/^FIN \([0-9][0-9]*\)$/\1/p' "$ici/$nom.zrec" | tail -n 1)
+  images=(--verifier-sauvegarde "${4:-$(( ${trames:-0} / 2 ))}")
+fi
 racine=$(cd "$ici/../.." && pwd)
 
 arbre=$(mktemp -d "${TMPDIR:-/tmp}/zalor-rejeu-XXXXXX")
@@ -45,8 +53,13 @@ if [ "$mode" = --verifier-retour ]; then
   grep -q '^Verification du retour : [1-9][0-9]* trames rejouees sans difference$' <<<"$sortie" ||
     echec "pas de ligne de verification du retour"
 fi
+if [ "$mode" = --verifier-sauvegarde ]; then
+  grep -q '^Verification de la sauvegarde : reprise a la trame [0-9]* ([0-9]* octets) sans difference$' \
+    <<<"$sortie" || echec "pas de ligne de verification de la sauvegarde"
+fi
 grep -qx 'Fin du jeu' <<<"$sortie" || echec "pas de ligne \"Fin du jeu\""
 ! grep -q '^Rejeu' <<<"$sortie" || echec "le rejeu ne suit pas l'enregistrement"
+! ls "$arbre/data" | grep -q '^sauvegarde' || echec "le rejeu a touché à la sauvegarde"
 [ -n "$obtenu" ] || echec "pas de ligne d'empreinte"
 
 if [ "$mode" = --ecrire ]; then

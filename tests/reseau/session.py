@@ -249,6 +249,12 @@ def main():
         for m in (a, c):
             verifier("L'hôte a quitté la partie" in m.texte(), m.nom + " n'a pas vu partir l'hôte")
             verifier("Désynchronisation" not in m.texte(), m.nom + " s'est désynchronisé")
+        # Only the host keeps the game: a machine that joins never writes a save.
+        for m in (a, b, c):
+            verifier(not os.path.exists(os.path.join(m.dossier, "data", "sauvegarde")),
+                     m.nom + " a écrit une sauvegarde")
+        verifier(os.path.exists(os.path.join(hote.dossier, "data", "sauvegarde")),
+                 "l'hôte n'a pas sauvegardé sa partie")
 
         # The remote players moved: their words hold actions in the host's recording.
         mots = [l.split()[4:] for l in trames(hote.enregistrement) if l.startswith("T ") and len(l.split()) == 8]
