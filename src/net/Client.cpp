@@ -63,7 +63,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
     return false;
   }
   enet_peer_timeout(pair, 0, SILENCE_HOTE_MS, SILENCE_HOTE_MS);
-  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees}), true);
+  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees, nomDuJoueur}), true);
   enet_host_flush(hote);
   while (SDL_GetTicks() - debut < 2 * ATTENTE_CONNEXION_MS) {
     if (enet_host_service(hote, &e, 50) <= 0)

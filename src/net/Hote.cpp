@@ -15,6 +15,7 @@ namespace Reseau {
 struct Hote::Machine {
   ENetPeer* pair = nullptr;
   std::string adresse;
+  std::string nom; // the name it greeted with, or empty
   bool accueillie = false;
   int joueur = -1; // index of the player it holds (1 to 3), -1 none
   Debit debit{PAQUETS_PAR_SECONDE};
@@ -50,6 +51,14 @@ void Hote::oublier(Machine* m) {
   machines.erase(std::remove_if(machines.begin(), machines.end(),
                                 [m](const std::unique_ptr<Machine>& x) { return x.get() == m; }),
                  machines.end());
+}
+
+std::vector<Hote::Venu> Hote::venus() const {
+  std::vector<Venu> liste;
+  for (const auto& m : machines)
+    if (m->accueillie && !m->chassee)
+      liste.push_back(Venu{m->joueur > 0 ? m->joueur + 1 : 0, m->nom, m->adresse});
+  return liste;
 }
 
 void Hote::quitter(Machine& m) {
@@ -107,6 +116,7 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   }
   m.joueur = distants.prendre();
   m.accueillie = true;
+  m.nom = bonjour.nom;
   const Enregistrement tete = magnetoscope.entete();
   Bienvenue b;
   b.joueur = static_cast<std::uint8_t>(m.joueur > 0 ? m.joueur + 1 : 0);
@@ -116,10 +126,11 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   b.reglages = tete.reglages;
   envoyer(m.pair, ecrireBienvenue(b), true);
   envoyerHistoire(m);
+  const std::string qui = m.nom.empty() ? m.adresse : m.nom + " (" + m.adresse + ")";
   if (m.joueur > 0)
-    std::printf("Joueur %d : %s\n", m.joueur + 1, m.adresse.c_str());
+    std::printf("Joueur %d : %s\n", m.joueur + 1, qui.c_str());
   else
-    std::printf("Spectateur : %s\n", m.adresse.c_str());
+    std::printf("Spectateur : %s\n", qui.c_str());
   std::fflush(stdout);
 }
 
