@@ -15,12 +15,12 @@ class Effets;
 class Personnage;
 class Monde;
 
-// The entries of the title screen, placed ("JOUER", "OPTIONS", "CREDITS",
-// "QUITTER").
+// The entries of the title screen, placed ("JOUER", "OPTIONS", "CRÉDITS",
+// "COMMANDES", "EN LIGNE", "QUITTER").
 std::vector<Bouton> boutonsMenuPrincipal();
 
 // How the title ends: the entry chosen (QUITTER when the window closed too).
-enum class IssueTitre { QUITTER = 0, JOUER = 1, OPTIONS = 2, CREDITS = 3, COMMANDES = 4 };
+enum class IssueTitre { QUITTER = 0, JOUER = 1, OPTIONS = 2, CREDITS = 3, COMMANDES = 4, EN_LIGNE = 5 };
 
 // The title. It ends on the entry chosen; on "JOUER" once the screen is black.
 class EcranTitre : public Ecran {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "base/Partie.h"
@@ -18,11 +19,25 @@ namespace {
 
 constexpr float PERIODE_FEUILLE = 5000;
 
+// The title's entries, top to bottom, and how each ends it ("QUITTER" last).
+struct EntreeTitre {
+  const char* texte;
+  IssueTitre issue;
+};
+constexpr EntreeTitre ENTREES_TITRE[] = {
+    {"JOUER", IssueTitre::JOUER},         {"OPTIONS", IssueTitre::OPTIONS},
+    {"CRÉDITS", IssueTitre::CREDITS},     {"COMMANDES", IssueTitre::COMMANDES},
+    {"EN LIGNE", IssueTitre::EN_LIGNE},   {"QUITTER", IssueTitre::QUITTER},
+};
+constexpr int NB_ENTREES_TITRE = static_cast<int>(std::size(ENTREES_TITRE));
+
 } // namespace
 
 std::vector<Bouton> boutonsMenuPrincipal() {
-  static const char* const textes[5] = {"JOUER", "OPTIONS", "CRÉDITS", "COMMANDES", "QUITTER"};
-  return colonneDeBoutons(textes, 339, 5);
+  const char* textes[NB_ENTREES_TITRE];
+  for (int k = 0; k < NB_ENTREES_TITRE; ++k)
+    textes[k] = ENTREES_TITRE[k].texte;
+  return colonneDeBoutons(textes, 339, NB_ENTREES_TITRE);
 }
 
 EcranTitre::EcranTitre(const Services& services, Particules* p)
@@ -33,9 +48,6 @@ EcranTitre::EcranTitre(const Services& services, Particules* p)
 }
 
 void EcranTitre::mettreAJour() {
-  static constexpr IssueTitre entrees[5] = {IssueTitre::JOUER, IssueTitre::OPTIONS,
-                                            IssueTitre::CREDITS, IssueTitre::COMMANDES,
-                                            IssueTitre::QUITTER};
   particules->mettreAJourParticules(Temps::pasDeTemps(), s.partie->hasard);
 
   bool feuille = false;
@@ -44,10 +56,10 @@ void EcranTitre::mettreAJour() {
     feuille = true;
   }
 
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 0; k < NB_ENTREES_TITRE; ++k) {
     if (!boutons[static_cast<size_t>(k)].estActive(s.affichage, s.evenements, true))
       continue;
-    choix = entrees[k];
+    choix = ENTREES_TITRE[k].issue;
     choisi = true;
     if (choix == IssueTitre::JOUER)
       s.affichage->lancerFondu(1, 10); // the game starts once the screen is black

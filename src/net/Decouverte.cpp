@@ -35,11 +35,14 @@ std::uint16_t lireU16(const std::uint8_t* o) {
   return static_cast<std::uint16_t>(o[0] | (o[1] << 8));
 }
 
-std::vector<std::uint8_t> entete(GenreDecouverte g, std::uint16_t version) {
-  std::vector<std::uint8_t> o;
-  o.push_back(static_cast<std::uint8_t>(g));
-  o.insert(o.end(), MAGIE, MAGIE + sizeof MAGIE);
-  u16(&o, version);
+// The head of a packet `taille` bytes long, zeros after it.
+std::vector<std::uint8_t> entete(GenreDecouverte g, std::uint16_t version,
+                                 std::size_t taille = ENTETE) {
+  std::vector<std::uint8_t> o(taille, 0);
+  o[0] = static_cast<std::uint8_t>(g);
+  std::memcpy(o.data() + 1, MAGIE, sizeof MAGIE);
+  o[5] = static_cast<std::uint8_t>(version & 0xFF);
+  o[6] = static_cast<std::uint8_t>(version >> 8);
   return o;
 }
 
@@ -71,9 +74,7 @@ std::string texteAdresse(const in_addr& a) {
 } // namespace
 
 std::vector<std::uint8_t> ecrireQuestion(std::uint16_t version) {
-  std::vector<std::uint8_t> o = entete(GenreDecouverte::QUESTION, version);
-  o.resize(TAILLE_QUESTION, 0);
-  return o;
+  return entete(GenreDecouverte::QUESTION, version, TAILLE_QUESTION);
 }
 
 std::vector<std::uint8_t> ecrireReponse(const AnnoncePartie& a) {
@@ -84,7 +85,8 @@ std::vector<std::uint8_t> ecrireReponse(const AnnoncePartie& a) {
   o.push_back(a.joueurs);
   o.push_back(a.places);
   o.push_back(static_cast<std::uint8_t>(a.nom.size()));
-  o.insert(o.end(), a.nom.begin(), a.nom.end());
+  for (const char c : a.nom)
+    o.push_back(static_cast<std::uint8_t>(c));
   return o;
 }
 

@@ -97,6 +97,7 @@ public:
 
   // A socket on a port the system picks; false with a French line.
   bool ouvrir(std::string* erreur);
+  bool ouvert() const { return prise >= 0; }
   // One question to `port` of each of `destinations` (IPv4 addresses as
   // text; the unreadable are skipped). The number sent.
   int demander(std::uint16_t port, const std::vector<std::string>& destinations,
