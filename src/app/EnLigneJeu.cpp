@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/SessionReseau.h"
 #include "base/Donnees.h"
 #include "display/Affichage.h"
@@ -68,7 +71,20 @@ std::vector<PartieVue> EnLigneJeu::parties() {
   if (!chercheur.ouvert())
     return vues;
   chercheur.recevoir(SDL_GetTicks(), OUBLI_MS);
+  // A game of this machine answers from the loopback and from its own
+  // addresses: it is listed once, at the loopback.
+  const std::vector<std::string> ici = Reseau::adressesLocales();
+  auto deCetteMachine = [&](const Reseau::PartieTrouvee& t) {
+    if (std::find(ici.begin(), ici.end(), t.adresse) == ici.end())
+      return false;
+    for (const Reseau::PartieTrouvee& u : chercheur.trouvees())
+      if (u.adresse == "127.0.0.1" && u.annonce.port == t.annonce.port)
+        return true;
+    return false;
+  };
   for (const Reseau::PartieTrouvee& t : chercheur.trouvees()) {
+    if (deCetteMachine(t))
+      continue;
     PartieVue v;
     v.adresse = t.adresse + ":" + std::to_string(t.annonce.port);
     v.nom = t.annonce.nom;

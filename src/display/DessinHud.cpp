@@ -136,7 +136,7 @@ void Affichage::dessinerAlerteBlessure(const std::vector<Personnage>& joueurs) {
 void Affichage::dessinerAnnonces(const std::vector<Annonces::Annonce>& lignes,
                                  std::uint32_t maintenantMs) {
   constexpr std::uint32_t FONDU_MS = 1000;
-  constexpr int HAUTEUR = 18;
+  constexpr int HAUTEUR = 20;
   // The palette's pale blue marks a line said by the game, not the world.
   const SDL_Color bleu = creerCouleur(0x5f, 0xcd, 0xe4, 255);
   int y = 4;
@@ -147,7 +147,7 @@ void Affichage::dessinerAnnonces(const std::vector<Annonces::Annonce>& lignes,
     if (alpha <= 0)
       continue;
     int w = 0, h = 0;
-    mesurerTexte(a.texte, policeMini, &w, &h);
+    mesurerTexte(a.texte, policePetite, &w, &h);
     w = std::min(w, 600);
     const SDL_Rect bande{320 - w / 2 - 10, y, w + 20, HAUTEUR};
     voiler(bande, static_cast<Uint8>(alpha * 200 / 255));
@@ -164,7 +164,7 @@ void Affichage::dessinerAnnonces(const std::vector<Annonces::Annonce>& lignes,
     if (fileImages)
       fileImages->apresCopie();
     ecrire(a.texte, SDL_Rect{320 - w / 2, y + (HAUTEUR - h) / 2, 0, 0}, 256,
-           couleurs[COULEUR_BLANCHE], policeMini, alpha);
+           couleurs[COULEUR_BLANCHE], policePetite, alpha);
     y += HAUTEUR + 2;
   }
 }

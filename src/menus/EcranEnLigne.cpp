@@ -91,11 +91,16 @@ void EcranEnLigne::ouvrir(Page p) {
     ajouter(-1, 300, "Valider", Role::VALIDER_NOM);
     ajouter(-1, 320, "Effacer", Role::EFFACER);
     break;
-  case Page::CHOIX:
+  case Page::CHOIX: {
     ajouter(-1, 200, "Héberger une partie", Role::HEBERGER);
     ajouter(-1, 225, "Rejoindre une partie", Role::REJOINDRE);
     ajouter(-1, 250, "Changer de nom", Role::CHANGER_NOM);
+    // One column, centred on its widest entry.
+    const std::vector<Bouton> colonne = boutons;
+    for (Bouton& b : boutons)
+      b.centrerGroupe(colonne);
     break;
+  }
   case Page::HEBERGER:
     ajouter(-1, 330, "Lancer la partie en ligne", Role::LANCER);
     break;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int LARGEUR_LIGNE = 90; // characters a line of text holds
+constexpr int LARGEUR_LIGNE = 78; // characters a line of text holds
 
 const char* titrePage(EcranEnLigne::Page p) {
   switch (p) {
@@ -35,10 +35,12 @@ std::string joindre(const std::vector<std::string>& mots) {
 
 void EcranEnLigne::dessinerLignes(const std::vector<std::string>& lignes, int y) const {
   Affichage* a = s.affichage;
+  int pas = 0;
+  a->mesurerTexte("Ag", a->getPolicePetite(), nullptr, &pas);
   for (const std::string& l : lignes) {
     a->ecrire(l, SDL_Rect{40, y, 0, 0}, LARGEUR_LIGNE, a->getCouleur(COULEUR_BLANCHE),
-              a->getPoliceMini(), 255);
-    y += 14 * static_cast<int>(Affichage::couperLignes(l, LARGEUR_LIGNE).size()) + 4;
+              a->getPolicePetite(), 255);
+    y += pas * static_cast<int>(Affichage::couperLignes(l, LARGEUR_LIGNE).size()) + 3;
   }
 }
 

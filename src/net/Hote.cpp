@@ -1,5 +1,7 @@
 #include "net/Hote.h"
 
+#include "base/Annonces.h"
+
 #include <enet/enet.h>
 
 #include <SDL.h>
@@ -64,7 +66,7 @@ std::vector<Hote::Venu> Hote::venus() const {
 void Hote::quitter(Machine& m) {
   if (m.joueur > 0) {
     distants.liberer(m.joueur);
-    std::printf("Joueur %d a quitté la partie\n", m.joueur + 1);
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " a quitté la partie");
     std::fflush(stdout);
   }
   m.joueur = -1;
@@ -100,16 +102,16 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   if (m.accueillie)
     return;
   if (bonjour.version != VERSION_PROTOCOLE) {
-    std::printf("Connexion refusée (%s) : version %u du jeu en réseau, la nôtre est %u\n",
-                m.adresse.c_str(), static_cast<unsigned>(bonjour.version),
-                static_cast<unsigned>(VERSION_PROTOCOLE));
+    Annonces::dire("Connexion refusée (" + m.adresse + ") : version " +
+                   std::to_string(bonjour.version) + " du jeu en réseau, la nôtre est " +
+                   std::to_string(VERSION_PROTOCOLE));
     envoyer(m.pair, ecrireRefus(Refus::VERSION), true);
     enet_peer_disconnect_later(m.pair, 0);
     return;
   }
   if (bonjour.donnees != donneesLocales) {
-    std::printf("Connexion refusée (%s) : ses données du jeu ne sont pas les nôtres\n",
-                m.adresse.c_str());
+    Annonces::dire("Connexion refusée (" + m.adresse +
+                   ") : ses données du jeu ne sont pas les nôtres");
     envoyer(m.pair, ecrireRefus(Refus::DONNEES), true);
     enet_peer_disconnect_later(m.pair, 0);
     return;
@@ -128,9 +130,9 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   envoyerHistoire(m);
   const std::string qui = m.nom.empty() ? m.adresse : m.nom + " (" + m.adresse + ")";
   if (m.joueur > 0)
-    std::printf("Joueur %d : %s\n", m.joueur + 1, qui.c_str());
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " : " + qui);
   else
-    std::printf("Spectateur : %s\n", qui.c_str());
+    Annonces::dire("Spectateur : " + qui);
   std::fflush(stdout);
 }
 
