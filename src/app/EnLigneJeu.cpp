@@ -108,7 +108,9 @@ void afficherAttente(Affichage& affichage, Images& images, const std::string& te
   affichage.dessinerTexture(images.getImageFond(0), &plein, nullptr, 0, 255, false,
                             SDL_FLIP_NONE);
   affichage.voiler(SDL_Rect{0, 220, 640, 40}, 200);
-  affichage.ecrireCentre(texte, 232, 0, 0, 256, affichage.getCouleur(COULEUR_BLANCHE),
-                         affichage.getPolicePetite(), 255);
+  int w = 0;
+  affichage.mesurerTexte(texte, affichage.getPolicePetite(), &w, nullptr);
+  affichage.ecrire(texte, SDL_Rect{320 - w / 2, 232, 0, 0}, 256,
+                   affichage.getCouleur(COULEUR_BLANCHE), affichage.getPolicePetite(), 255);
   SDL_RenderPresent(affichage.getRenderer());
 }

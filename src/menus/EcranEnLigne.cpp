@@ -253,10 +253,16 @@ void EcranEnLigne::lireFrappe() {
     for (int a : {HAUT, BAS, GAUCHE, DROITE, ATTAQUE})
       s.evenements->consommerMenu(a);
   }
-  if (f.entree) {
-    s.evenements->consommerMenu(ATTAQUE);
-    agir(pageCourante == Page::NOM ? Role::VALIDER_NOM : Role::REJOINDRE_ADRESSE, 0);
-  }
+  if (!f.entree)
+    return;
+  // Enter validates the field, but on a game of the list, "Actualiser" or
+  // "Retour", where it chooses that entry as everywhere.
+  for (std::size_t k = 0; k < boutons.size(); ++k)
+    if (boutons[k].getSelectionne() &&
+        (roles[k] == Role::PARTIE || roles[k] == Role::ACTUALISER || roles[k] == Role::RETOUR))
+      return;
+  s.evenements->consommerMenu(ATTAQUE);
+  agir(pageCourante == Page::NOM ? Role::VALIDER_NOM : Role::REJOINDRE_ADRESSE, 0);
 }
 
 void EcranEnLigne::listerParties() {

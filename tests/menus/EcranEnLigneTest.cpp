@@ -198,6 +198,25 @@ TEST_F(EnLigneEcran, RejoindreUnePartieTrouveeOuUneAdresseTapee) {
       {"la partie trouvée, à la souris", true, "192.168.1.20:24680"},
       {"l'adresse tapée, espaces laissés", false, "127.0.0.1:24999"},
   };
+  // And with the keys alone: up from the characters to the game, Enter.
+  {
+    enLigne.nom = "Max";
+    enLigne.trouvees = {PartieVue{"10.0.0.7:24680", "", 1, 4, true}};
+    EcranEnLigne ecran(avecEnLigne());
+    script->appui(0, SDL_SCANCODE_DOWN);
+    script->appui(2, SDL_SCANCODE_RETURN); // "Rejoindre une partie"
+    taper(6, SDL_SCANCODE_1, "1");         // something typed in the field already
+    script->appui(8, SDL_SCANCODE_UP);     // "Actualiser"
+    script->appui(10, SDL_SCANCODE_UP);    // the game
+    std::string choisie;
+    script->action(12, [&] { choisie = selection(ecran); });
+    script->appui(12, SDL_SCANCODE_RETURN);
+    script->limite(60);
+    EXPECT_EQ(executerEcran(ecran, avecEnLigne()), EcranEnLigne::DEMANDE);
+    EXPECT_EQ(choisie, "Partie - 1/4 joueurs - 10.0.0.7:24680");
+    ASSERT_EQ(enLigne.demandes.size(), 1u);
+    EXPECT_EQ(enLigne.demandes[0].adresse, "10.0.0.7:24680") << "Enter chose the game";
+  }
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     script = std::make_unique<scenario::Scenario>();
