@@ -2,6 +2,7 @@
 
 #include "app/SessionReseau.h"
 
+#include "base/Annonces.h"
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"
 #include "display/Affichage.h"
@@ -23,6 +24,11 @@ int executerEcran(Ecran& ecran, const Services& services) {
     // played all the same.
     if (magnetoscope == nullptr || magnetoscope->imageVoulue()) {
       ecran.dessiner();
+      // The network's lines over whatever screen is in front.
+      const std::uint32_t maintenant = Temps::ticksSource();
+      const std::vector<Annonces::Annonce> lignes = Annonces::recentes(maintenant);
+      if (!lignes.empty())
+        services.affichage->dessinerAnnonces(lignes, maintenant);
       services.affichage->presenter(services.evenements);
     }
     Temps::cadencer();

@@ -11,6 +11,7 @@
 #include "effects/Effets.h"
 #include "effects/Particules.h"
 #include "input/Evenements.h"
+#include "menus/EcranEnLigne.h"
 #include "menus/Ecrans.h"
 #include "world/Monde.h"
 
@@ -177,6 +178,13 @@ int menuPrincipal(const Services& s) {
   case IssueTitre::COMMANDES: {
     EcranCommandes commandes(s, nullptr);
     return executerEcran(commandes, s);
+  }
+  case IssueTitre::EN_LIGNE: {
+    // A game to host or join ends this run's menus: the program opens it
+    // and shows the title again (main).
+    EcranEnLigne enLigne(s);
+    const int r = executerEcran(enLigne, s);
+    return r == EcranEnLigne::DEMANDE ? 0 : r;
   }
   }
   return 0;

@@ -12,7 +12,9 @@ class Effets;
 class Particules;
 
 // The title and what it leads to, down to the next title: 0 ends the
-// program, any positive value shows the title again.
+// program (or, after EN LIGNE asked for a game to host or join, this run's
+// menus: the program opens that game and shows them again), any positive
+// value shows the title again.
 int menuPrincipal(const Services& services);
 
 // Games with these characters and effects, from the choice of the players

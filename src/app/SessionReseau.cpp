@@ -6,12 +6,14 @@
 #include <string>
 
 #include "app/Pilote.h"
+#include "base/Annonces.h"
 #include "base/Donnees.h"
 #include "base/EmpreinteDonnees.h"
 #include "base/Magnetoscope.h"
 #include "input/Evenements.h"
 #include "input/Systeme.h"
 #include "net/Client.h"
+#include "net/Decouverte.h"
 #include "net/Hote.h"
 
 namespace SessionReseau {
@@ -30,6 +32,12 @@ std::unique_ptr<Evenements> clavierLocal;
 Pilote pilote;
 long long tramesOuvertes = 0;
 std::string fichierMesures;
+std::string nomJoueur;
+std::uint16_t portHote = 0;
+std::string adresseHote; // the host a client follows, as typed
+bool fermeeEnAttente = false; // the window closed while a client waited
+// The host answers the local network's questions.
+Reseau::Repondeur repondeur;
 
 void ligne(const std::string& texte) {
   std::printf("%s\n", texte.c_str());
@@ -51,8 +59,10 @@ bool pomper(void* contexte) {
   bool ouverte = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
       ouverte = false;
+      fermeeEnAttente = true;
+    }
     if (contexte != nullptr)
       lireLocal(e, contexte);
   }
@@ -92,6 +102,64 @@ void ecrireMesures(const Reseau::MesuresClient& m) {
   std::fclose(f);
 }
 
+// A client joins `texte` (as --rejoindre takes it) and the replay of the
+// stream is opened on `m`.
+bool joindre(Magnetoscope& m, const std::string& texte, std::string* erreur) {
+  std::string adresse;
+  int port = 0;
+  if (!lireAdresse(texte, &adresse, &port)) {
+    *erreur = "Adresse invalide : " + texte + " (ADRESSE ou ADRESSE:PORT)";
+    return false;
+  }
+  client = std::make_unique<Reseau::Client>(m);
+  client->nommer(nomJoueur);
+  Reseau::Bienvenue accueil;
+  if (!client->rejoindre(adresse, static_cast<std::uint16_t>(port),
+                         empreinteDonnees(Donnees::dossier()), &accueil, erreur)) {
+    client.reset();
+    return false;
+  }
+  Enregistrement tete;
+  tete.partie = accueil.partie;
+  tete.horloge = accueil.horloge;
+  tete.reglages = accueil.reglages;
+  m.rejouerFlux(tete);
+  role = Role::CLIENT;
+  adresseHote = texte;
+  return true;
+}
+
+// The host listens on `port` for the recording `m` makes; the local network
+// is answered beside it when its port is free.
+bool ouvrirHote(Magnetoscope& m, std::uint16_t port, std::string* erreur) {
+  hote = std::make_unique<Reseau::Hote>(m);
+  if (!hote->ouvrir(port, empreinteDonnees(Donnees::dossier()), erreur)) {
+    hote.reset();
+    return false;
+  }
+  role = Role::HOTE;
+  portHote = port;
+  std::string sansDecouverte;
+  if (!repondeur.ouvrir(Reseau::PORT_DECOUVERTE, &sansDecouverte))
+    ligne(sansDecouverte + " : la partie ne se montre pas aux machines du réseau local");
+  return true;
+}
+
+// The host tells the machines asking on the local network about its game.
+void repondreAuReseauLocal() {
+  if (!repondeur.ouvert())
+    return;
+  Reseau::AnnoncePartie a;
+  a.version = Reseau::VERSION_PROTOCOLE;
+  a.port = portHote;
+  a.places = Reseau::MAX_JOUEURS;
+  for (const Reseau::Hote::Venu& v : hote->venus())
+    if (v.joueur > 0 && a.joueurs < a.places)
+      ++a.joueurs;
+  a.nom = Reseau::nomValide(nomJoueur) ? nomJoueur : "";
+  repondeur.servir(a, SDL_GetTicks());
+}
+
 } // namespace
 
 int preparer(const Options& options, Magnetoscope& m) {
@@ -124,23 +192,10 @@ int preparer(const Options& options, Magnetoscope& m) {
   m.dessinerToutesLesImages(options.toutesLesImages);
 
   if (!options.rejoindre.empty()) {
-    std::string adresse;
-    int port = 0;
-    lireAdresse(options.rejoindre, &adresse, &port);
-    client = std::make_unique<Reseau::Client>(m);
-    Reseau::Bienvenue accueil;
-    if (!client->rejoindre(adresse, static_cast<std::uint16_t>(port),
-                           empreinteDonnees(Donnees::dossier()), &accueil, &erreur)) {
+    if (!joindre(m, options.rejoindre, &erreur)) {
       ligne(erreur);
-      client.reset();
       return 1;
     }
-    Enregistrement tete;
-    tete.partie = accueil.partie;
-    tete.horloge = accueil.horloge;
-    tete.reglages = accueil.reglages;
-    m.rejouerFlux(tete);
-    role = Role::CLIENT;
     if (!options.enregistrer.empty() && !m.copierVers(options.enregistrer, &erreur)) {
       ligne(erreur);
       abandonner();
@@ -157,17 +212,79 @@ int preparer(const Options& options, Magnetoscope& m) {
   if (options.heberger) {
     if (options.enregistrer.empty())
       m.enregistrerSansFichier();
-    hote = std::make_unique<Reseau::Hote>(m);
-    if (!hote->ouvrir(static_cast<std::uint16_t>(options.port),
-                      empreinteDonnees(Donnees::dossier()), &erreur)) {
+    if (!ouvrirHote(m, static_cast<std::uint16_t>(options.port), &erreur)) {
       ligne(erreur);
-      hote.reset();
       m.abandonner();
       return 1;
     }
-    role = Role::HOTE;
   }
   return 0;
+}
+
+bool heberger(Magnetoscope& m, std::uint16_t port) {
+  magnetoscope = &m;
+  std::string erreur;
+  m.enregistrerSansFichier();
+  if (!ouvrirHote(m, port, &erreur)) {
+    Annonces::dire(erreur);
+    m.abandonner();
+    return false;
+  }
+  Annonces::dire("Partie hébergée sur le port " + std::to_string(port) +
+                 " : vos amis peuvent la rejoindre");
+  return true;
+}
+
+bool rejoindre(Magnetoscope& m, const std::string& texte) {
+  magnetoscope = &m;
+  std::string erreur;
+  if (!joindre(m, texte, &erreur)) {
+    Annonces::dire(erreur);
+    return false;
+  }
+  return true;
+}
+
+void nommer(const std::string& nom) { nomJoueur = nom; }
+
+bool suiviFiniSansLeJoueur() {
+  return role == Role::CLIENT && !fermeeEnAttente && magnetoscope != nullptr &&
+         !magnetoscope->fenetreFermee();
+}
+
+bool enSession() {
+  return role != Role::AUCUN ||
+         (magnetoscope != nullptr && magnetoscope->mode() == Magnetoscope::REJOUER);
+}
+
+std::vector<std::string> etat() {
+  std::vector<std::string> lignes;
+  if (role == Role::HOTE && hote) {
+    lignes.push_back("Vous hébergez la partie sur le port " + std::to_string(portHote) +
+                     " (UDP).");
+    std::string ici;
+    for (const std::string& a : Reseau::adressesLocales())
+      ici += (ici.empty() ? "" : ", ") + a;
+    lignes.push_back("Adresses de cette machine : " +
+                     (ici.empty() ? std::string("aucune hors de la machine") : ici));
+    lignes.push_back("");
+    lignes.push_back("Joueur 1 : " + (nomJoueur.empty() ? std::string("vous") : nomJoueur) +
+                     " (cette machine)");
+    const std::vector<Reseau::Hote::Venu> venus = hote->venus();
+    for (const Reseau::Hote::Venu& v : venus) {
+      const std::string qui = v.nom.empty() ? v.adresse : v.nom + " (" + v.adresse + ")";
+      lignes.push_back(v.joueur > 0 ? "Joueur " + std::to_string(v.joueur) + " : " + qui
+                                    : "Spectateur : " + qui);
+    }
+    if (venus.empty())
+      lignes.push_back("Personne n'a encore rejoint la partie.");
+  } else if (role == Role::CLIENT) {
+    lignes.push_back("Vous suivez la partie de l'hôte " + adresseHote + ".");
+    lignes.push_back("Ses menus sont les vôtres : c'est l'hôte qui les choisit.");
+  } else if (enSession()) {
+    lignes.push_back("Ce jeu rejoue un enregistrement.");
+  }
+  return lignes;
 }
 
 void brancher() {
@@ -197,8 +314,10 @@ void debutTrame() {
 }
 
 void finTrame() {
-  if (role == Role::HOTE && hote)
+  if (role == Role::HOTE && hote) {
     hote->finTrame();
+    repondreAuReseauLocal();
+  }
 }
 
 void apresMiseAJour() {
@@ -215,6 +334,7 @@ void apresMiseAJour() {
 
 int terminer() {
   int statut = 0;
+  repondeur.fermer();
   if (hote) {
     hote->fermer();
     hote.reset();
@@ -230,12 +350,14 @@ int terminer() {
   clavierLocal.reset();
   role = Role::AUCUN;
   magnetoscope = nullptr;
+  fermeeEnAttente = false;
   return statut;
 }
 
 void abandonner() {
   if (magnetoscope != nullptr)
     magnetoscope->abandonner();
+  repondeur.fermer();
   hote.reset();
   client.reset();
   clavierLocal.reset();

@@ -2,6 +2,10 @@
 // The run's part in a game across machines, between the command line and
 // the frame loop: hosting, following a host, or neither (the game as
 // always). A script of key presses (--pilote) is served here too.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "app/Options.h"
 
 class Magnetoscope;
@@ -14,6 +18,29 @@ namespace SessionReseau {
 // the session: until terminer or abandonner). 0 when the run goes on, else
 // the program's exit status (a French line said why).
 int preparer(const Options& options, Magnetoscope& magnetoscope);
+// The player's name a joining machine greets the host with, and a host
+// tells the local network ("" none). Before preparer, heberger or rejoindre.
+void nommer(const std::string& nom);
+
+// A game across machines opened from the title, once the run's menus ended:
+// `magnetoscope` is a fresh recorder the run now plays through (it must
+// outlive the session). The host listens on `port`; a client joins `texte`,
+// the address as --rejoindre takes it. True when it is open; otherwise a
+// French line was said (Annonces) and the run goes on alone.
+bool heberger(Magnetoscope& magnetoscope, std::uint16_t port);
+bool rejoindre(Magnetoscope& magnetoscope, const std::string& texte);
+
+// Whether the run plays a game across machines (hosts or follows a host),
+// or replays one: its menus are then the stream's.
+bool enSession();
+// Where the game across machines stands, a line each: hosting on which port
+// and who has joined (by name and player), or the host followed.
+std::vector<std::string> etat();
+
+// Before terminer: whether a followed game ended without this machine's
+// player closing the window (the host left, the link was lost).
+bool suiviFiniSansLeJoueur();
+
 // Once SDL's input is up: a client reads its own keys and pads beside the
 // game's input.
 void brancher();

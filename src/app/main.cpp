@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 
 #include "app/Deroulement.h"
+#include "app/EnLigneJeu.h"
 #include "base/Difficulte.h"
 #include "base/Donnees.h"
 #include "base/Magnetoscope.h"
@@ -49,18 +51,25 @@ int main(int argc, char** argv) {
   Donnees::cheminReglages();
   Difficulte::charger();
 
+  // The player's name, kept beside the settings, goes with a greeting.
+  EnLigneJeu enLigne(static_cast<std::uint16_t>(options.port));
+  SessionReseau::nommer(enLigne.nomJoueur());
+
   // A recording, a replay or a game across machines is opened before the
   // window: one that cannot be stops the program here. The run's recorder
   // outlives everything that reads it.
-  Magnetoscope magnetoscope;
-  if (const int statut = SessionReseau::preparer(options, magnetoscope); statut != 0)
+  auto magnetoscope = std::make_unique<Magnetoscope>();
+  if (const int statut = SessionReseau::preparer(options, *magnetoscope); statut != 0)
     return statut;
   // The saved game: written as a game goes except in a replay (a machine
   // that follows a game across the network replays the host's); "Continuer"
   // offered only when nothing is recorded nor replayed, whose title must be
   // the same at both ends.
-  Sauvegarde::regler(magnetoscope.mode() != Magnetoscope::REJOUER,
-                     magnetoscope.mode() == Magnetoscope::AUCUN);
+  auto reglerSauvegarde = [&] {
+    Sauvegarde::regler(magnetoscope->mode() != Magnetoscope::REJOUER,
+                       magnetoscope->mode() == Magnetoscope::AUCUN);
+  };
+  reglerSauvegarde();
   if (options.verifierSauvegarde >= 0)
     Sauvegarde::verifierALaTrame(options.verifierSauvegarde);
 
@@ -74,16 +83,19 @@ int main(int argc, char** argv) {
 
   // A replay takes the recorded seed and rules; a recording writes these
   // down.
-  Regles regles;
-  regles.decouverte = Difficulte::decouverte();
-  Partie partie =
-      magnetoscope.demarrer(Partie(static_cast<unsigned>(std::time(nullptr)), regles));
-  Difficulte::regler(partie.regles.decouverte); // a replay's, as it was made
-  Temps::initialiser();
+  Partie partie(0);
+  auto demarrer = [&] {
+    Regles regles;
+    regles.decouverte = Difficulte::decouverte();
+    partie = magnetoscope->demarrer(Partie(static_cast<unsigned>(std::time(nullptr)), regles));
+    Difficulte::regler(partie.regles.decouverte); // a replay's, as it was made
+    Temps::initialiser();
+  };
+  demarrer();
 
   Images images(affichage.getRenderer(), affichage.getFenetre());
   Evenements evenements;
-  evenements.setMagnetoscope(&magnetoscope);
+  evenements.setMagnetoscope(magnetoscope.get());
   SessionReseau::brancher();
 
   SDL_RenderPresent(affichage.getRenderer());
@@ -103,21 +115,49 @@ int main(int argc, char** argv) {
   std::unique_ptr<VerificationRetour> verification;
   if (options.verifierRetour > 0)
     verification = std::make_unique<VerificationRetour>(options.verifierRetour);
-  const Services services{&affichage, &images, &evenements, &son,
-                          &partie,    &magnetoscope, verification.get()};
-  while (menuPrincipal(services) > 0) {
-  }
-  // The digest of a replay, or the last frame of a recording; the saved game
-  // on disk.
-  magnetoscope.terminer();
-  Sauvegarde::attendre();
-  int statut = SessionReseau::terminer();
-  if (verification != nullptr) {
-    if (verification->echouee())
-      statut = 3;
-    else
-      std::printf("Verification du retour : %lld trames rejouees sans difference\n",
-                  verification->tramesVerifiees());
+  int statut = 0;
+  // One run of the menus, then another when EN LIGNE asked for a game to
+  // host or join: it starts as a fresh run would, in the same window, its
+  // recorder the stream's start.
+  for (bool depuisLeTitre = false;;) {
+    const Services services{&affichage,          &images,         &evenements, &son,
+                            &partie,             magnetoscope.get(), verification.get(),
+                            &enLigne};
+    while (menuPrincipal(services) > 0) {
+    }
+    const DemandeEnLigne demande = enLigne.prendreDemande();
+    // A game followed from the title that the host ended (or whose link was
+    // lost) leaves this machine on its own title.
+    const bool retourAuTitre = depuisLeTitre && SessionReseau::suiviFiniSansLeJoueur();
+    // The digest of a replay, or the last frame of a recording; the saved
+    // game on disk.
+    magnetoscope->terminer();
+    Sauvegarde::attendre();
+    statut = SessionReseau::terminer();
+    if (verification != nullptr) {
+      if (verification->echouee())
+        statut = 3;
+      else
+        std::printf("Verification du retour : %lld trames rejouees sans difference\n",
+                    verification->tramesVerifiees());
+    }
+    if (demande.genre == DemandeEnLigne::AUCUNE && !retourAuTitre)
+      break;
+    verification.reset();
+    auto suivant = std::make_unique<Magnetoscope>();
+    evenements.setMagnetoscope(suivant.get());
+    magnetoscope = std::move(suivant);
+    depuisLeTitre = true;
+    if (demande.genre == DemandeEnLigne::HEBERGER) {
+      SessionReseau::heberger(*magnetoscope, static_cast<std::uint16_t>(options.port));
+    } else if (demande.genre == DemandeEnLigne::REJOINDRE) {
+      afficherAttente(affichage, images, "Connexion à " + demande.adresse + " ...");
+      SessionReseau::rejoindre(*magnetoscope, demande.adresse);
+    }
+    reglerSauvegarde();
+    demarrer();
+    SessionReseau::brancher();
+    affichage.lancerFondu(0, 6);
   }
   if (options.verifierSauvegarde >= 0) {
     if (!Sauvegarde::verificationFaite()) {

@@ -20,14 +20,14 @@ void melanger(std::uint64_t* h, const void* octets, std::size_t n) {
 }
 
 // What the rules never read: the music and sounds, the settings and
-// difficulty files, the saved game (and their temporary copies, a refused
-// save kept aside) at the top of the tree.
+// difficulty files, the player's name, the saved game (and their temporary
+// copies, a refused save kept aside) at the top of the tree.
 bool ignore(const std::string& relatif) {
   if (relatif.rfind("music/", 0) == 0)
     return true;
   return relatif.find('/') == std::string::npos &&
          (relatif.rfind("systeme", 0) == 0 || relatif.rfind("difficulte", 0) == 0 ||
-          relatif.rfind("sauvegarde", 0) == 0);
+          relatif.rfind("sauvegarde", 0) == 0 || relatif.rfind("nom-joueur", 0) == 0);
 }
 
 } // namespace

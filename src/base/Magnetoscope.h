@@ -98,6 +98,8 @@ public:
   // (-1 before the first).
   std::size_t tramesEnAttente() const;
   long long trameJouee() const { return lecture.indiceTrame; }
+  // A replay: whether the real window was closed (else it ended by itself).
+  bool fenetreFermee() const { return lecture.interrompu; }
   // The pace of a followed game: catching up (no wait, a picture now and then)
   // or each frame lasting `pourcent` of its recorded length.
   void reglerFlux(bool rattrapage, int pourcent);

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/Annonces.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -124,6 +125,10 @@ public:
   void dessinerArticleEnVente(const Monde& monde);
 
   // --- Head-up display (DessinHud.cpp) ---------------------------------
+  // The lines said to the players (base/Annonces), over whatever screen is
+  // in front: one a band at the top of the canvas, the newest lowest, each
+  // fading out over its last second. It only draws.
+  void dessinerAnnonces(const std::vector<Annonces::Annonce>& lignes, std::uint32_t maintenantMs);
   void dessinerHud(Images* images, const std::vector<Personnage>* joueurs, const Niveau* niveau,
                    const NombresFlottants* nombres);
   // The screen's edge, red for a moment after a player in play was hurt

@@ -1,5 +1,9 @@
 #include "characters/Personnage.h"
 #include "display/Affichage.h"
+
+#include <algorithm>
+
+#include "display/FileImages.h"
 #include "display/Images.h"
 #include "effects/NombresFlottants.h"
 #include "world/Butins.h"
@@ -127,4 +131,40 @@ void Affichage::dessinerAlerteBlessure(const std::vector<Personnage>& joueurs) {
   SDL_SetRenderDrawColor(renderer, r, g, b, a);
   if (fileImages)
     fileImages->apresCopie();
+}
+
+void Affichage::dessinerAnnonces(const std::vector<Annonces::Annonce>& lignes,
+                                 std::uint32_t maintenantMs) {
+  constexpr std::uint32_t FONDU_MS = 1000;
+  constexpr int HAUTEUR = 20;
+  // The palette's pale blue marks a line said by the game, not the world.
+  const SDL_Color bleu = creerCouleur(0x5f, 0xcd, 0xe4, 255);
+  int y = 4;
+  for (const Annonces::Annonce& a : lignes) {
+    const std::uint32_t age = maintenantMs - a.depuisMs;
+    const std::uint32_t reste = age >= Annonces::DUREE_MS ? 0 : Annonces::DUREE_MS - age;
+    const int alpha = reste >= FONDU_MS ? 255 : static_cast<int>(255 * reste / FONDU_MS);
+    if (alpha <= 0)
+      continue;
+    int w = 0, h = 0;
+    mesurerTexte(a.texte, policePetite, &w, &h);
+    w = std::min(w, 600);
+    const SDL_Rect bande{320 - w / 2 - 10, y, w + 20, HAUTEUR};
+    voiler(bande, static_cast<Uint8>(alpha * 200 / 255));
+    Uint8 r = 0, g = 0, b = 0, aa = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &aa);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, bleu.r, bleu.g, bleu.b, static_cast<Uint8>(alpha));
+    const SDL_Rect trait{bande.x, bande.y, 2, bande.h};
+    SDL_RenderFillRect(renderer, &trait);
+    SDL_SetRenderDrawColor(renderer, r, g, b, aa);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    if (fileImages)
+      fileImages->apresCopie();
+    ecrire(a.texte, SDL_Rect{320 - w / 2, y + (HAUTEUR - h) / 2, 0, 0}, 256,
+           couleurs[COULEUR_BLANCHE], policePetite, alpha);
+    y += HAUTEUR + 2;
+  }
 }

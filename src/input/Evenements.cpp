@@ -189,8 +189,21 @@ bool Evenements::traiterEvenement(bool sensibleAxes) {
   case SDL_JOYDEVICEREMOVED:
     padParti(evenement.jdevice.which);
     break;
+  case SDL_TEXTINPUT:
+    // A text field takes at most a line: a burst beyond is dropped.
+    if (frappeCourante.texte.size() < 256)
+      frappeCourante.texte += evenement.text.text;
+    break;
   default:
     break;
+  }
+
+  if (type == SDL_KEYDOWN) {
+    const SDL_Scancode code = evenement.key.keysym.scancode;
+    if (code == SDL_SCANCODE_BACKSPACE)
+      ++frappeCourante.effacements;
+    else if ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && !evenement.key.repeat)
+      frappeCourante.entree = true;
   }
 
   if ((type == SDL_KEYDOWN || type == SDL_KEYUP) && estToucheReservee(evenement.key)) {
@@ -450,6 +463,7 @@ void Evenements::debutLecture() {
   if (clic && trameClic != Temps::debutImage())
     clic = false;
   // The quick presses of the last drain were seen by what read it.
+  frappeCourante = Frappe{};
   for (bool& a : appuis)
     a = false;
   for (bool& a : appuisPad)

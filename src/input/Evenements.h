@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,15 @@ public:
   void consommerMenu(int action);
   // appuiMenu, and the press spent when there was one.
   bool prendreMenu(int action);
+  // What was typed since the last drain, for a text field: the text (UTF-8,
+  // as the system's text input gives it), the presses of Backspace (its
+  // repeats too) and whether Enter (or keypad Enter) was pressed.
+  struct Frappe {
+    std::string texte;
+    int effacements = 0;
+    bool entree = false;
+  };
+  const Frappe& frappe() const { return frappeCourante; }
   bool getClic() const { return clic; }
   void setClic(bool v) { clic = v; }
   SDL_Rect getRectSouris() const { return SDL_Rect{sourisX, sourisY, 1, 1}; }
@@ -249,6 +259,7 @@ private:
   bool appuisDistants[NB_LIAISONS] = {}; // their presses, for the next drain
   bool reglagesSurDisque = false;
   int cote = 0;                       // coteMenu()
+  Frappe frappeCourante;              // frappe()
   Magnetoscope* magnetoscope = nullptr;
   int zoneStick[NB_PADS][2] = {};     // where each pad's left stick stands: -1, 0, 1 per axis
   struct StartTenu {                  // a pad's Start down while a prompt is open

@@ -11,6 +11,7 @@ class Son;
 class Magnetoscope;
 struct Partie;
 class VerificationRetour;
+class EnLigne;
 
 // The services every screen works with, owned by the program.
 struct Services {
@@ -29,6 +30,9 @@ struct Services {
   Magnetoscope* magnetoscope = nullptr;
   // The self-check of a replay (--verifier-retour), or null.
   VerificationRetour* verification = nullptr;
+  // Hosting and joining from the title (the EN LIGNE screen), or null: the
+  // entry then says it is not available.
+  EnLigne* enLigne = nullptr;
 };
 
 class Ecran {

@@ -16,8 +16,8 @@ class Personnage;
 class Monde;
 
 // The entries of the title screen, placed ("JOUER", "OPTIONS", "CRÉDITS",
-// "COMMANDES", "QUITTER"), with "Continuer" above them when a saved game
-// can be resumed.
+// "COMMANDES", "EN LIGNE", "QUITTER"), with "Continuer" above them when a
+// saved game can be resumed.
 std::vector<Bouton> boutonsMenuPrincipal(bool avecContinuer = false);
 
 // How the title ends: the entry chosen (QUITTER when the window closed too).
@@ -27,7 +27,8 @@ enum class IssueTitre {
   OPTIONS = 2,
   CREDITS = 3,
   COMMANDES = 4,
-  CONTINUER = 5
+  EN_LIGNE = 5,
+  CONTINUER = 6
 };
 
 // The title. It ends on the entry chosen; on "JOUER" once the screen is black.

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "base/Partie.h"
@@ -18,22 +19,37 @@ namespace {
 
 constexpr float PERIODE_FEUILLE = 5000;
 
+// The title's entries, top to bottom, and how each ends it ("QUITTER" last).
+struct EntreeTitre {
+  const char* texte;
+  IssueTitre issue;
+};
+constexpr EntreeTitre ENTREES_TITRE[] = {
+    {"JOUER", IssueTitre::JOUER},         {"OPTIONS", IssueTitre::OPTIONS},
+    {"CRÉDITS", IssueTitre::CREDITS},     {"COMMANDES", IssueTitre::COMMANDES},
+    {"EN LIGNE", IssueTitre::EN_LIGNE},   {"QUITTER", IssueTitre::QUITTER},
+};
+
 } // namespace
 
 // "JOUER" stays where it is; "Continuer" takes the row above it.
 std::vector<Bouton> boutonsMenuPrincipal(bool avecContinuer) {
-  static const char* const textes[6] = {"Continuer", "JOUER",     "OPTIONS",
-                                        "CRÉDITS",   "COMMANDES", "QUITTER"};
-  return avecContinuer ? colonneDeBoutons(textes, 319, 6) : colonneDeBoutons(textes + 1, 339, 5);
+  std::vector<const char*> textes;
+  if (avecContinuer)
+    textes.push_back("Continuer");
+  for (const EntreeTitre& e : ENTREES_TITRE)
+    textes.push_back(e.texte);
+  return colonneDeBoutons(textes.data(), avecContinuer ? 319 : 339,
+                          static_cast<int>(textes.size()));
 }
 
 EcranTitre::EcranTitre(const Services& services, Particules* p, bool avecContinuer)
     : s(services), particules(p), boutons(boutonsMenuPrincipal(avecContinuer)),
-      issues{IssueTitre::JOUER, IssueTitre::OPTIONS, IssueTitre::CREDITS, IssueTitre::COMMANDES,
-             IssueTitre::QUITTER},
       derniereFeuille(tempsJeu()) {
   if (avecContinuer)
-    issues.insert(issues.begin(), IssueTitre::CONTINUER);
+    issues.push_back(IssueTitre::CONTINUER);
+  for (const EntreeTitre& e : ENTREES_TITRE)
+    issues.push_back(e.issue);
   Systeme systeme;
   systeme.chargerSysteme(s.evenements, s.son);
   s.evenements->ouvrirEcran();

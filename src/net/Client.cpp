@@ -1,5 +1,7 @@
 #include "net/Client.h"
 
+#include "base/Annonces.h"
+
 #include <enet/enet.h>
 
 #include <SDL.h>
@@ -63,7 +65,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
     return false;
   }
   enet_peer_timeout(pair, 0, SILENCE_HOTE_MS, SILENCE_HOTE_MS);
-  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees}), true);
+  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees, nomDuJoueur}), true);
   enet_host_flush(hote);
   while (SDL_GetTicks() - debut < 2 * ATTENTE_CONNEXION_MS) {
     if (enet_host_service(hote, &e, 50) <= 0)
@@ -105,9 +107,9 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
       joueur = p.bienvenue.joueur;
       debutMs = SDL_GetTicks();
       if (joueur > 0)
-        std::printf("Connecté à %s, joueur %d\n", cible.c_str(), joueur);
+        Annonces::dire("Connecté à " + cible + ", joueur " + std::to_string(joueur));
       else
-        std::printf("Connecté à %s, spectateur\n", cible.c_str());
+        Annonces::dire("Connecté à " + cible + ", spectateur");
       std::fflush(stdout);
       return true;
     }
@@ -122,14 +124,14 @@ void Client::hoteParti() {
     return;
   fini = true;
   pair = nullptr;
-  std::printf("L'hôte a quitté la partie\n");
+  Annonces::dire("L'hôte a quitté la partie");
   std::fflush(stdout);
 }
 
 void Client::comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t locale) {
   if (attendue == locale || codeSortie != 0)
     return;
-  std::printf("Désynchronisation à la trame %u\n", static_cast<unsigned>(trame));
+  Annonces::dire("Désynchronisation à la trame " + std::to_string(trame));
   std::fflush(stdout);
   codeSortie = 3;
   fini = true;

@@ -39,6 +39,9 @@ public:
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
 
+  // The player's name the greeting carries ("" none; one that may not
+  // travel is left out). Before rejoindre.
+  void nommer(const std::string& nomJoueur) { nomDuJoueur = nomJoueur; }
   // Connects to `nom`:`port` and shakes hands, within a few seconds: the
   // head of the stream and the player given. False with a French line.
   bool rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t donnees,
@@ -86,6 +89,7 @@ private:
   bool changementEnVol = false;
   std::uint32_t debutMs = 0;
   MesuresClient releve;
+  std::string nomDuJoueur;
 };
 
 } // namespace Reseau

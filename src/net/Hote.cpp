@@ -1,5 +1,7 @@
 #include "net/Hote.h"
 
+#include "base/Annonces.h"
+
 #include <enet/enet.h>
 
 #include <SDL.h>
@@ -15,6 +17,7 @@ namespace Reseau {
 struct Hote::Machine {
   ENetPeer* pair = nullptr;
   std::string adresse;
+  std::string nom; // the name it greeted with, or empty
   bool accueillie = false;
   int joueur = -1; // index of the player it holds (1 to 3), -1 none
   Debit debit{PAQUETS_PAR_SECONDE};
@@ -52,10 +55,18 @@ void Hote::oublier(Machine* m) {
                  machines.end());
 }
 
+std::vector<Hote::Venu> Hote::venus() const {
+  std::vector<Venu> liste;
+  for (const auto& m : machines)
+    if (m->accueillie && !m->chassee)
+      liste.push_back(Venu{m->joueur > 0 ? m->joueur + 1 : 0, m->nom, m->adresse});
+  return liste;
+}
+
 void Hote::quitter(Machine& m) {
   if (m.joueur > 0) {
     distants.liberer(m.joueur);
-    std::printf("Joueur %d a quitté la partie\n", m.joueur + 1);
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " a quitté la partie");
     std::fflush(stdout);
   }
   m.joueur = -1;
@@ -91,22 +102,23 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   if (m.accueillie)
     return;
   if (bonjour.version != VERSION_PROTOCOLE) {
-    std::printf("Connexion refusée (%s) : version %u du jeu en réseau, la nôtre est %u\n",
-                m.adresse.c_str(), static_cast<unsigned>(bonjour.version),
-                static_cast<unsigned>(VERSION_PROTOCOLE));
+    Annonces::dire("Connexion refusée (" + m.adresse + ") : version " +
+                   std::to_string(bonjour.version) + " du jeu en réseau, la nôtre est " +
+                   std::to_string(VERSION_PROTOCOLE));
     envoyer(m.pair, ecrireRefus(Refus::VERSION), true);
     enet_peer_disconnect_later(m.pair, 0);
     return;
   }
   if (bonjour.donnees != donneesLocales) {
-    std::printf("Connexion refusée (%s) : ses données du jeu ne sont pas les nôtres\n",
-                m.adresse.c_str());
+    Annonces::dire("Connexion refusée (" + m.adresse +
+                   ") : ses données du jeu ne sont pas les nôtres");
     envoyer(m.pair, ecrireRefus(Refus::DONNEES), true);
     enet_peer_disconnect_later(m.pair, 0);
     return;
   }
   m.joueur = distants.prendre();
   m.accueillie = true;
+  m.nom = bonjour.nom;
   const Enregistrement tete = magnetoscope.entete();
   Bienvenue b;
   b.joueur = static_cast<std::uint8_t>(m.joueur > 0 ? m.joueur + 1 : 0);
@@ -116,10 +128,11 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   b.reglages = tete.reglages;
   envoyer(m.pair, ecrireBienvenue(b), true);
   envoyerHistoire(m);
+  const std::string qui = m.nom.empty() ? m.adresse : m.nom + " (" + m.adresse + ")";
   if (m.joueur > 0)
-    std::printf("Joueur %d : %s\n", m.joueur + 1, m.adresse.c_str());
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " : " + qui);
   else
-    std::printf("Spectateur : %s\n", m.adresse.c_str());
+    Annonces::dire("Spectateur : " + qui);
   std::fflush(stdout);
 }
 

@@ -42,6 +42,14 @@ public:
   // Once it is played: the frame sent to every machine, and every
   // TRAMES_PAR_EMPREINTE frames the digest.
   void finTrame();
+  // The machines in the game now: the player each holds (2 to 4, 0 watches),
+  // the name it greeted with ("" when none) and its address.
+  struct Venu {
+    int joueur = 0;
+    std::string nom;
+    std::string adresse;
+  };
+  std::vector<Venu> venus() const;
   // Says goodbye to every machine and waits a little for them to hear it.
   void fermer();
 

@@ -186,7 +186,23 @@ std::vector<std::uint8_t> ecrireBonjour(const Bonjour& b) {
   e.brut(MAGIE, sizeof MAGIE);
   e.u16(b.version);
   e.u64(b.donnees);
+  // The name only when there is one (and one that may travel).
+  if (!b.nom.empty() && nomValide(b.nom)) {
+    e.u8(static_cast<std::uint8_t>(b.nom.size()));
+    e.brut(b.nom.data(), b.nom.size());
+  }
   return e.octets;
+}
+
+bool nomValide(const std::string& nom) {
+  if (nom.size() > MAX_NOM)
+    return false;
+  for (const char c : nom) {
+    const auto o = static_cast<unsigned char>(c);
+    if (o < 0x20 || o == 0x7F)
+      return false;
+  }
+  return true;
 }
 
 std::vector<std::uint8_t> ecrireBienvenue(const Bienvenue& b) {
@@ -353,6 +369,17 @@ bool lirePaquet(const std::uint8_t* octets, std::size_t taille, Paquet* sortie,
     }
     if (!l.u64(&p.bonjour.donnees))
       return refuser(raison, "salut coupe");
+    if (!l.fini()) {
+      std::uint8_t longueur = 0;
+      if (!l.u8(&longueur) || longueur == 0 || longueur > MAX_NOM)
+        return refuser(raison, "nom du joueur hors limites");
+      std::string nom(longueur, '\0');
+      if (!l.brut(nom.data(), longueur))
+        return refuser(raison, "nom du joueur coupe");
+      if (!nomValide(nom))
+        return refuser(raison, "nom du joueur illisible");
+      p.bonjour.nom = std::move(nom);
+    }
     break;
   }
   case static_cast<std::uint8_t>(Genre::BIENVENUE):

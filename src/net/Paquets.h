@@ -19,14 +19,15 @@
 
 namespace Reseau {
 
-constexpr std::uint16_t VERSION_PROTOCOLE = 2;
+constexpr std::uint16_t VERSION_PROTOCOLE = 3;
 constexpr std::size_t TAILLE_MAX_PAQUET = 96 * 1024; // no packet is larger
 constexpr int MAX_JOUEURS = 4;
 constexpr std::size_t MAX_TRAMES_PAQUET = 4096;   // frames in one packet
 constexpr int HISTOIRE_ACTIONS = 8;               // a client's last frames in each packet
 
 enum class Genre : std::uint8_t {
-  BONJOUR = 1,   // client -> host: "ZALR", protocol number, digest of its data tree
+  BONJOUR = 1,   // client -> host: "ZALR", protocol number, digest of its data tree,
+                 // then (optional) the player's name
   BIENVENUE = 2, // host -> client: player number (2-4; 0 watches), the head of the stream
   REFUS = 3,     // host -> client: the reason, as a code
   ACTIONS = 4,   // client -> host: its last frames' action states
@@ -37,10 +38,19 @@ enum class Genre : std::uint8_t {
 
 enum class Refus : std::uint8_t { VERSION = 1, COMPLET = 2, DONNEES = 3 };
 
+constexpr std::size_t MAX_NOM = 24; // bytes of a player's name
+
 struct Bonjour {
   std::uint16_t version = VERSION_PROTOCOLE;
   std::uint64_t donnees = 0; // digest of the data tree
+  // The name the player gave (UTF-8, at most MAX_NOM bytes, no control
+  // character), or empty: the host shows it among who has joined.
+  std::string nom;
 };
+
+// Whether `nom` may travel as a player's name: at most MAX_NOM bytes, none
+// below a space nor DEL.
+bool nomValide(const std::string& nom);
 
 struct Bienvenue {
   std::uint16_t version = VERSION_PROTOCOLE;

@@ -227,8 +227,8 @@ TEST_F(SauvegardeJeu, UnePorteOuverteSauvegardeLaPartie) {
 TEST_F(SauvegardeJeu, LesEntreesDuTitreAvecEtSansSauvegarde) {
   const std::vector<Bouton> sans = boutonsMenuPrincipal(false);
   const std::vector<Bouton> avec = boutonsMenuPrincipal(true);
-  ASSERT_EQ(sans.size(), 5u);
-  ASSERT_EQ(avec.size(), 6u);
+  ASSERT_EQ(sans.size(), 6u);
+  ASSERT_EQ(avec.size(), 7u);
   EXPECT_EQ(avec[0].getTexte(), "Continuer");
   EXPECT_EQ(avec[0].y, 319);
   for (std::size_t k = 0; k < sans.size(); ++k) {

@@ -65,6 +65,10 @@ TEST_F(ClavierEcrans, LeTitreAuxFlechesEtAEntree) {
       {"quatre fois bas, Entrée",
        {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN,
         SDL_SCANCODE_RETURN},
+       IssueTitre::EN_LIGNE},
+      {"cinq fois bas, Entrée",
+       {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN,
+        SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN},
        IssueTitre::QUITTER},
   };
   for (const Cas& c : cas) {

@@ -16,12 +16,13 @@ namespace {
 using essai::ESPACE;
 using essai::VERS_LE_BAS;
 
-// Points inside "JOUER", "OPTIONS", "CRÉDITS", "COMMANDES", "QUITTER" (x 266,
-// y 339 + 20 k).
+// Points inside "JOUER", "OPTIONS", "CRÉDITS", "COMMANDES", "EN LIGNE",
+// "QUITTER" (x 266, y 339 + 20 k).
 int yEntree(int k) { return 344 + 20 * k; }
 constexpr int X_ENTREE = 282;
 constexpr int X_RETOUR = 290, Y_RETOUR_CREDITS = 405, Y_RETOUR_OPTIONS = 410,
-              Y_RETOUR_COMMANDES = 453;
+              Y_RETOUR_COMMANDES = 453, Y_RETOUR_EN_LIGNE = 453;
+constexpr int QUITTER = 5;
 
 class MenuPrincipal : public essai::Ecran {
 protected:
@@ -37,7 +38,8 @@ TEST_F(MenuPrincipal, ChaqueEntreeRendSonCode) {
     int attendu;
   };
   const Cas cas[] = {
-      {"QUITTER", 4, -1, 0, 0},
+      {"QUITTER", QUITTER, -1, 0, 0},
+      {"EN LIGNE", 4, 3, Y_RETOUR_EN_LIGNE, 1},
       {"COMMANDES", 3, 3, Y_RETOUR_COMMANDES, 1},
       {"CREDITS", 2, 3, Y_RETOUR_CREDITS, 1},
       {"OPTIONS", 1, 3, Y_RETOUR_OPTIONS, 1},
@@ -70,7 +72,8 @@ TEST_F(MenuPrincipal, LeTitreFinitSurLEntreeChoisie) {
   const Cas cas[] = {
       {"JOUER", 0, IssueTitre::JOUER},         {"OPTIONS", 1, IssueTitre::OPTIONS},
       {"CREDITS", 2, IssueTitre::CREDITS},     {"COMMANDES", 3, IssueTitre::COMMANDES},
-      {"QUITTER", 4, IssueTitre::QUITTER},     {"la fenêtre fermée", -1, IssueTitre::QUITTER},
+      {"EN LIGNE", 4, IssueTitre::EN_LIGNE},   {"QUITTER", QUITTER, IssueTitre::QUITTER},
+      {"la fenêtre fermée", -1, IssueTitre::QUITTER},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -89,11 +92,11 @@ TEST_F(MenuPrincipal, LeTitreFinitSurLEntreeChoisie) {
 }
 
 TEST_F(MenuPrincipal, AuClavierQuitterEtFermerLaFenetre) {
-  for (int t = 0; t < 8; t += 2)
+  for (int t = 0; t < 2 * QUITTER; t += 2)
     script->appui(t, VERS_LE_BAS);
-  script->appui(8, ESPACE);
+  script->appui(2 * QUITTER, ESPACE);
   EXPECT_EQ(menu(), 0);
-  EXPECT_EQ(script->trame(), 9);
+  EXPECT_EQ(script->trame(), 2 * QUITTER + 1);
 
   script = std::make_unique<scenario::Scenario>();
   script->fermer(4);
@@ -103,7 +106,7 @@ TEST_F(MenuPrincipal, AuClavierQuitterEtFermerLaFenetre) {
 
 TEST_F(MenuPrincipal, JouerAttendLaFinDuFonduEtRienNeSeChoisitPendant) {
   script->clic(0, X_ENTREE, yEntree(0));
-  script->clic(5, X_ENTREE, yEntree(4)); // "QUITTER" during the fade: ignored
+  script->clic(5, X_ENTREE, yEntree(QUITTER)); // "QUITTER" during the fade: ignored
   int debutPartie = -1;
   script->chaqueTrame([&](int t) {
     // The player-count screen opens with its own fade from black.

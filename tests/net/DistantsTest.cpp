@@ -125,7 +125,7 @@ TEST(Hote, RefuseUneAutreVersionDAutresDonneesLesParasitesEtLInondation) {
   Visiteur autreVersion(port);
   autreVersion.servir(h, 20);
   ASSERT_TRUE(autreVersion.connecte);
-  std::vector<std::uint8_t> salut = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234});
+  std::vector<std::uint8_t> salut = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234, ""});
   salut[5] = 99; // protocol 99
   salut.push_back(42); // and what it likes after
   autreVersion.envoyer(salut);
@@ -138,12 +138,12 @@ TEST(Hote, RefuseUneAutreVersionDAutresDonneesLesParasitesEtLInondation) {
   for (int i = 0; i < 50; ++i)
     autresDonnees.envoyer(ecrireActions(Actions{static_cast<std::uint32_t>(i), {0xFF}}));
   EXPECT_TRUE(autresDonnees.servir(h, 10).empty());
-  autresDonnees.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x9999}));
+  autresDonnees.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x9999, ""}));
   EXPECT_TRUE(refuse(autresDonnees.servir(h, 20), Refus::DONNEES));
 
   Visiteur bon(port);
   bon.servir(h, 20);
-  bon.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234}));
+  bon.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234, ""}));
   bool accueilli = false;
   for (const Paquet& p : bon.servir(h, 20))
     accueilli = accueilli || (p.genre == Genre::BIENVENUE && p.bienvenue.joueur == 2);

@@ -20,9 +20,13 @@ Paquet lire(const std::vector<std::uint8_t>& octets) {
 }
 
 TEST(Paquets, ChaqueGenreRevientTelQuel) {
-  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull}));
+  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull, ""}));
   EXPECT_EQ(salut.bonjour.version, VERSION_PROTOCOLE);
   EXPECT_EQ(salut.bonjour.donnees, 0xfeedull);
+  EXPECT_EQ(salut.bonjour.nom, "");
+  const Paquet nomme = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 7, "Zoé"}));
+  EXPECT_EQ(nomme.bonjour.nom, "Zoé");
+  EXPECT_EQ(nomme.bonjour.donnees, 7u);
   Bienvenue accueil;
   accueil.joueur = 3;
   accueil.trames = 123456;
@@ -113,6 +117,19 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   plus.push_back(0);
   std::vector<std::uint8_t> magie = ecrireBonjour(Bonjour{});
   magie[1] = 'X';
+  // The greeting's name: a length past MAX_NOM, a zero length, fewer bytes
+  // than announced, a control character.
+  std::vector<std::uint8_t> nomLong = ecrireBonjour(Bonjour{});
+  nomLong.push_back(static_cast<std::uint8_t>(MAX_NOM + 1));
+  nomLong.insert(nomLong.end(), MAX_NOM + 1, 'a');
+  std::vector<std::uint8_t> nomVide = ecrireBonjour(Bonjour{});
+  nomVide.push_back(0);
+  std::vector<std::uint8_t> nomCoupe = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, "Max"});
+  nomCoupe.pop_back();
+  std::vector<std::uint8_t> nomControle = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, "Max"});
+  nomControle.back() = '\n';
+  std::vector<std::uint8_t> nomEtSuite = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, "Max"});
+  nomEtSuite.push_back('!');
   Bienvenue cinq;
   cinq.joueur = 5;
   Bienvenue reglages;
@@ -128,6 +145,11 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
       {"octets en trop", plus, "octets en trop"},
       {"autre jeu", magie, "ce n'est pas ZALOR"},
       {"salut coupe", avec(ecrireBonjour(Bonjour{}), 8), "salut coupe"},
+      {"nom trop long", nomLong, "nom du joueur hors limites"},
+      {"nom vide annonce", nomVide, "nom du joueur hors limites"},
+      {"nom coupe", nomCoupe, "nom du joueur coupe"},
+      {"nom avec un retour a la ligne", nomControle, "nom du joueur illisible"},
+      {"octets apres le nom", nomEtSuite, "octets en trop"},
       {"joueur 5", ecrireBienvenue(cinq), "numero de joueur hors limites"},
       {"reglages sans en-tete", ecrireBienvenue(reglages), "tete du jeu hors limites"},
       {"accueil coupe", avec(ecrireBienvenue(Bienvenue{}), 10), "accueil coupe"},

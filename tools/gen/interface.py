@@ -301,7 +301,7 @@ def hud():
     images[18] = tombe()
     images[23] = cadre_objet()
     images[24] = curseur()
-    images[25] = plaque(150, 110)  # the title's five entries
+    images[25] = plaque(150, 130)  # the title's six entries
     images[26] = plaque(130, 90)
     images[27] = plaque(170, 90)
     images[28] = plaque(200, 60)
