@@ -16,7 +16,8 @@ class Particules;
 int menuPrincipal(const Services& services);
 
 // Games with these characters and effects, from the choice of the players:
-// 0 window closed, 1 "QUITTER", 2 "Retour" on the game-over screen;
+// 0 window closed, 1 "QUITTER", 2 "Retour" on the game-over screen, or the
+// title after a quest won (its figures, then the credits);
 // "Recommencer" there starts the next game. The characters come back as
 // the last game left them.
 int jouerPartie(const Services& services, std::vector<Personnage>* joueurs, Effets* effets);

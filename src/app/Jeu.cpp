@@ -84,8 +84,13 @@ void Jeu::mettreAJour() {
 
   // The world.
   entrees.fermeture = quitterPartie;
-  if (jouer(entrees).finJouee)
+  const ResultatTrame trame = jouer(entrees);
+  if (trame.finJouee)
     quitterPartie = true;
+  if (trame.victoireJouee) {
+    codeRetour = 3;
+    quitterPartie = true;
+  }
   if (s.verification != nullptr && s.verification->echouee()) {
     codeRetour = 0; // the self-check found a difference: the run stops here
     quitterPartie = true;
@@ -153,6 +158,8 @@ void Jeu::dessiner() const {
       affichage->dessinerPersonnage(*p, s.images);
     affichage->dessinerParticules(&monde->particules, s.images);
   }
+  if (monde->victoire.active)
+    affichage->dessinerVictoire(monde->horloge.temps() - monde->victoire.debut);
 
   if (voileVisible) {
     static const SDL_Color blanc = creerCouleur(255, 255, 255, 255);
@@ -175,6 +182,6 @@ void Jeu::dessiner() const {
 }
 
 void Jeu::quitter() {
-  if (codeRetour != 2)
+  if (codeRetour != 2 && codeRetour != 3)
     s.affichage->lancerFondu(0, 10);
 }

@@ -17,3 +17,5 @@ struct FicheClasse {
 // The card of class `classe` (0-3, else the first) for `joueur`: the hearts
 // and the picture are those the class gives that player.
 FicheClasse ficheClasse(const Personnage& joueur, int classe);
+// The name of class `classe` (0-3): "Guerrier"...; "" for any other number.
+std::string nomClasse(int classe);

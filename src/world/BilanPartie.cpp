@@ -25,6 +25,7 @@ ResultatPartie BilanPartie::resultat(int dernierJoueur) const {
   r.ecransVisites = static_cast<int>(ecrans.count());
   r.ennemisVaincus = ennemisVaincus;
   r.piecesRamassees = piecesRamassees;
+  r.morts = morts;
   return r;
 }
 
@@ -37,6 +38,7 @@ void BilanPartie::empreindre(EmpreinteComplete& e) const {
   e.ajouter(-1); // the end of the screens' list
   e.ajouter(ennemisVaincus);
   e.ajouter(piecesRamassees);
+  e.ajouter(morts);
   for (const Cause& c : chutes) {
     e.ajouter(c.genre);
     e.ajouter(c.numero);

@@ -30,5 +30,6 @@ public:
   std::bitset<NB_CARTES> ecrans; // the screens stood on
   int ennemisVaincus = 0;
   int piecesRamassees = 0;
+  int morts = 0; // falls of any player, each one counted
   Cause chutes[JOUEURS];
 };

@@ -334,6 +334,9 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       e.minuteurTir.relancer(monde.horloge.temps());
     }
     break;
+  case 16: // the guardian of the treasury
+    comporterGardien(e, monde);
+    break;
   case 15: // burst in every direction
     if (e.minuteurTir.compte == 1) {
       for (int n = 0; n < 50; ++n) {
@@ -500,6 +503,8 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
   }
   jouerSon(son, SonJeu::MORT);
   ++monde.bilan.ennemisVaincus;
+  if (typeEnnemi(e.typeEnnemi).gardien)
+    monde.commencerVictoire();
   retirerEnnemi(i);
   return true;
 }
@@ -521,6 +526,9 @@ int Ennemis::getImage(int i) const {
   if (i < 0 || i >= getNombre())
     return 0;
   const Ennemi& e = get(i);
+  // An enraged guardian walks in its pictures of rage, poses 3 and 4.
+  if (e.phase >= 2)
+    return e.orientation + 4 * (e.imageAnimation == 2 ? 4 : 3);
   return e.orientation + 4 * e.imageAnimation;
 }
 
@@ -544,6 +552,7 @@ void Ennemis::empreindre(EmpreinteComplete& h) const {
     e.empreindreObjet(h);
     for (const int v : {e.camp, e.indiceCarte, e.typeEnnemi, e.vitesseMax, e.pointsDeVie,
                         e.pointsDeVieMax, e.cible, e.modeDeplacement, e.typeTir, e.identifiant,
+                        e.phase,
                         e.boiteEnnemi.x, e.boiteEnnemi.y, e.boiteEnnemi.w, e.boiteEnnemi.h})
       h.ajouter(v);
     for (const int c : e.comportements)

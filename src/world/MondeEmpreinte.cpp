@@ -50,6 +50,9 @@ EmpreinteComplete Monde::empreinteComplete(bool avecCases) const {
   e.ajouter(fin.minuteur.compte);
   e.ajouter(fin.visible);
   e.ajouter(fin.etapeVisible);
+  e.partie("victoire");
+  e.ajouter(victoire.active);
+  e.ajouter(victoire.debut);
   e.partie("suivi");
   e.ajouter(suivi.nombreJoueurs);
   e.ajouter(suivi.dernierJoueur);

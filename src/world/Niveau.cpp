@@ -1,4 +1,5 @@
 #include "world/Niveau.h"
+#include "world/TypeEnnemi.h"
 
 #include "base/EmpreinteComplete.h"
 
@@ -245,6 +246,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard, float mai
   decalageX = 0;
   decalageY = 0;
   transition = false;
+  enAttente.clear();
 
   std::string texte;
   bool absent = false;
@@ -299,6 +301,12 @@ void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasa
       continue;
     const int x = static_cast<int>(borner(v[2], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
     const int y = static_cast<int>(borner(v[3], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
+    // A guardian draws nothing and counts for nothing until the party
+    // reaches it, so the world before its screen plays as if it were not.
+    if (typeEnnemi(static_cast<int>(borner(v[0], 0, 1000))).gardien) {
+      enAttente.push_back(PlaceEnAttente{static_cast<int>(v[0]), static_cast<int>(v[1]), x, y});
+      continue;
+    }
     if (ennemis)
       ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y, hasard, maintenant);
   }
@@ -518,10 +526,27 @@ bool Niveau::memesCases(const Niveau& autre) const {
           std::memcmp(cases.data(), autre.cases.data(), cases.size() * sizeof(Case)) == 0);
 }
 
+std::vector<PlaceEnAttente> Niveau::prendreEnAttente(int indiceCarte) {
+  std::vector<PlaceEnAttente> pris;
+  for (auto it = enAttente.begin(); it != enAttente.end();) {
+    if (it->indiceCarte == indiceCarte) {
+      pris.push_back(*it);
+      it = enAttente.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return pris;
+}
+
 void Niveau::empreindre(EmpreinteComplete& e, bool avecCases) const {
   e.partie("niveau");
   for (const int v : {colonneCarte, ligneCarte, direction, decalageX, decalageY})
     e.ajouter(v);
+  e.ajouter(static_cast<int>(enAttente.size()));
+  for (const PlaceEnAttente& a : enAttente)
+    for (const int v : {a.type, a.indiceCarte, a.x, a.y})
+      e.ajouter(v);
   e.ajouter(transition);
   e.ajouter(arriveeCarte);
   e.ajouter(cheminNiveau);

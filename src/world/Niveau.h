@@ -41,6 +41,15 @@ int classeColision(int k);
 constexpr int NB_COLONNES_MONDE = 16, NB_LIGNES_MONDE = 16, NB_CARTES = 256;
 constexpr int COLONNES_CARTE = 20, LIGNES_CARTE = 15, TAILLE_CASE = 32;
 
+// An enemy the companion file places that waits, unseen, until the party
+// first stands on its screen (a guardian: types whose row says `gardien`).
+struct PlaceEnAttente {
+  int type = 0;
+  int indiceCarte = 0;
+  int x = 0, y = 0;
+  bool operator==(const PlaceEnAttente&) const = default;
+};
+
 struct Case {
   int code = 0;
   int imageAffichee = 0;
@@ -115,6 +124,11 @@ public:
   // Once per frame: edge tests, gathering, scroll, arrival on a new screen.
   void changerCarte(Monde& monde);
 
+  // The enemies still waiting for the party on their screen; those of the
+  // current screen are handed out once and leave the list.
+  const std::vector<PlaceEnAttente>& getEnAttente() const { return enAttente; }
+  std::vector<PlaceEnAttente> prendreEnAttente(int indiceCarte);
+
   // Any screen (index 0-255), for tests, the map and the benchmark.
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
   int getFondCarte(int indiceCarte) const;
@@ -136,6 +150,7 @@ private:
   static bool carteValide(int indiceCarte);
 
   int colonneCarte = 0, ligneCarte = 0;
+  std::vector<PlaceEnAttente> enAttente;
   bool transition = false;
   float arriveeCarte = 0;
   int direction = Orientation::BAS; // of the scroll
