@@ -51,7 +51,7 @@ inline constexpr TypeEnnemi TABLE_TYPES_ENNEMIS[] = {
      .cacheAuRepos = true, .vitesseSaut = 100, .laisseButin = false, .gardien = false},
     // gardien du trésor
     {.numero = 11, .appellation = "le gardien du trésor", .largeur = 48, .hauteur = 48,
-     .pointsDeVie = 60, .vitesseMax = 60, .comportements = {16, 0, 0, 0, 0}, .agressif = true,
+     .pointsDeVie = 100, .vitesseMax = 60, .comportements = {16, 0, 0, 0, 0}, .agressif = true,
      .typeTir = 3, .periodeAction = 2500, .periodeTir = 1800, .camp = Camp::ENNEMIS,
      .orientation = Orientation::BAS, .enMouvement = false, .marcheToujours = false,
      .cacheAuRepos = false, .vitesseSaut = 0, .laisseButin = false, .gardien = true},
