@@ -132,7 +132,9 @@ public:
   // Any screen (index 0-255), for tests, the map and the benchmark.
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
   int getFondCarte(int indiceCarte) const;
-  size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
+  size_t tailleStockage() const {
+    return cases.capacity() * sizeof(Case) + enAttente.capacity() * sizeof(PlaceEnAttente);
+  }
   // Every field of the world's screens: the parts "niveau" and
   // "niveau.cases".
   void empreindre(EmpreinteComplete& e, bool avecCases = true) const;
