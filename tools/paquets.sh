@@ -23,9 +23,10 @@ installer_paquets() {
 PAQUETS_JEU=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsdl2-mixer-dev libenet-dev fonts-dejavu-core libegl-mesa0 libgl1-mesa-dri)
 # The Debian package: dpkg-dev and file for its library dependencies, the
-# validators of its desktop and AppStream entries; Tiled opens the world map.
+# validators of its desktop and AppStream entries; Tiled opens the world map;
+# oggenc and oggdec check that the generator makes the committed sounds.
 PAQUETS_TESTS=(libgtest-dev googletest python3 clang libclang-rt-14-dev dpkg-dev file
-  desktop-file-utils appstream tiled)
+  desktop-file-utils appstream tiled vorbis-tools)
 
 coeurs() {
   local n

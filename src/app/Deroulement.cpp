@@ -46,7 +46,7 @@ IssueSelection choisirJoueurs(const Services& s, Monde& monde) {
 }
 
 // The choice of the players, then the play: 0 window closed, 1 "QUITTER"
-// or back to the title, 2 every player went down.
+// or back to the title, 2 every player went down, 3 the quest is won.
 int choisirEtJouer(const Services& s, Monde& monde) {
   switch (choisirJoueurs(s, monde)) {
   case IssueSelection::FERMEE:
@@ -85,6 +85,17 @@ IssueGameOver finDePartie(const Services& s, const ResultatPartie& resultat) {
   return fin.issue();
 }
 
+// After a quest won: the figures, then the credits; 0 when the window
+// closed on the way, 2 for the title.
+int finDeQuete(const Services& s, const ResultatPartie& resultat) {
+  EcranVictoire victoire(s, resultat);
+  executerEcran(victoire, s);
+  if (victoire.issue() == IssueVictoire::FERMEE)
+    return 0;
+  Particules feuilles; // the credits' own leaves
+  return ecranCredits(s, &feuilles) == 0 ? 0 : 2;
+}
+
 } // namespace
 
 int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* effets,
@@ -117,6 +128,8 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
       *joueurs = std::move(monde.joueurs);
       *effets = std::move(monde.effets);
     }
+    if (code == 3)
+      return finDeQuete(s, resultat);
     if (code != 2)
       return code;
     switch (finDePartie(s, resultat)) {

@@ -19,9 +19,10 @@ int menuPrincipal(const Services& services);
 
 // Games with these characters and effects, from the choice of the players
 // (with `reprise`, the first one is the saved game, resumed): 0 window
-// closed, 1 "QUITTER", 2 "Retour" on the game-over screen; "Recommencer"
-// there starts the next game. The characters come back as the last game
-// left them.
+// closed, 1 "QUITTER", 2 "Retour" on the game-over screen, or the title
+// after a quest won (its figures, then the credits); "Recommencer" there
+// starts the next game. The characters come back as the last game left
+// them.
 int jouerPartie(const Services& services, std::vector<Personnage>* joueurs, Effets* effets,
                 bool reprise = false);
 

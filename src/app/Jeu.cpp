@@ -89,8 +89,13 @@ void Jeu::mettreAJour() {
 
   // The world.
   entrees.fermeture = quitterPartie;
-  if (jouer(entrees).finJouee)
+  const ResultatTrame trame = jouer(entrees);
+  if (trame.finJouee)
     quitterPartie = true;
+  if (trame.victoireJouee) {
+    codeRetour = 3;
+    quitterPartie = true;
+  }
   if ((s.verification != nullptr && s.verification->echouee()) ||
       Sauvegarde::verificationEchouee()) {
     codeRetour = 0; // the self-check found a difference: the run stops here
@@ -122,8 +127,8 @@ void Jeu::mettreAJour() {
 }
 
 void Jeu::sauvegarder(bool partieQuittee) {
-  if (monde->suivi.finDePartie) {
-    // Every player is down: the game it held is over.
+  if (monde->suivi.finDePartie || monde->victoire.active) {
+    // Every player is down, or the quest is won: the game it held is over.
     if (!sauvegardeEffacee)
       Sauvegarde::effacer();
     sauvegardeEffacee = true;
@@ -181,6 +186,8 @@ void Jeu::dessiner() const {
       affichage->dessinerPersonnage(*p, s.images);
     affichage->dessinerParticules(&monde->particules, s.images);
   }
+  if (monde->victoire.active)
+    affichage->dessinerVictoire(monde->horloge.temps() - monde->victoire.debut);
 
   if (voileVisible) {
     static const SDL_Color blanc = creerCouleur(255, 255, 255, 255);
@@ -203,6 +210,6 @@ void Jeu::dessiner() const {
 }
 
 void Jeu::quitter() {
-  if (codeRetour != 2)
+  if (codeRetour != 2 && codeRetour != 3)
     s.affichage->lancerFondu(0, 10);
 }

@@ -16,7 +16,7 @@ class Personnage;
 // The play itself, once the players are chosen: input, the world's step,
 // the pause and its menu, the end of the game. Result: 0 window closed,
 // 1 "QUITTER" (once the screen is black), 2 every player went down and the
-// end sequence was played.
+// end sequence was played, 3 the guardian fell and the quest is won.
 class Jeu : public Ecran {
 public:
   Jeu(const Services& services, Monde* monde);

@@ -6,7 +6,7 @@
 
 #include "audio/Limiteur.h"
 
-constexpr int NB_SONS = 25;
+constexpr int NB_SONS = 27;
 constexpr int NB_MUSIQUES = 2;
 
 // At most this many voices of one effect sound at once.
@@ -44,7 +44,9 @@ enum class SonJeu {
   TELEPORT,   // an enemy vanishes and reappears
   SAUT,       // an enemy hops
   SALVE,      // an enemy's eight-way volley
-  TIR         // an enemy's aimed shot
+  TIR,        // an enemy's aimed shot
+  GRONDEMENT, // the guardian of the treasury wakes, or flies into a rage
+  VICTOIRE    // the guardian falls: the quest is won
 };
 
 // One of the three swings, k from 0 to 2.

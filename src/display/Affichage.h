@@ -134,6 +134,11 @@ public:
   // The screen's edge, red for a moment after a player in play was hurt
   // (fading out as the world's clock goes on).
   void dessinerAlerteBlessure(const std::vector<Personnage>& joueurs);
+  // The guardian's health bar at the bottom of the screen, with its name,
+  // while it fights on the screen shown (nothing otherwise).
+  void dessinerBarreGardien(const Ennemis& ennemis, const Niveau& niveau);
+  // "Victoire !" over the still play, `depuis` ms after the guardian fell.
+  void dessinerVictoire(float depuis);
 
   // --- Cards of the menus (DessinFiches.cpp) ----------------------------
   // Under the game-over screen's entries: what felled the last player (none

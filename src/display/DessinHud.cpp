@@ -7,7 +7,13 @@
 #include "display/Images.h"
 #include "effects/NombresFlottants.h"
 #include "world/Butins.h"
+#include "world/Ennemis.h"
 #include "world/Niveau.h"
+#include "world/TypeEnnemi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -166,5 +172,75 @@ void Affichage::dessinerAnnonces(const std::vector<Annonces::Annonce>& lignes,
     ecrire(a.texte, SDL_Rect{320 - w / 2, y + (HAUTEUR - h) / 2, 0, 0}, 256,
            couleurs[COULEUR_BLANCHE], policePetite, alpha);
     y += HAUTEUR + 2;
+  }
+}
+
+namespace {
+
+// The guardian's bar: where it stands, its frame and its colours.
+constexpr SDL_Rect BARRE_GARDIEN{170, 450, 300, 10};
+constexpr SDL_Color CADRE_GARDIEN{40, 24, 16, 255};
+constexpr SDL_Color FOND_GARDIEN{70, 20, 20, 255};
+constexpr SDL_Color VIE_CALME{214, 170, 40, 255};  // gold while it is calm
+constexpr SDL_Color VIE_FURIE{222, 70, 30, 255};   // fire once enraged
+
+void remplir(SDL_Renderer* renderer, SDL_Rect r, SDL_Color c) {
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &r);
+}
+
+// "le gardien du trésor" -> "Le gardien du trésor".
+std::string majuscule(std::string nom) {
+  if (!nom.empty() && nom[0] >= 'a' && nom[0] <= 'z')
+    nom[0] = static_cast<char>(nom[0] - 'a' + 'A');
+  return nom;
+}
+
+} // namespace
+
+void Affichage::dessinerBarreGardien(const Ennemis& ennemis, const Niveau& niveau) {
+  const Ennemi* g = ennemis.gardienSur(niveau.getIndiceCarte());
+  if (g == nullptr || g->pointsDeVieMax <= 0)
+    return;
+  Uint8 r = 0, v = 0, b = 0, a = 0;
+  SDL_GetRenderDrawColor(renderer, &r, &v, &b, &a);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+
+  const SDL_Rect z = BARRE_GARDIEN;
+  remplir(renderer, SDL_Rect{z.x - 2, z.y - 2, z.w + 4, z.h + 4}, CADRE_GARDIEN);
+  remplir(renderer, z, FOND_GARDIEN);
+  const int vie = std::clamp(g->pointsDeVie, 0, g->pointsDeVieMax);
+  const int plein = z.w * vie / g->pointsDeVieMax;
+  remplir(renderer, SDL_Rect{z.x, z.y, plein, z.h}, g->phase >= 2 ? VIE_FURIE : VIE_CALME);
+  // The half-way mark: below it, the rage.
+  remplir(renderer, SDL_Rect{z.x + z.w / 2, z.y, 1, z.h}, CADRE_GARDIEN);
+
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+  SDL_SetRenderDrawColor(renderer, r, v, b, a);
+  if (fileImages)
+    fileImages->apresCopie();
+  const std::string nom = majuscule(typeEnnemi(g->typeEnnemi).appellation);
+  int w = 0;
+  mesurerTexte(nom, policePetite, &w, nullptr);
+  ecrire(nom, SDL_Rect{320 - w / 2, z.y - 17, 0, 0}, 256, couleurs[COULEUR_BLANCHE], policePetite,
+         255);
+}
+
+void Affichage::dessinerVictoire(float depuis) {
+  // A dark band fading in, the word growing bright over it.
+  const float montee = std::clamp(depuis / 600.0f, 0.0f, 1.0f);
+  voiler(SDL_Rect{0, 190, 640, 90}, static_cast<Uint8>(160 * montee));
+  const int alpha = static_cast<int>(std::lround(255 * montee));
+  int w = 0, h = 0;
+  mesurerTexte("Victoire !", policeTitre, &w, &h);
+  ecrire("Victoire !", SDL_Rect{320 - w / 2, 235 - h / 2, 0, 0}, 640, couleurs[COULEUR_JAUNE],
+         policeTitre, alpha);
+  if (depuis > 1200) {
+    const char* ligne = "Le gardien du trésor est vaincu";
+    mesurerTexte(ligne, policePetite, &w, nullptr);
+    ecrire(ligne, SDL_Rect{320 - w / 2, 262, 0, 0}, 640, couleurs[COULEUR_BLANCHE], policePetite,
+           255);
   }
 }

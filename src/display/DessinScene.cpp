@@ -252,6 +252,8 @@ void Affichage::dessinerScene(const Monde& monde, Images* images, bool avecJoueu
   if (joueurs)
     dessinerAlerteBlessure(*joueurs);
   dessinerHud(images, joueurs, niveau, &monde.nombres);
+  if (joueurs && !niveau->enTransition())
+    dessinerBarreGardien(monde.ennemis, *niveau);
   if (joueurs)
     dessinerArticleEnVente(monde);
 }
@@ -463,7 +465,7 @@ void Affichage::dessinerEnnemi(const Ennemis* ennemis, int i, Images* images,
   if (!e.vivant || e.indiceCarte != carte || e.hauteurSaut < 0)
     return;
 
-  dessinerTexture(images->getImagePersonnage(e.jeuImages, e.orientation + 4 * e.imageAnimation),
+  dessinerTexture(images->getImagePersonnage(e.jeuImages, ennemis->getImage(i)),
                   &r, nullptr, 0, 255, false, SDL_FLIP_NONE);
 
   const int w = r.w;

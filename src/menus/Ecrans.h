@@ -153,6 +153,30 @@ private:
   bool fini = false;
 };
 
+// How the screen of a quest won ends: the window closed, or on to the credits.
+enum class IssueVictoire { FERMEE = 0, CONTINUER = 1 };
+
+// After the guardian fell: the run's figures and the class of each player,
+// and one entry, "Continuer" (or PAUSE), once the screen is black.
+class EcranVictoire : public Ecran {
+public:
+  EcranVictoire(const Services& services, const ResultatPartie& resultat);
+  void mettreAJour() override;
+  void dessiner() const override;
+  bool termine() const override { return fini; }
+  IssueVictoire issue() const { return choix; }
+  int resultat() const override { return static_cast<int>(choix); }
+  void quitter() override;
+
+private:
+  Services s;
+  std::vector<Bouton> boutons;
+  std::vector<std::string> chiffres; // the figures, one a line
+  IssueVictoire choix = IssueVictoire::CONTINUER;
+  bool choisi = false;
+  bool fini = false;
+};
+
 // Who made the game. Result: 1 "Retour", 0 window closed.
 class EcranCredits : public Ecran {
 public:

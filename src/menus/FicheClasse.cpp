@@ -25,6 +25,8 @@ const Mots MOTS[4] = {
 
 } // namespace
 
+std::string nomClasse(int classe) { return classe >= 0 && classe < 4 ? MOTS[classe].nom : ""; }
+
 FicheClasse ficheClasse(const Personnage& joueur, int classe, int pointsDeVieEnPlus) {
   const int c = classe >= 0 && classe < 4 ? classe : 0;
   Personnage modele = joueur; // a copy takes the class, the player keeps its own

@@ -18,3 +18,5 @@ struct FicheClasse {
 // and the picture are those the class gives that player, with the
 // `pointsDeVieEnPlus` the rules add (Regles::pointsDeVieEnPlus).
 FicheClasse ficheClasse(const Personnage& joueur, int classe, int pointsDeVieEnPlus = 0);
+// The name of class `classe` (0-3): "Guerrier"...; "" for any other number.
+std::string nomClasse(int classe);

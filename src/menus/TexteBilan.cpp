@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "menus/FicheClasse.h"
+#include "world/Niveau.h"
 #include "world/TypeEnnemi.h"
 
 namespace {
@@ -60,4 +62,18 @@ std::vector<std::string> lignesBilan(const ResultatPartie& r) {
       "Ennemis vaincus : " + std::to_string(r.ennemisVaincus),
       "Pièces ramassées : " + std::to_string(r.piecesRamassees),
   };
+}
+
+std::vector<std::string> lignesVictoire(const ResultatPartie& r) {
+  std::vector<std::string> lignes{
+      "Temps de jeu : " + texteDuree(r.dureeMs),
+      "Écrans visités : " + std::to_string(r.ecransVisites) + " sur " + std::to_string(NB_CARTES),
+      "Ennemis vaincus : " + std::to_string(r.ennemisVaincus),
+      "Pièces ramassées : " + std::to_string(r.piecesRamassees),
+      "Morts : " + std::to_string(r.morts),
+  };
+  for (int i = 0; i < 4; ++i)
+    if (!nomClasse(r.classes[i]).empty())
+      lignes.push_back(joueur(i) + " : " + nomClasse(r.classes[i]));
+  return lignes;
 }

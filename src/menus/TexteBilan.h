@@ -16,3 +16,8 @@ std::string texteDuree(int ms);
 // The figures, one a line: time played, screens visited, enemies
 // defeated, coins gathered.
 std::vector<std::string> lignesBilan(const ResultatPartie& resultat);
+
+// The figures of a quest won, one a line: time played, screens visited out
+// of the world's, enemies defeated, coins gathered, deaths, then each
+// player in play with its class ("Joueur 1 : Guerrier").
+std::vector<std::string> lignesVictoire(const ResultatPartie& resultat);

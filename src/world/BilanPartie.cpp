@@ -24,6 +24,7 @@ ResultatPartie BilanPartie::resultat(int dernierJoueur) const {
   r.ecransVisites = static_cast<int>(ecrans.count());
   r.ennemisVaincus = ennemisVaincus;
   r.piecesRamassees = piecesRamassees;
+  r.morts = morts;
   return r;
 }
 

@@ -33,6 +33,7 @@ public:
     a(s.ennemisVaincus);
     a(s.piecesRamassees);
     a(s.portesOuvertes);
+    a(s.morts);
     for (auto& c : s.chutes) {
       a(c.genre);
       a(c.numero);
@@ -45,5 +46,6 @@ public:
   int ennemisVaincus = 0;
   int piecesRamassees = 0;
   int portesOuvertes = 0; // doors opened with a key
+  int morts = 0; // falls of any player, each one counted
   Cause chutes[JOUEURS];
 };

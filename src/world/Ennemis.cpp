@@ -332,6 +332,9 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       e.minuteurTir.relancer(monde.horloge.temps());
     }
     break;
+  case 16: // the guardian of the treasury
+    comporterGardien(e, monde);
+    break;
   case 15: // burst in every direction
     if (e.minuteurTir.compte == 1) {
       for (int n = 0; n < 50; ++n) {
@@ -498,6 +501,8 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
   }
   jouerSon(son, SonJeu::MORT);
   ++monde.bilan.ennemisVaincus;
+  if (typeEnnemi(e.typeEnnemi).gardien)
+    monde.commencerVictoire();
   retirerEnnemi(i);
   return true;
 }
@@ -519,6 +524,9 @@ int Ennemis::getImage(int i) const {
   if (i < 0 || i >= getNombre())
     return 0;
   const Ennemi& e = get(i);
+  // An enraged guardian walks in its pictures of rage, poses 3 and 4.
+  if (e.phase >= 2)
+    return e.orientation + 4 * (e.imageAnimation == 2 ? 4 : 3);
   return e.orientation + 4 * e.imageAnimation;
 }
 

@@ -49,6 +49,9 @@ public:
   MinuteurPeriodique minuteurTir;
   int typeTir = 0;
   int identifiant = 0; // stable identity, never reused within a game
+  // A guardian's phase: 1 once awake, 2 once below half its hit points
+  // (faster, volleys of fire); 0 for every other enemy.
+  int phase = 0;
   SDL_Rect boiteEnnemi{0, 0, 0, 0}; // (x, y, largeur - 10, hauteur - 8)
 };
 
@@ -68,6 +71,8 @@ public:
   SDL_Rect getRect(int i) const;
   int getImage(int i) const;
   void vider() { liste.clear(); }
+  // The guardian standing on screen `indiceCarte`, alive; null when none.
+  const Ennemi* gardienSur(int indiceCarte) const;
   // Every enemy and the next identity, to an archive (base/Archive.h).
   template <class Soi, class A> static void champs(Soi& s, A& a) {
     champsObjet(s, a);
@@ -76,7 +81,7 @@ public:
       champsObjet(e, a);
       for (auto* v : {&e.indiceCarte, &e.typeEnnemi, &e.vitesseMax, &e.pointsDeVie,
                       &e.pointsDeVieMax, &e.cible, &e.modeDeplacement, &e.typeTir,
-                      &e.identifiant, &e.boiteEnnemi.x, &e.boiteEnnemi.y, &e.boiteEnnemi.w,
+                      &e.identifiant, &e.phase, &e.boiteEnnemi.x, &e.boiteEnnemi.y, &e.boiteEnnemi.w,
                       &e.boiteEnnemi.h})
         a(*v);
       a.intervalle(e.camp, 0, Camp::MARCHAND);
@@ -100,6 +105,8 @@ private:
   void errer(Ennemi& e, std::vector<Personnage>* joueurs, Hasard& hasard, float maintenant);
   // One behaviour code of the table, run at one behaviour slot.
   void comporter(Ennemi& e, int code, Monde& monde);
+  // The guardian's fight (code 16), by phase (world/EnnemisGardien.cpp).
+  void comporterGardien(Ennemi& e, Monde& monde);
   // The player the enemy pursues; null when `cible` names no character.
   static Personnage* cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs);
   void deplacerEnnemi(Ennemi& e, Niveau* niveau, float pas);

@@ -1,6 +1,7 @@
 #include "world/Monde.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "audio/Son.h"
@@ -27,6 +28,7 @@ void Monde::animer(bool avecJoueurs, bool enPause) {
 
 bool Monde::mettreAJour() {
   bilan.compterPas(horloge.temps(), niveau.getIndiceCarte());
+  eveillerGardiens();
   butins.deriverButins(&niveau, partie.hasard, horloge);
   int tombes = 0;
   const int nombreListe = std::min(static_cast<int>(joueurs.size()), 4);
@@ -36,13 +38,17 @@ bool Monde::mettreAJour() {
       continue;
     p.mettreAJour(*this);
     const Uint8 vivant = p.vivant ? 1 : 0;
-    if (vivant != suivi.etatJoueurs[i])
+    if (vivant != suivi.etatJoueurs[i]) {
       suivi.dernierJoueur = i;
+      if (!vivant)
+        ++bilan.morts;
+    }
     suivi.etatJoueurs[i] = vivant;
     if (!p.vivant)
       ++tombes;
   }
-  const bool fin = tombes == suivi.nombreJoueurs;
+  // The guardian fell in this step: the quest is won, whoever is down.
+  const bool fin = tombes == suivi.nombreJoueurs && !victoire.active;
   if (fin) {
     // Every player is down: the last one to change is staged.
     suivi.finDePartie = true;
@@ -60,6 +66,42 @@ bool Monde::mettreAJour() {
   projectiles.mettreAJourProjectiles(*this);
   ennemis.mettreAJourEnnemis(*this);
   return fin;
+}
+
+void Monde::eveillerGardiens() {
+  if (niveau.getEnAttente().empty())
+    return;
+  for (const PlaceEnAttente& a : niveau.prendreEnAttente(niveau.getIndiceCarte())) {
+    ennemis.ajouterEnnemi(a.type, a.indiceCarte, a.x, a.y, partie.hasard, horloge.temps());
+    Ennemi& g = ennemis.get(ennemis.getNombre() - 1);
+    g.phase = 1;
+    jouerSon(son, SonJeu::GRONDEMENT);
+  }
+}
+
+void Monde::commencerVictoire() {
+  if (victoire.active)
+    return;
+  victoire.active = true;
+  victoire.debut = horloge.temps();
+  std::printf("Victoire ! (temps %d)\n", static_cast<int>(horloge.temps()));
+  if (son != nullptr)
+    son->pauserMusique();
+  jouerSon(son, SonJeu::VICTOIRE);
+  // The party stands still (the step runs no more, shots stand where they are).
+  for (Personnage& p : joueurs)
+    if (p.enJeu && p.vivant) {
+      p.setVitesse(0, 0);
+      p.enMouvement = false;
+    }
+}
+
+ResultatPartie Monde::resultat() const {
+  ResultatPartie r = bilan.resultat(suivi.dernierJoueur);
+  for (std::size_t i = 0; i < joueurs.size() && i < 4; ++i)
+    r.classes[i] = joueurs[i].enJeu ? joueurs[i].classe : -1;
+  r.victoire = victoire.active;
+  return r;
 }
 
 void Monde::avancerToujours() {

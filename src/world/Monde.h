@@ -50,10 +50,20 @@ struct SequenceFin {
   bool operator==(const SequenceFin&) const = default;
 };
 
+// The quest won: the guardian fell at `debut` (game time); the play stands
+// still under "Victoire !" for DUREE ms, then the game ends.
+struct SequenceVictoire {
+  static constexpr float DUREE = 4000;
+  bool active = false;
+  float debut = 0;
+  bool operator==(const SequenceVictoire&) const = default;
+};
+
 // What one play frame ended with.
 struct ResultatTrame {
-  bool toutEstTombe = false; // every player went down in this frame
-  bool finJouee = false;     // the end sequence is over
+  bool toutEstTombe = false;  // every player went down in this frame
+  bool finJouee = false;      // the end sequence is over
+  bool victoireJouee = false; // the quest is won and its moment is over
 };
 
 // Everything that lives in a game: the level, its enemies, its loot, the
@@ -80,6 +90,10 @@ public:
   void commander(const EntreesJeu& entrees);
   // One step of the end-of-game sequence; true when it is finished.
   bool animerFin();
+  // The guardian fell: "Victoire !" is said, and the play stands still.
+  void commencerVictoire();
+  // The guardians waiting on the party's screen wake up and fight.
+  void eveillerGardiens();
 
   // Reads the level from its files (written with the defaults when
   // missing), with its enemies, the merchant and its loot.
@@ -102,9 +116,10 @@ public:
 
   // The player the end sequence stages; null when there is none.
   Personnage* joueurFinal();
-  // What the game leaves to the game-over screen: what felled the last
-  // player down, and the figures of the run.
-  ResultatPartie resultat() const { return bilan.resultat(suivi.dernierJoueur); }
+  // What the game leaves to the screen after it (game over, or the quest
+  // won): what felled the last player down, the figures of the run, the
+  // class of each player.
+  ResultatPartie resultat() const;
 
   Empreinte empreinte() const;
   // The digest of every field of the game, in named parts (the characters,
@@ -137,6 +152,7 @@ public:
   // The play screen's state that the step reads: the pause, the end.
   bool enPause = false;
   SequenceFin fin;
+  SequenceVictoire victoire;
   // The counts of the run: time, screens, enemies, coins, falls.
   BilanPartie bilan;
 };
@@ -181,6 +197,9 @@ template <class Soi, class A> void Monde::champs(Soi& s, A& a) {
   a(s.fin.minuteur.compte);
   a(s.fin.visible);
   a(s.fin.etapeVisible);
+  a.partie("victoire");
+  a(s.victoire.active);
+  a(s.victoire.debut);
   a.partie("suivi");
   a.intervalle(s.suivi.nombreJoueurs, 0, 4);
   a.intervalle(s.suivi.dernierJoueur, 0, 3);

@@ -181,6 +181,13 @@ ResultatTrame Monde::jouerTrame(const EntreesJeu& entrees) {
     horloge.compterPause();
     return r;
   }
+  if (victoire.active) {
+    // The quest is won: the picture goes on, the play stands still.
+    animer(true, false);
+    avancerToujours();
+    r.victoireJouee = horloge.temps() - victoire.debut >= SequenceVictoire::DUREE;
+    return r;
+  }
   if (enPause || !suivi.finDePartie) {
     commanderPauseEtDuel(entrees);
     commander(entrees);

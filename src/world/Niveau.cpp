@@ -1,4 +1,5 @@
 #include "world/Niveau.h"
+#include "world/TypeEnnemi.h"
 
 
 #include <cerrno>
@@ -244,6 +245,7 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard, float mai
   decalageX = 0;
   decalageY = 0;
   transition = false;
+  enAttente.clear();
 
   std::string texte;
   bool absent = false;
@@ -298,6 +300,12 @@ void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasa
       continue;
     const int x = static_cast<int>(borner(v[2], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
     const int y = static_cast<int>(borner(v[3], -LIMITE_COORDONNEE, LIMITE_COORDONNEE));
+    // A guardian draws nothing and counts for nothing until the party
+    // reaches it, so the world before its screen plays as if it were not.
+    if (typeEnnemi(static_cast<int>(borner(v[0], 0, 1000))).gardien) {
+      enAttente.push_back(PlaceEnAttente{static_cast<int>(v[0]), static_cast<int>(v[1]), x, y});
+      continue;
+    }
     if (ennemis)
       ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y, hasard, maintenant);
   }
@@ -517,3 +525,15 @@ bool Niveau::memesCases(const Niveau& autre) const {
           std::memcmp(cases.data(), autre.cases.data(), cases.size() * sizeof(Case)) == 0);
 }
 
+std::vector<PlaceEnAttente> Niveau::prendreEnAttente(int indiceCarte) {
+  std::vector<PlaceEnAttente> pris;
+  for (auto it = enAttente.begin(); it != enAttente.end();) {
+    if (it->indiceCarte == indiceCarte) {
+      pris.push_back(*it);
+      it = enAttente.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return pris;
+}

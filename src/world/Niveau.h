@@ -40,6 +40,15 @@ int classeColision(int k);
 constexpr int NB_COLONNES_MONDE = 16, NB_LIGNES_MONDE = 16, NB_CARTES = 256;
 constexpr int COLONNES_CARTE = 20, LIGNES_CARTE = 15, TAILLE_CASE = 32;
 
+// An enemy the companion file places that waits, unseen, until the party
+// first stands on its screen (a guardian: types whose row says `gardien`).
+struct PlaceEnAttente {
+  int type = 0;
+  int indiceCarte = 0;
+  int x = 0, y = 0;
+  bool operator==(const PlaceEnAttente&) const = default;
+};
+
 struct Case {
   int code = 0;
   int imageAffichee = 0;
@@ -114,10 +123,17 @@ public:
   // Once per frame: edge tests, gathering, scroll, arrival on a new screen.
   void changerCarte(Monde& monde);
 
+  // The enemies still waiting for the party on their screen; those of the
+  // current screen are handed out once and leave the list.
+  const std::vector<PlaceEnAttente>& getEnAttente() const { return enAttente; }
+  std::vector<PlaceEnAttente> prendreEnAttente(int indiceCarte);
+
   // Any screen (index 0-255), for tests, the map and the benchmark.
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
   int getFondCarte(int indiceCarte) const;
-  size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
+  size_t tailleStockage() const {
+    return cases.capacity() * sizeof(Case) + enAttente.capacity() * sizeof(PlaceEnAttente);
+  }
   // Every field of the world's screens, to an archive (base/Archive.h):
   // the parts "niveau" and "niveau.cases" (left out when the archive says
   // so).
@@ -133,6 +149,12 @@ public:
     a(s.cheminNiveau);
     for (auto& f : s.fonds)
       a(f);
+    a.liste(s.enAttente, MAX_EN_ATTENTE, [&](auto& p) {
+      a(p.type);
+      a.intervalle(p.indiceCarte, 0, NB_CARTES - 1);
+      a(p.x);
+      a(p.y);
+    });
     if (!a.avecCases)
       return;
     a.partie("niveau.cases");
@@ -145,6 +167,8 @@ public:
     if (s.cases.size() != CASES)
       a.refuser("le monde n'a pas le bon nombre de cases");
   }
+  // The most enemies a saved game may keep waiting for the party.
+  static constexpr std::size_t MAX_EN_ATTENTE = 1024;
   // Cells in the world: 256 screens of 20 x 15.
   static constexpr std::size_t CASES =
       static_cast<std::size_t>(NB_CARTES) * COLONNES_CARTE * LIGNES_CARTE;
@@ -162,6 +186,7 @@ private:
   static bool carteValide(int indiceCarte);
 
   int colonneCarte = 0, ligneCarte = 0;
+  std::vector<PlaceEnAttente> enAttente;
   bool transition = false;
   float arriveeCarte = 0;
   int direction = Orientation::BAS; // of the scroll

@@ -1,5 +1,5 @@
 #pragma once
-// What a lost game leaves to the game-over screen: who or what felled the
+// What a game leaves to the screen after it (game over, or the quest won): who or what felled the
 // last player, and the figures of the run. A small value: the world it
 // comes from is gone by the time the screen shows it.
 
@@ -23,5 +23,8 @@ struct ResultatPartie {
   int ecransVisites = 0;   // different screens of the world stood on
   int ennemisVaincus = 0;  // enemies the players killed
   int piecesRamassees = 0; // coins picked up, by value
+  int morts = 0;           // falls of any player
+  int classes[4] = {-1, -1, -1, -1}; // each player's class (0-3), -1 out of play
+  bool victoire = false;   // the guardian of the treasury fell
   bool operator==(const ResultatPartie&) const = default;
 };

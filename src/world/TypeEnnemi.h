@@ -25,6 +25,9 @@ struct TypeEnnemi {
   bool cacheAuRepos = false;      // rests below the ground, unseen, and shows while it hops
   float vitesseSaut = 0;          // px/s at the start, negative rises
   bool laisseButin = true;        // scatters coins, maybe a heart, when it dies
+  // The guardian of the quest's end: it waits unseen until the party first
+  // enters its screen, its health bar shows while it fights, its fall wins.
+  bool gardien = false;
 };
 
 // The row of a type; the defaults above for a type outside the table.

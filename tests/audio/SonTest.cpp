@@ -119,10 +119,10 @@ TEST_F(SonTest, JouerSonAfficheSesErreursEntreDeuxFinsDeLigne) {
     std::string attendu;
     bool joue; // recorded in the history
   } cas[] = {
-      {25, true, "\nSound 25 can't be played\n", false},
+      {NB_SONS, true, "\nSound " + std::to_string(NB_SONS) + " can't be played\n", false},
       {-1, true, "\nSound -1 can't be played\n", false},
       {3, true, "\nSound 3 is empty\n", true},
-      {25, false, "", false},
+      {NB_SONS, false, "", false},
       {3, false, "", false},
       {0, false, "", false},
   };

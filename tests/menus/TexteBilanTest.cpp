@@ -53,4 +53,29 @@ TEST(TexteBilan, LesChiffresDeLaPartie) {
                                 "Ennemis vaincus : 12", "Pièces ramassées : 57"}));
 }
 
+TEST(TexteBilan, LesChiffresDUneQueteAccomplie) {
+  ResultatPartie r;
+  r.dureeMs = 754000;
+  r.ecransVisites = 21;
+  r.ennemisVaincus = 40;
+  r.piecesRamassees = 310;
+  r.morts = 2;
+  r.victoire = true;
+  r.classes[0] = 0;
+  r.classes[1] = 3;
+  const std::vector<std::string> debut{"Temps de jeu : 12 min 34 s", "Écrans visités : 21 sur 256",
+                                       "Ennemis vaincus : 40", "Pièces ramassées : 310",
+                                       "Morts : 2"};
+  std::vector<std::string> deux = debut;
+  deux.insert(deux.end(), {"Joueur 1 : Guerrier", "Joueur 2 : Conjurateur"});
+  EXPECT_EQ(lignesVictoire(r), deux);
+  // A player out of play, or a class no screen offers, says nothing.
+  r.classes[1] = -1;
+  r.classes[2] = 7;
+  r.classes[3] = 2;
+  std::vector<std::string> autres = debut;
+  autres.insert(autres.end(), {"Joueur 1 : Guerrier", "Joueur 4 : Voleur"});
+  EXPECT_EQ(lignesVictoire(r), autres);
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Replays tests/replays/NOM.zrec with the real game, headless and without
 # waiting, on a fresh tree made of the shipped data (no settings file, so the
-# default keys), and compares its digest line with NOM.empreinte.
+# default keys), and compares its digest line with NOM.empreinte, and, when
+# there is a NOM.evenements, the game's event lines (deaths, doors, the
+# victory) with it.
 #
 #   tests/replays/rejouer.sh ZALOR NOM                      check
 #   tests/replays/rejouer.sh ZALOR NOM --toutes-les-images  check, every frame drawn
@@ -62,11 +64,22 @@ grep -qx 'Fin du jeu' <<<"$sortie" || echec "pas de ligne \"Fin du jeu\""
 ! ls "$arbre/data" | grep -q '^sauvegarde' || echec "le rejeu a touché à la sauvegarde"
 [ -n "$obtenu" ] || echec "pas de ligne d'empreinte"
 
+# The game's own event lines (a death, a door, the victory), in order; a
+# contact's line may run into them, hence the match from their first word.
+evenements=$(grep -o 'Mort du personnage .*\|Porte ouverte par .*\|Victoire ! .*' <<<"$sortie" || true)
+
 if [ "$mode" = --ecrire ]; then
   echo "$obtenu" >"$ici/$nom.empreinte"
+  [ ! -f "$ici/$nom.evenements" ] || echo "$evenements" >"$ici/$nom.evenements"
   grep '^Etat final' <<<"$sortie"
   exit 0
 fi
 attendu=$(cat "$ici/$nom.empreinte")
 [ "$obtenu" = "$attendu" ] || echec "empreinte « $obtenu », attendue « $attendu »"
+# NOM.evenements, when there is one, holds the event lines the replay must
+# print (the self-check of a replay plays frames twice, and prints them twice).
+if [ -f "$ici/$nom.evenements" ] && [ "$mode" != --verifier-retour ]; then
+  [ "$evenements" = "$(cat "$ici/$nom.evenements")" ] ||
+    echec "événements « $evenements », attendus « $(cat "$ici/$nom.evenements") »"
+fi
 echo "$nom : $obtenu"

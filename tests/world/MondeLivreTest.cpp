@@ -16,6 +16,7 @@
 #include "world/Butins.h"
 #include "world/Ennemis.h"
 #include "world/Niveau.h"
+#include "world/TypeEnnemi.h"
 
 namespace fs = std::filesystem;
 
@@ -169,7 +170,22 @@ TEST(MondeLivre, LeMondeLivreAccueilleLaPartie) {
   EXPECT_GE(comptoirs, 1);
   EXPECT_GE(portes, 1);
   EXPECT_GE(fondsDifferents, 12);
-  EXPECT_EQ(ennemis.getNombre(), placements + comptoirs);
+  // Every placement but the guardian's, which waits for the party on its
+  // screen, the treasury.
+  ASSERT_EQ(niveau.getEnAttente().size(), 1u);
+  const PlaceEnAttente gardien = niveau.getEnAttente()[0];
+  EXPECT_TRUE(typeEnnemi(gardien.type).gardien);
+  EXPECT_EQ(gardien.indiceCarte, 68);
+  EXPECT_EQ(ennemis.getNombre() + 1, placements + comptoirs);
+  {
+    // Where it wakes is free floor of its screen.
+    Ennemis seul;
+    seul.ajouterEnnemi(gardien.type, gardien.indiceCarte, gardien.x, gardien.y, hasardEssai,
+                       tempsJeu());
+    niveau.setCarte(gardien.indiceCarte % NB_COLONNES_MONDE, gardien.indiceCarte / NB_COLONNES_MONDE);
+    EXPECT_FALSE(collisionObstacle(&seul.get(0), &niveau));
+    niveau.setCarte(0, 0);
+  }
 
   // The start point is free floor and quiet.
   Personnage joueur(0, 320, 240, tempsJeu());

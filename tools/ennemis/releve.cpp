@@ -44,6 +44,7 @@ int main() {
     std::printf(" en_marche=%s marche_toujours=%s cache_au_repos=%s vitesse_saut=%g butin=%s",
                 ouiNon(t.enMouvement), ouiNon(t.marcheToujours), ouiNon(t.cacheAuRepos),
                 static_cast<double>(t.vitesseSaut), ouiNon(t.laisseButin));
+    std::printf(" gardien=%s", ouiNon(t.gardien));
     // Last, as its words hold spaces.
     std::printf(" appellation=%s\n", t.appellation);
   }

@@ -65,7 +65,7 @@ class Lecture(unittest.TestCase):
             ("a column renamed", modifie(COLONNES, ligne=entete.replace("vitesse,", "allure,")),
              COLONNES, "la ligne des colonnes doit être"),
             ("a field missing", modifie(RANG1, ligne=LIGNES[RANG1 - 1].rsplit(",", 1)[0]),
-             RANG1, "21 colonnes, il en faut 22"),
+             RANG1, "22 colonnes, il en faut 23"),
             ("a number that is none", modifie(RANG1, "numero", "un"), RANG1,
              "colonne numero : « un » n'est pas un nombre entier"),
             ("a number with a sign", modifie(RANG1, "numero", "+1"), RANG1,
@@ -147,7 +147,7 @@ def _mots(t):
         "periode_tir": str(t.periode_tir), "camp": t.camp, "orientation": t.orientation,
         "en_marche": on(t.en_marche), "marche_toujours": on(t.marche_toujours),
         "cache_au_repos": on(t.cache_au_repos), "vitesse_saut": str(t.vitesse_saut),
-        "butin": on(t.butin), "appellation": t.appellation,
+        "butin": on(t.butin), "gardien": on(t.gardien), "appellation": t.appellation,
     }
 
 

@@ -59,6 +59,7 @@ class TypeEnnemi:
     vitesse_saut: int
     butin: bool
     couleur_carte: int
+    gardien: bool
 
     @property
     def taille(self):
@@ -128,7 +129,7 @@ COLONNES = (
     ("camp", mot(CAMPS)), ("orientation", mot(ORIENTATIONS)),
     ("en_marche", oui_non), ("marche_toujours", oui_non),
     ("cache_au_repos", oui_non), ("vitesse_saut", entier(-1000, 1000)),
-    ("butin", oui_non), ("couleur_carte", couleur),
+    ("butin", oui_non), ("couleur_carte", couleur), ("gardien", oui_non),
 )
 NOMS_COLONNES = [c for c, _ in COLONNES]
 
@@ -199,7 +200,7 @@ def _cpp(t):
         ".camp = %s" % CAMPS[t.camp], ".orientation = %s" % ORIENTATIONS[t.orientation],
         ".enMouvement = %s" % b(t.en_marche), ".marcheToujours = %s" % b(t.marche_toujours),
         ".cacheAuRepos = %s" % b(t.cache_au_repos), ".vitesseSaut = %d" % t.vitesse_saut,
-        ".laisseButin = %s" % b(t.butin),
+        ".laisseButin = %s" % b(t.butin), ".gardien = %s" % b(t.gardien),
     ]
 
 

@@ -1,5 +1,5 @@
 """Enemies: boar, stone totem, skeleton archer, merchant and its dark form,
-bat and frog.  Same frame order as the players: facing + 4 * pose.  The types
+bat, frog and the guardian of the treasury.  Same frame order as the players: facing + 4 * pose.  The types
 and their picture sizes are those of tools/ennemis/types_ennemis.csv."""
 
 import os
@@ -483,6 +483,73 @@ def _grenouille(face, pose):
     return F
 
 
+# -- guardian of the treasury ---------------------------------------------------
+
+def _gardien(face, pose):
+    """A golem of old stone bound in gold, with a crowned helm.  Poses 0-2 are
+    its calm walk; 3 and 4 the same walk once it is enraged (below half its
+    health): glowing red eyes and cracks, gold gone to fire."""
+    F = Figure(48, 48)
+    furie = pose >= 3
+    marche = {0: 0, 1: 1, 2: -1, 3: 1, 4: -1}[pose]
+    bob = 1 if pose in (2, 4) else 0
+    oeil = ROUGE if furie else CYAN
+    fente = ORANGE if furie else GRIS_S
+    liseré = "feu" if furie else "or"
+    # the legs, each a stone pillar with a golden ring
+    for jx, dy in ((15, marche), (27, -marche)):
+        F.piece(masque_rect(jx, 35 + bob + min(dy, 0), 7, 10 - abs(dy)), "pierre", mode="volume")
+        F.piece(masque_rect(jx - 1, 44 + bob - max(dy, 0) // 2, 9, 3), "roc")
+        F.piece(masque_rect(jx, 38 + bob, 7, 2), liseré, contour=False)
+    # the trunk: a broad block, a golden belt, cracks
+    d = {}
+    for (x, y) in masque_trait(18, 19 + bob, 22, 27 + bob, 1):
+        d[(x, y)] = fente
+    for (x, y) in masque_trait(31, 22 + bob, 28, 30 + bob, 1):
+        d[(x, y)] = fente
+    tronc = masque_poly([(11, 16.5 + bob), (36.9, 16.5 + bob), (34.9, 36.9 + bob), (13, 36.9 + bob)])
+    F.piece(tronc, "pierre", mode="volume", details=d if face != HAUT else {})
+    F.piece(masque_rect(13, 31 + bob, 22, 3), liseré, details={(23, 32 + bob): ROUGE, (24, 32 + bob): ROUGE})
+    # the arms: massive fists that swing with the walk
+    for bx, dy in ((5, -marche), (37, marche)):
+        F.piece(masque_rect(bx, 17 + bob + dy, 6, 12), "roc", mode="volume")
+        F.piece(masque_rect(bx - 1, 28 + bob + dy, 8, 7), "pierre", mode="volume",
+                details={(bx + 1, 30 + bob + dy): GRIS_S, (bx + 4, 30 + bob + dy): GRIS_S})
+        F.piece(masque_rect(bx, 16 + bob + dy, 6, 2), liseré, contour=False)
+    # the head in its crowned helm
+    tete = masque_rect(16, 5 + bob, 16, 12)
+    dt = {}
+    if face == BAS:
+        for ex in (19, 26):
+            for k in range(3):
+                dt[(ex + k, 10 + bob)] = oeil
+            dt[(ex + 1, 11 + bob)] = oeil
+        for x in range(20, 28):
+            dt[(x, 14 + bob)] = NUIT
+    elif face == DROITE:
+        for k in range(3):
+            dt[(27 + k, 10 + bob)] = oeil
+        dt[(28, 11 + bob)] = oeil
+        for x in range(25, 31):
+            dt[(x, 14 + bob)] = NUIT
+    else:
+        for y in range(7, 16, 3):
+            dt[(21, y + bob)] = GRIS_S
+            dt[(26, y + 1 + bob)] = GRIS_S
+    F.piece(tete, "roc", mode="volume", details=dt)
+    couronne = masque_rect(15, 3 + bob, 18, 3)
+    for px in (16, 22, 28):
+        couronne += masque_poly([(px, 3.5 + bob), (px + 2, -0.4 + bob + (1 if px == 22 else 2)),
+                                 (px + 4, 3.5 + bob)])
+    F.piece(couronne, liseré, details={(24, 4 + bob): ROUGE if face != HAUT else BRUN_F})
+    if furie:
+        # embers leaping off its shoulders
+        braise = {1: ((9, 12), (40, 10)), 2: ((11, 10), (38, 13))}[1 if pose == 3 else 2]
+        F.touches({braise[0]: JAUNE, braise[1]: ORANGE,
+                   (braise[0][0], braise[0][1] + 1): ORANGE})
+    return F
+
+
 # The drawing of each type of the table tools/ennemis/types_ennemis.csv, by
 # its number: a function (face, pose) -> Figure of the row's picture size.
 DESSINS = {
@@ -493,6 +560,7 @@ DESSINS = {
     8: _marchand_sombre,
     9: _chauve_souris,
     10: _grenouille,
+    11: _gardien,
 }
 
 

@@ -158,13 +158,17 @@ def encoder(ech, cible, tmp, nom, encode, decode):
     os.replace(partiel, cible)
 
 
+def encoder_son(ech, cible, tmp, k, nom=None):
+    """Sound effect k, in Ogg Vorbis with its own fixed stream serial."""
+    encoder(ech, cible, tmp, nom or "son%d" % k,
+            lambda w, c: subprocess.run(["oggenc", "-Q", "-q", "3", "-s", str(SERIE_OGG + k), "-o", c, w],
+                                        check=True),
+            lambda c, w: subprocess.run(["oggdec", "-Q", "-o", w, c], check=True))
+
+
 def sons_et_musique(sortie, tmp):
     for k, ech in enumerate(sons.effets_sonores()):
-        cible = sortie.chemin(os.path.join("music", "sound", "%d.ogg" % k))
-        encoder(ech, cible, tmp, "son%d" % k,
-                lambda w, c, k=k: subprocess.run(["oggenc", "-Q", "-q", "3", "-s", str(SERIE_OGG + k), "-o", c, w],
-                                                 check=True),
-                lambda c, w: subprocess.run(["oggdec", "-Q", "-o", w, c], check=True))
+        encoder_son(ech, sortie.chemin(os.path.join("music", "sound", "%d.ogg" % k)), tmp, k)
     for k, ech in enumerate(musique.morceaux()):
         cible = sortie.chemin(os.path.join("music", "music", "%d.mp3" % k))
         encoder(ech, cible, tmp, "musique%d" % k,

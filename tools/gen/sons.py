@@ -1,4 +1,4 @@
-"""The 25 sound effects, numbered as the game plays them."""
+"""The 27 sound effects, numbered as the game plays them."""
 
 import math
 
@@ -178,11 +178,35 @@ def tir():
     return mixer(0.13, [(0, voix(0.12, glisse(1000, 260, 0.12), "carre", 0.5, declin=0.06), 0.85)])
 
 
+def grondement():
+    """The guardian of the treasury wakes, or flies into a rage: a low growl
+    of rumbling stone under a falling moan."""
+    return mixer(0.95, [
+        (0, voix(0.9, glisse(95, 55, 0.9), "carre", 0.3, attaque=0.08, declin=0.5,
+                 vibrato=(9, 0.12)), 0.7),
+        (0, voix(0.9, glisse(1800, 300, 0.9), "bruit", attaque=0.1, declin=0.45, graine=61), 0.45),
+        (0.05, voix(0.6, glisse(220, 110, 0.6), "triangle", attaque=0.05, declin=0.4,
+                    vibrato=(6, 0.05)), 0.5),
+    ])
+
+
+def victoire():
+    """The guardian falls: a bright rising fanfare."""
+    pistes = []
+    suite = ((67, 0.0, 0.14), (72, 0.14, 0.14), (76, 0.28, 0.14), (79, 0.42, 0.3), (76, 0.72, 0.12),
+             (79, 0.84, 0.16), (84, 1.0, 0.8))
+    for n, t0, d in suite:
+        pistes.append((t0, voix(d, note(n), "carre", 0.25, declin=d * 0.8, soutien=0.35), 0.45))
+    for n, t0, d in ((48, 0.0, 0.42), (55, 0.42, 0.42), (60, 1.0, 0.8)):
+        pistes.append((t0, voix(d, note(n), "triangle", declin=d, soutien=0.5, relache=0.05), 0.6))
+    return mixer(1.85, pistes)
+
+
 def effets_sonores():
-    """Samples of effects 0..24, each normalised."""
+    """Samples of effects 0..26, each normalised."""
     liste = [
         epee(0), epee(1), epee(2), coup(), mort(), blesse(), charge(), bouclier(), barriere(), soin(),
         pas_course(), piece(83, 88), piece(88, 93), piece(93, 100), buisson(1), buisson(2), objet(), porte(),
-        duel(), fin(), menu(), teleport(), saut(), salve(), tir(),
+        duel(), fin(), menu(), teleport(), saut(), salve(), tir(), grondement(), victoire(),
     ]
     return [normaliser(s) for s in liste]

@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<tileset version="1.8" tiledversion="1.8.2" name="ennemis" tilewidth="64" tileheight="75" tilecount="7" columns="0">
+<tileset version="1.8" tiledversion="1.8.2" name="ennemis" tilewidth="64" tileheight="75" tilecount="8" columns="0">
  <grid orientation="orthogonal" width="1" height="1"/>
  <tile id="0">
   <properties>
@@ -42,5 +42,11 @@
    <property name="type" type="int" value="10"/>
   </properties>
   <image width="22" height="20" source="ennemis/10.png"/>
+ </tile>
+ <tile id="7">
+  <properties>
+   <property name="type" type="int" value="11"/>
+  </properties>
+  <image width="48" height="48" source="ennemis/11.png"/>
  </tile>
 </tileset>
