@@ -192,6 +192,35 @@ TEST_F(SauvegardeJeu, LaPartiePerdueEffaceLaSauvegarde) {
   EXPECT_TRUE(deCote().empty());
 }
 
+// The quest won takes the save with it: the game it held is over, and
+// leaving the victory does not write it again.
+TEST_F(SauvegardeJeu, LaQueteGagneeEffaceLaSauvegarde) {
+  Monde monde(son());
+  {
+    support::CaptureSortie sortie;
+    monde.charger();
+  }
+  Personnage& p = monde.joueurs[0];
+  p.choisirClasse(GUERRIER);
+  p.enJeu = true;
+  monde.suivi.nombreJoueurs = 1;
+  bool sauvee = false;
+  script->action(6, [&] { sauvee = fs::exists(fichier()); });
+  script->action(8, [&] { monde.commencerVictoire(); });
+  script->fermer(20); // the window closed on the victory
+  script->limite(100);
+  const ::Services ecrans{services->affichage.get(), services->images.get(),
+                          services->evenements.get(), services->son.get()};
+  {
+    support::CaptureSortie sortie;
+    Jeu jeu(ecrans, &monde);
+    executerEcran(jeu, ecrans);
+  }
+  EXPECT_TRUE(sauvee) << "the first screen stood on saves the game";
+  EXPECT_TRUE(monde.victoire.active);
+  EXPECT_FALSE(fs::exists(fichier()));
+}
+
 // A door opened with a key saves the game at once; nothing did before.
 TEST_F(SauvegardeJeu, UnePorteOuverteSauvegardeLaPartie) {
   Monde monde(son());
