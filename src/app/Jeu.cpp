@@ -12,6 +12,7 @@
 #include "input/Evenements.h"
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
+#include "menus/EcranCarte.h"
 #include "menus/Ecrans.h"
 #include "app/VerificationRetour.h"
 
@@ -25,8 +26,12 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
   boutonsPause.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 290, 0, 0, "COMMANDES", BOUTON_SIMPLE);
+  boutonsPause.emplace_back(0, 308, 310, 0, 0, "CARTE", BOUTON_SIMPLE);
   for (Bouton& b : boutonsPause)
     b.centrer();
+
+  objectifMontre = monde->niveau.objectifs.courant(*monde);
+  objectifDepuis = monde->horloge.temps();
 
   s.affichage->arreterFondu();
   s.son->jouerMusique(0);
@@ -69,6 +74,8 @@ void Jeu::mettreAJour() {
     }
     if (boutonsPause[2].estActive(s.affichage, evenements, true))
       commandes = std::make_unique<EcranCommandes>(s, &monde->joueurs);
+    if (boutonsPause[3].estActive(s.affichage, evenements, true))
+      commandes = std::make_unique<EcranCarte>(s, monde);
   } else if (monde->suivi.finDePartie) {
     if (!evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
       codeRetour = 0;
@@ -93,6 +100,12 @@ void Jeu::mettreAJour() {
   s.son->mettreAJourSon();
   if (s.magnetoscope != nullptr && s.magnetoscope->mode() != Magnetoscope::AUCUN)
     s.magnetoscope->noterEmpreinte(monde->empreinte());
+  // A step reached: the next one shows.
+  const int objectif = monde->niveau.objectifs.courant(*monde);
+  if (objectif != objectifMontre) {
+    objectifMontre = objectif;
+    objectifDepuis = monde->horloge.temps();
+  }
 
   // The pause overlay.
   if (monde->enPause && !pauseOuverte)
@@ -169,9 +182,21 @@ void Jeu::dessiner() const {
                       255);
     for (const Bouton& b : boutonsPause)
       affichage->dessinerBouton(b, s.images);
+    affichage->dessinerObjectif(monde->niveau.objectifs.texte(objectifMontre), 350, 255);
+  } else if (!monde->fin.visible && !monde->suivi.finDePartie) {
+    affichage->dessinerObjectif(monde->niveau.objectifs.texte(objectifMontre), 440,
+                                opaciteObjectif());
   }
 
   affichage->dessinerFondu(s.images);
+}
+
+Uint8 Jeu::opaciteObjectif() const {
+  const float ecoule = monde->horloge.temps() - objectifDepuis;
+  if (objectifMontre < 0 || ecoule < 0 || ecoule >= DUREE_OBJECTIF)
+    return 0;
+  const float reste = DUREE_OBJECTIF - ecoule;
+  return reste >= FONDU_OBJECTIF ? 255 : static_cast<Uint8>(255.0f * reste / FONDU_OBJECTIF);
 }
 
 void Jeu::quitter() {

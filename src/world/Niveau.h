@@ -7,6 +7,7 @@
 #include "base/Donnees.h"
 #include "base/Hasard.h"
 #include "characters/Objet.h"
+#include "world/Objectifs.h"
 
 class Ennemis;
 class Butins;
@@ -68,6 +69,9 @@ public:
                        Hasard& hasard, float maintenant);
   void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard,
                           float maintenant);
+  // The quest's objectives (data/level/0O, Objectifs::lire); a line left
+  // out is named on the error output. A world without that file has none.
+  void lireTexteObjectifs(const std::string& texte);
   bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,
                 Hasard& hasard, float maintenant);
   // The cell `code` at `place` (pixels) of screen `indiceCarte`; read from
@@ -119,13 +123,15 @@ public:
   const Case& getCaseCarte(int indiceCarte, int colonne, int ligne) const;
   int getFondCarte(int indiceCarte) const;
   size_t tailleStockage() const { return cases.capacity() * sizeof(Case); }
-  // Every field of the world's screens: the parts "niveau" and
-  // "niveau.cases".
+  // Every field of the world's screens: the parts "niveau",
+  // "niveau.objectifs" and "niveau.cases".
   void empreindre(EmpreinteComplete& e, bool avecCases = true) const;
   // Whether every cell of every screen holds the same values, bit for bit.
   bool memesCases(const Niveau& autre) const;
 
   std::string cheminNiveau = cheminDonnees("data/level/0");
+  // The quest's steps, read with the world (cheminNiveau + "O").
+  Objectifs objectifs;
 
 private:
   // Unchecked: callers check the screen and the cell first.
