@@ -1,6 +1,7 @@
 #include "app/Jeu.h"
 
 #include <algorithm>
+#include <string>
 
 #include "world/Monde.h"
 #include "base/Magnetoscope.h"
@@ -184,7 +185,9 @@ void Jeu::dessiner() const {
       affichage->dessinerBouton(b, s.images);
     affichage->dessinerObjectif(monde->niveau.objectifs.texte(objectifMontre), 350, 255);
   } else if (!monde->fin.visible && !monde->suivi.finDePartie) {
-    affichage->dessinerObjectif(monde->niveau.objectifs.texte(objectifMontre), 440,
+    // Over the play, its strip ends above the panels of players 3 and 4.
+    const std::string& texte = monde->niveau.objectifs.texte(objectifMontre);
+    affichage->dessinerObjectif(texte, 438 - Affichage::hauteurObjectif(texte) + 5,
                                 opaciteObjectif());
   }
 

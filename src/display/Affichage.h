@@ -145,13 +145,15 @@ public:
   void dessinerCarteMonde(const Monde& monde);
   // Where screen `indiceCarte` (0-255) lies on the map.
   static SDL_Rect caseCarteMonde(int indiceCarte);
-  static constexpr int X_CARTE_MONDE = 80, Y_CARTE_MONDE = 42;
-  static constexpr int PAS_X_CARTE_MONDE = 30, PAS_Y_CARTE_MONDE = 22;
+  static constexpr int X_CARTE_MONDE = 80, Y_CARTE_MONDE = 34;
+  static constexpr int PAS_X_CARTE_MONDE = 30, PAS_Y_CARTE_MONDE = 21;
   static constexpr Uint32 COULEUR_ICI_CARTE = 0xffffff, COULEUR_CLE_CARTE = 0xfbf236,
                           COULEUR_PORTE_CARTE = 0xdf7126, COULEUR_BOUTIQUE_CARTE = 0xd77bba;
-  // "Objectif : " and the text, centred on a dark strip from `y`, wrapped;
-  // nothing for an empty text.
+  // "Objectif : " and the text, centred on a dark strip whose text starts
+  // at `y` (the strip 5 px above), wrapped; nothing for an empty text.
   void dessinerObjectif(const std::string& texte, int y, Uint8 alpha);
+  // The height of that strip (0 for an empty text).
+  static int hauteurObjectif(const std::string& texte);
 
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   // `dessous`: the picture the screen has already laid over the whole canvas

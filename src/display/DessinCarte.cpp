@@ -148,19 +148,31 @@ void Affichage::dessinerCarteMonde(const Monde& monde) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+constexpr int LARGEUR_LIGNE_OBJECTIF = 72; // characters a line of the objective holds
+constexpr int PAS_OBJECTIF = 18;           // from one of its lines to the next
+} // namespace
+
+int Affichage::hauteurObjectif(const std::string& texte) {
+  if (texte.empty())
+    return 0;
+  return PAS_OBJECTIF *
+             static_cast<int>(couperLignes("Objectif : " + texte, LARGEUR_LIGNE_OBJECTIF).size()) +
+         10;
+}
+
 void Affichage::dessinerObjectif(const std::string& texte, int y, Uint8 alpha) {
   if (texte.empty() || alpha == 0)
     return;
-  constexpr int LARGEUR_LIGNE = 80; // characters a line holds
-  const std::string entete = "Objectif : ";
-  const std::vector<std::string> lignes = couperLignes(entete + texte, LARGEUR_LIGNE);
+  const std::vector<std::string> lignes =
+      couperLignes("Objectif : " + texte, LARGEUR_LIGNE_OBJECTIF);
   int largeur = 0;
   for (const std::string& l : lignes) {
     int w = 0;
     mesurerTexte(l, policePetite, &w, nullptr);
     largeur = std::max(largeur, w);
   }
-  const int hauteur = 18 * static_cast<int>(lignes.size());
+  const int hauteur = PAS_OBJECTIF * static_cast<int>(lignes.size());
   voiler(SDL_Rect{320 - largeur / 2 - 12, y - 5, largeur + 24, hauteur + 10},
          static_cast<Uint8>(alpha * 190 / 255));
   int ligneY = y;
@@ -169,6 +181,6 @@ void Affichage::dessinerObjectif(const std::string& texte, int y, Uint8 alpha) {
     mesurerTexte(l, policePetite, &w, nullptr);
     ecrire(l, SDL_Rect{320 - w / 2, ligneY, 0, 0}, 256, couleurs[COULEUR_JAUNE], policePetite,
            alpha);
-    ligneY += 18;
+    ligneY += PAS_OBJECTIF;
   }
 }

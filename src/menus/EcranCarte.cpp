@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "display/Affichage.h"
 #include "display/Images.h"
 #include "input/Evenements.h"
@@ -41,12 +43,14 @@ void EcranCarte::dessiner() const {
   const char* const titre = "Carte du monde";
   int w = 0;
   a->mesurerTexte(titre, a->getPoliceNormale(), &w, nullptr);
-  a->ecrire(titre, SDL_Rect{320 - w / 2, 12, 0, 0}, 256, a->getCouleur(COULEUR_BLANCHE),
+  a->ecrire(titre, SDL_Rect{320 - w / 2, 8, 0, 0}, 256, a->getCouleur(COULEUR_BLANCHE),
             a->getPoliceNormale(), 255);
 
   a->dessinerCarteMonde(*monde);
   const Objectifs& objectifs = monde->niveau.objectifs;
-  a->dessinerObjectif(objectifs.texte(objectifs.courant(*monde)), 420, 255);
+  // Between the legend and "Retour".
+  const std::string& texte = objectifs.texte(objectifs.courant(*monde));
+  a->dessinerObjectif(texte, 440 - Affichage::hauteurObjectif(texte) + 5, 255);
 
   for (const Bouton& b : boutons)
     a->dessinerBouton(b, s.images);

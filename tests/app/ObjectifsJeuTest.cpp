@@ -43,7 +43,7 @@ protected:
       n += ((v >> 16) & 0xFF) > 0xC0 && ((v >> 8) & 0xFF) > 0xC0 && (v & 0xFF) < 0x60;
     return n;
   }
-  int enBas() { return jaunes(432, 476); }      // the line over the game
+  int enBas() { return jaunes(396, 440); }      // the line over the game
   int enPause() { return jaunes(342, 386); }    // the line of the pause
 };
 

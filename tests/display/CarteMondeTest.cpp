@@ -4,6 +4,8 @@
 // the line of the objective.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "display/Toile.h"
 #include "world/Monde.h"
 
@@ -26,19 +28,26 @@ SDL_Point caseSurCarte(int s, int c, int l) {
   return SDL_Point{e.x + c * e.w / 20, e.y + l * e.h / 15};
 }
 
-class CarteMonde : public ::testing::Test {
+// On the software renderer, and on OpenGL (Mesa's, headless): the map is
+// plain fills, the same colours on both.
+class CarteMonde : public ::testing::TestWithParam<const char*> {
 protected:
   void SetUp() override {
+    setenv("SDL_RENDER_DRIVER", GetParam(), 1);
     toile.demarrerAffichage();
     toile.effacer();
   }
+  void TearDown() override { setenv("SDL_RENDER_DRIVER", "software", 1); }
   Uint32 pixel(SDL_Point p) const { return toile.pixel(p.x, p.y); }
 
   Toile toile;
   Monde monde{nullptr};
 };
 
-TEST_F(CarteMonde, LesEcransVusEnLeursCouleursLesAutresSombres) {
+TEST_P(CarteMonde, LesEcransVusEnLeursCouleursLesAutresSombres) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(toile.affichage->getRenderer(), &info);
+  ASSERT_STREQ(info.name, GetParam());
   // Seen: the start (the party is here), its east neighbour with a wall
   // and water, the screen below in sand; a key on screen 1 and one on a
   // screen never seen; a door and a shop on screen 1.
@@ -109,7 +118,7 @@ TEST_F(CarteMonde, LesEcransVusEnLeursCouleursLesAutresSombres) {
 }
 
 // The objective's line: yellow text on a dark strip, nothing for no text.
-TEST_F(CarteMonde, LaLigneDeLObjectif) {
+TEST_P(CarteMonde, LaLigneDeLObjectif) {
   toile.affichage->dessinerObjectif("", 440, 255);
   bool dessine = false;
   for (int x = 0; x < 640 && !dessine; ++x)
@@ -133,5 +142,7 @@ TEST_F(CarteMonde, LaLigneDeLObjectif) {
   EXPECT_GT(sombres, 1000);
   EXPECT_EQ(toile.pixel(5, 445), 0xFFFFFFu) << "the strip fits the text";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rendus, CarteMonde, ::testing::Values("software", "opengl"));
 
 } // namespace
