@@ -72,9 +72,8 @@ struct Etats {
 // Observes the picture and the pause at the frames of a script: before the
 // map is asked for (`avant`), once open (`ouverte`), once closed (`fermee`)
 // and after the game is resumed (`reprise`).
-void observer(scenario::Scenario& s, Evenements* ev, CarteJeu* t, int avant, int ouverte,
-              int fermee, int reprise, Etats* e,
-              const std::function<bool()>& carte) {
+void observer(scenario::Scenario& s, Evenements* ev, int avant, int ouverte, int fermee,
+              int reprise, Etats* e, const std::function<bool()>& carte) {
   s.action(avant, [=] {
     e->pauseAvant = ev->estEnPause();
     e->carteAvant = carte();
@@ -85,7 +84,6 @@ void observer(scenario::Scenario& s, Evenements* ev, CarteJeu* t, int avant, int
     e->encoreEnPause = ev->estEnPause();
   });
   s.action(reprise, [=] { e->repris = !ev->estEnPause(); });
-  (void)t;
 }
 
 void verifier(const Etats& e) {
@@ -113,7 +111,7 @@ TEST_F(CarteJeu, AuClavier) {
     script->appui(jeu + 20, fermer);
     script->appui(jeu + 26, ECHAP); // the pause's PAUSE: the game goes on
     Etats e;
-    observer(*script, ev(), this, jeu + 11, jeu + 18, jeu + 24, jeu + 30, &e,
+    observer(*script, ev(), jeu + 11, jeu + 18, jeu + 24, jeu + 30, &e,
              [this] { return carteMontree(); });
     script->fermer(jeu + 32);
     EXPECT_EQ(jouerPartie(), 0);
@@ -143,7 +141,7 @@ TEST_F(CarteJeu, ALaManette) {
   appuiPad(jeu + 30, PAD_B);
   appuiPad(jeu + 40, PAD_START);
   Etats e;
-  observer(*script, ev(), this, jeu + 19, jeu + 27, jeu + 36, jeu + 46, &e,
+  observer(*script, ev(), jeu + 19, jeu + 27, jeu + 36, jeu + 46, &e,
            [this] { return carteMontree(); });
   script->fermer(jeu + 48);
   EXPECT_EQ(jouerPartie(), 0);
@@ -161,7 +159,7 @@ TEST_F(CarteJeu, ALaSouris) {
   script->souris(jeu + 20, 10, 10);
   script->appui(jeu + 24, ECHAP);
   Etats e;
-  observer(*script, ev(), this, jeu + 5, jeu + 14, jeu + 22, jeu + 28, &e,
+  observer(*script, ev(), jeu + 5, jeu + 14, jeu + 22, jeu + 28, &e,
            [this] { return carteMontree(); });
   script->fermer(jeu + 30);
   EXPECT_EQ(jouerPartie(), 0);
