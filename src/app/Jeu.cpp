@@ -1,6 +1,7 @@
 #include "app/Jeu.h"
 
 #include <algorithm>
+#include <string>
 
 #include "world/Monde.h"
 #include "base/Magnetoscope.h"
@@ -12,6 +13,7 @@
 #include "input/Evenements.h"
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
+#include "menus/EcranCarte.h"
 #include "menus/Ecrans.h"
 #include "app/Sauvegarde.h"
 #include "app/VerificationRetour.h"
@@ -26,11 +28,15 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
   boutonsPause.emplace_back(0, 308, 250, 0, 0, "REPRENDRE", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 270, 0, 0, "QUITTER", BOUTON_SIMPLE);
   boutonsPause.emplace_back(0, 308, 290, 0, 0, "COMMANDES", BOUTON_SIMPLE);
+  boutonsPause.emplace_back(0, 308, 310, 0, 0, "CARTE", BOUTON_SIMPLE);
   for (Bouton& b : boutonsPause)
     b.centrer();
   // A resumed game is saved again at its next step forward only.
   portesVues = monde->bilan.portesOuvertes;
   ecransVus = monde->bilan.ecrans.count();
+
+  objectifMontre = monde->niveau.objectifs.courant(*monde);
+  objectifDepuis = monde->horloge.temps();
 
   s.affichage->arreterFondu();
   s.son->jouerMusique(0);
@@ -74,6 +80,8 @@ void Jeu::mettreAJour() {
     }
     if (boutonsPause[2].estActive(s.affichage, evenements, true))
       commandes = std::make_unique<EcranCommandes>(s, &monde->joueurs);
+    if (boutonsPause[3].estActive(s.affichage, evenements, true))
+      commandes = std::make_unique<EcranCarte>(s, monde);
   } else if (monde->suivi.finDePartie) {
     if (!evenements->gererMenu(s.affichage, s.son, &aucunMenu, true)) {
       codeRetour = 0;
@@ -104,6 +112,12 @@ void Jeu::mettreAJour() {
   s.son->mettreAJourSon();
   if (s.magnetoscope != nullptr && s.magnetoscope->mode() != Magnetoscope::AUCUN)
     s.magnetoscope->noterEmpreinte(monde->empreinte());
+  // A step reached: the next one shows.
+  const int objectif = monde->niveau.objectifs.courant(*monde);
+  if (objectif != objectifMontre) {
+    objectifMontre = objectif;
+    objectifDepuis = monde->horloge.temps();
+  }
 
   // The pause overlay.
   if (monde->enPause && !pauseOuverte)
@@ -204,9 +218,23 @@ void Jeu::dessiner() const {
                       255);
     for (const Bouton& b : boutonsPause)
       affichage->dessinerBouton(b, s.images);
+    affichage->dessinerObjectif(monde->niveau.objectifs.texte(objectifMontre), 350, 255);
+  } else if (!monde->fin.visible && !monde->suivi.finDePartie) {
+    // Over the play, its strip ends above the panels of players 3 and 4.
+    const std::string& texte = monde->niveau.objectifs.texte(objectifMontre);
+    affichage->dessinerObjectif(texte, 438 - Affichage::hauteurObjectif(texte) + 5,
+                                opaciteObjectif());
   }
 
   affichage->dessinerFondu(s.images);
+}
+
+Uint8 Jeu::opaciteObjectif() const {
+  const float ecoule = monde->horloge.temps() - objectifDepuis;
+  if (objectifMontre < 0 || ecoule < 0 || ecoule >= DUREE_OBJECTIF)
+    return 0;
+  const float reste = DUREE_OBJECTIF - ecoule;
+  return reste >= FONDU_OBJECTIF ? 255 : static_cast<Uint8>(255.0f * reste / FONDU_OBJECTIF);
 }
 
 void Jeu::quitter() {

@@ -40,8 +40,8 @@ private:
 
   Services s;
   Monde* monde;
-  // The "COMMANDES" page opened from the pause: it takes the frame while the
-  // game stays paused.
+  // The page opened from the pause ("COMMANDES" or "CARTE"): it takes the
+  // frame while the game stays paused.
   std::unique_ptr<Ecran> commandes;
   std::vector<Bouton> boutonsPause;
   std::vector<Bouton> aucunMenu;
@@ -56,4 +56,12 @@ private:
   int portesVues = 0;
   std::size_t ecransVus = 0;
   bool sauvegardeEffacee = false;
+  // The current objective, shown for a few seconds of play from the game's
+  // start and from each change (read from the world, never kept in it).
+  int objectifMontre = -1;
+  float objectifDepuis = 0; // game time of its change
+  // How much of it the picture shows (0 hidden, 255 whole).
+  Uint8 opaciteObjectif() const;
+  // Game time the objective shows for after a change, then fades out.
+  static constexpr float DUREE_OBJECTIF = 5000, FONDU_OBJECTIF = 1000;
 };

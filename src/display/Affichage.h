@@ -147,6 +147,24 @@ public:
   // Under the class screen's entries: the card of the class in view.
   void dessinerFicheClasse(Images* images, const FicheClasse& fiche);
 
+  // --- The world map and the objective (DessinCarte.cpp) ---------------
+  // The 16 x 16 screens of the world, small: the visited ones (the run's
+  // account) in the colours of their cells, the others dark; the party's
+  // screen framed, the keys lying there, the closed doors and the shop
+  // marked; a legend under it.
+  void dessinerCarteMonde(const Monde& monde);
+  // Where screen `indiceCarte` (0-255) lies on the map.
+  static SDL_Rect caseCarteMonde(int indiceCarte);
+  static constexpr int X_CARTE_MONDE = 80, Y_CARTE_MONDE = 34;
+  static constexpr int PAS_X_CARTE_MONDE = 30, PAS_Y_CARTE_MONDE = 21;
+  static constexpr Uint32 COULEUR_ICI_CARTE = 0xffffff, COULEUR_CLE_CARTE = 0xfbf236,
+                          COULEUR_PORTE_CARTE = 0xdf7126, COULEUR_BOUTIQUE_CARTE = 0xd77bba;
+  // "Objectif : " and the text, centred on a dark strip whose text starts
+  // at `y` (the strip 5 px above), wrapped; nothing for an empty text.
+  void dessinerObjectif(const std::string& texte, int y, Uint8 alpha);
+  // The height of that strip (0 for an empty text).
+  static int hauteurObjectif(const std::string& texte);
+
   // --- Menus (DessinMenu.cpp) ------------------------------------------
   // `dessous`: the picture the screen has already laid over the whole canvas
   // at full opacity, if any. The menus' backdrop (the title picture at half

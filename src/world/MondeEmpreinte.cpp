@@ -7,6 +7,8 @@
 
 std::size_t Monde::octets() const {
   std::size_t n = sizeof(Monde) + niveau.tailleStockage();
+  for (const Objectif& o : niveau.objectifs.getListe())
+    n += sizeof(Objectif) + o.texte.capacity();
   for (const Personnage& p : joueurs)
     n += sizeof(Personnage) + p.objetSecondaire.nom.capacity() +
          p.objetSecondaire.description.capacity() + p.arme.armes.capacity() * sizeof(Arme);

@@ -270,6 +270,11 @@ void Niveau::charger(Ennemis* ennemis, Butins* butins, Hasard& hasard, float mai
     Donnees::ecrireAtomique(cheminCompagnon, "");
   }
 
+  // The objectives: an older world has none, and none is written for it.
+  objectifs.vider();
+  if (lireFichier(cheminNiveau + "O", &texte, &absent))
+    lireTexteObjectifs(texte);
+
   colonneCarte = 0;
   ligneCarte = 0;
   std::printf("OK\n");
@@ -309,6 +314,13 @@ void Niveau::lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasa
     if (ennemis)
       ennemis->ajouterEnnemi(static_cast<int>(v[0]), static_cast<int>(v[1]), x, y, hasard, maintenant);
   }
+}
+
+void Niveau::lireTexteObjectifs(const std::string& texte) {
+  std::vector<std::string> refus;
+  objectifs.lire(texte, &refus);
+  for (const std::string& r : refus)
+    std::fprintf(stderr, "%sO, objectif ignoré, %s\n", cheminNiveau.c_str(), r.c_str());
 }
 
 bool Niveau::lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,

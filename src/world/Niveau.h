@@ -7,6 +7,7 @@
 #include "base/Donnees.h"
 #include "base/Hasard.h"
 #include "characters/Objet.h"
+#include "world/Objectifs.h"
 
 class Ennemis;
 class Butins;
@@ -76,6 +77,9 @@ public:
                        Hasard& hasard, float maintenant);
   void lireTexteCompagnon(const std::string& texte, Ennemis* ennemis, Hasard& hasard,
                           float maintenant);
+  // The quest's objectives (data/level/0O, Objectifs::lire); a line left
+  // out is named on the error output. A world without that file has none.
+  void lireTexteObjectifs(const std::string& texte);
   bool lireCase(int code, int colonne, int ligne, Butins* butins, Ennemis* ennemis,
                 Hasard& hasard, float maintenant);
   // The cell `code` at `place` (pixels) of screen `indiceCarte`; read from
@@ -135,8 +139,8 @@ public:
     return cases.capacity() * sizeof(Case) + enAttente.capacity() * sizeof(PlaceEnAttente);
   }
   // Every field of the world's screens, to an archive (base/Archive.h):
-  // the parts "niveau" and "niveau.cases" (left out when the archive says
-  // so).
+  // the parts "niveau", "niveau.objectifs" and "niveau.cases" (left out
+  // when the archive says so).
   template <class Soi, class A> static void champs(Soi& s, A& a) {
     a.partie("niveau");
     a.intervalle(s.colonneCarte, 0, NB_COLONNES_MONDE - 1);
@@ -155,6 +159,8 @@ public:
       a(p.x);
       a(p.y);
     });
+    a.partie("niveau.objectifs");
+    Objectifs::champs(s.objectifs, a);
     if (!a.avecCases)
       return;
     a.partie("niveau.cases");
@@ -176,6 +182,8 @@ public:
   bool memesCases(const Niveau& autre) const;
 
   std::string cheminNiveau = cheminDonnees("data/level/0");
+  // The quest's steps, read with the world (cheminNiveau + "O").
+  Objectifs objectifs;
 
 private:
   // Unchecked: callers check the screen and the cell first.

@@ -178,6 +178,7 @@ const Cas CAS[] = {
      [](const fs::path& d) {
        ecrire(d / "level" / "0", bruit(200000, 5));
        ecrire(d / "level" / "0M", bruit(3000, 6));
+       ecrire(d / "level" / "0O", bruit(3000, 7));
      }},
     {"NiveauTronque",
      {},
@@ -185,6 +186,7 @@ const Cas CAS[] = {
      [](const fs::path& d) {
        fs::resize_file(d / "level" / "0", fs::file_size(d / "level" / "0") / 2);
        fs::resize_file(d / "level" / "0M", fs::file_size(d / "level" / "0M") / 3);
+       fs::resize_file(d / "level" / "0O", fs::file_size(d / "level" / "0O") / 2);
      }},
     {"NiveauAuxNombresFous",
      {},
@@ -195,6 +197,9 @@ const Cas CAS[] = {
          texte += std::to_string((i * 7919) % 3 == 0 ? -2147483647 : 2147483647) + " ";
        ecrire(d / "level" / "0", texte);
        ecrire(d / "level" / "0M", "-5 99999 -99999 7\n2147483647 -1 3 0\n");
+       ecrire(d / "level" / "0O", "objectif(2147483647, cle, -2147483648, \"x\");\n"
+                                  "objectif(0, porte, 99999999999999999999, \"\xff\xfe\");\n"
+                                  "objectif(-1, visite, -1, \"" + std::string(5000, 'a') + "\");\n");
      }},
     {"NiveauxAbsents",
      {},
@@ -202,6 +207,7 @@ const Cas CAS[] = {
      [](const fs::path& d) {
        fs::remove(d / "level" / "0");
        fs::remove(d / "level" / "0M");
+       fs::remove(d / "level" / "0O");
      }},
     {"UnFichierALaPlaceDuDossierDesNiveaux",
      {"level"},

@@ -102,6 +102,10 @@ TEST_F(Gardien, WaitsUnseenForThePartyAndDrawsNothingUntilThen) {
   EXPECT_EQ(monde.ennemis.getNombre(), 0);
   EXPECT_EQ(monde.empreinte().ennemisVivants, 0);
   ASSERT_EQ(monde.niveau.getEnAttente().size(), 1u);
+  // Its step of the quest is not won while it waits unseen.
+  monde.niveau.objectifs.lire("objectif(" + std::to_string(ECRAN_GARDIEN) + ", ennemis, " +
+                              std::to_string(typeGardien()) + ", \"Vainquez le gardien\");\n");
+  EXPECT_EQ(monde.niveau.objectifs.courant(monde), 0);
   const Hasard avant = monde.partie.hasard;
   pendant(500);
   EXPECT_EQ(monde.ennemis.getNombre(), 0);
@@ -118,6 +122,7 @@ TEST_F(Gardien, WaitsUnseenForThePartyAndDrawsNothingUntilThen) {
   EXPECT_EQ(monde.ennemis.gardienSur(0), nullptr);
   pendant(200);
   EXPECT_EQ(monde.ennemis.getNombre(), 1) << "woken once only";
+  EXPECT_EQ(monde.niveau.objectifs.courant(monde), 0);
 
   // A new game reads the world again: the guardian waits anew.
   monde.charger();

@@ -56,6 +56,8 @@ TEST_F(MondeValeur, LEmpreinteCompleteNommeLaPartieQuiDiffere) {
       {"particules",
        [](Monde& m) { m.particules.creerParticule(Lancer{.type = 1}, m.partie.hasard); }},
       {"niveau.cases", [](Monde& m) { m.niveau.setCase(3, 4, 43, CASSABLE); }},
+      {"niveau.objectifs",
+       [](Monde& m) { m.niveau.objectifs.lire("objectif(3, visite, -1, \"Allez\");\n"); }},
       {"projectiles", [](Monde& m) { m.projectiles.get(0).tireur = 0; }},
       {"bilan", [](Monde& m) { m.bilan.ennemisVaincus += 1; }},
       {"bilan", [](Monde& m) { m.bilan.piecesRamassees += 5; }},

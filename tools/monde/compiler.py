@@ -2,12 +2,13 @@
 """World compiler of ZALOR.
 
 Reads the world map tools/monde/monde.tmx (made and edited with Tiled, see
-tools/monde/README.md), checks it, and writes the level file data/level/0 and
-its companion data/level/0M.
+tools/monde/README.md), checks it, and writes the level file data/level/0,
+its companion data/level/0M (the enemies) and data/level/0O (the quest's
+objectives).
 
-Nothing is written unless the whole map is sound: the two files are first
+Nothing is written unless the whole map is sound: the files are first
 written beside their final place and renamed over the old ones only once
-both are complete.
+all are complete.
 
     python3 tools/monde/compiler.py [--carte FILE.tmx] [--niveau FILE]
 """
@@ -149,6 +150,7 @@ class Ecran:
         self.colonne, self.ligne, self.fond, self.nom = colonne, ligne, fond, nom
         self.codes = [[0] * COLONNES for _ in range(LIGNES)]     # codes[row][column]
         self.ennemis = []
+        self.objectif = None     # Objectif, when the screen holds a step of the quest
 
     @property
     def indice(self):
@@ -169,6 +171,13 @@ class Ecran:
     def boutiques(self):
         return [(c, r) for r in range(LIGNES) for c in range(COLONNES)
                 if self.codes[r][c] == CODE_BOUTIQUE]
+
+
+class Objectif:
+    """A step of the quest, given by a screen's properties."""
+
+    def __init__(self, ordre, genre, type_, texte, lieu):
+        self.ordre, self.genre, self.type, self.texte, self.lieu = ordre, genre, type_, texte, lieu
 
 
 def desc_case(e, c, r):
@@ -260,8 +269,86 @@ def lire_ecrans(carte, calque, rapport):
         elif (col, lig) in ecrans:
             rapport.erreur(lieu, "cet écran a déjà un fond")
         else:
-            ecrans[(col, lig)] = Ecran(col, lig, fond, o.nom)
+            e = ecrans[(col, lig)] = Ecran(col, lig, fond, o.nom)
+            e.objectif = lire_objectif(carte.proprietes(o), lieu, rapport)
     return ecrans
+
+
+# --- the quest's objectives ----------------------------------------------------
+
+# A screen's properties that make it a step of the quest.
+OBJECTIF, OBJECTIF_ORDRE, OBJECTIF_GENRE, OBJECTIF_TYPE = (
+    "objectif", "objectif_ordre", "objectif_genre", "objectif_type")
+GENRES_OBJECTIF = {
+    "cle": "la clé de l'écran ramassée",
+    "porte": "toutes les portes de l'écran ouvertes",
+    "ennemis": "les ennemis de l'écran vaincus",
+    "visite": "l'écran atteint",
+}
+LONGUEUR_OBJECTIF = 160     # bytes of UTF-8, as the game reads them
+MAX_OBJECTIFS = 32
+
+
+def lire_objectif(props, lieu, rapport):
+    """The screen's Objectif from its properties, or None."""
+    noms = (OBJECTIF, OBJECTIF_ORDRE, OBJECTIF_GENRE, OBJECTIF_TYPE)
+    if not any(n in props for n in noms):
+        return None
+    texte, ordre = props.get(OBJECTIF), props.get(OBJECTIF_ORDRE)
+    genre, type_ = props.get(OBJECTIF_GENRE), props.get(OBJECTIF_TYPE, -1)
+    nb = len(rapport.erreurs)
+    if not isinstance(texte, str) or not texte.strip():
+        rapport.erreur(lieu, "objectif : la propriété texte « objectif » manque ou est vide")
+    elif len(texte.encode("utf-8")) > LONGUEUR_OBJECTIF:
+        rapport.erreur(lieu, "objectif : le texte fait %d octets, %d au plus"
+                       % (len(texte.encode("utf-8")), LONGUEUR_OBJECTIF))
+    elif '"' in texte or any(ord(ch) < 32 or ord(ch) == 127 for ch in texte):
+        rapport.erreur(lieu, "objectif : le texte ne peut avoir ni guillemet droit (\") ni "
+                       "retour à la ligne ; prenez « »")
+    if not isinstance(ordre, int) or not 1 <= ordre <= 999:
+        rapport.erreur(lieu, "objectif : la propriété entière « objectif_ordre » (de 1 à 999) "
+                       "manque")
+    if genre not in GENRES_OBJECTIF:
+        rapport.erreur(lieu, "objectif : « objectif_genre » vaut %r ; genres : %s"
+                       % (genre, ", ".join(sorted(GENRES_OBJECTIF))))
+    if not isinstance(type_, int) or (type_ != -1 and type_ not in TAILLES):
+        rapport.erreur(lieu, "objectif : « objectif_type » %r n'est pas un type d'ennemi (%s)"
+                       % (type_, ", ".join(map(str, sorted(TAILLES)))))
+    if len(rapport.erreurs) != nb:
+        return None
+    return Objectif(ordre, genre, type_, texte.strip(), lieu)
+
+
+def verifier_objectifs(ecrans, rapport):
+    """Each step is something the screen holds, and no two share a place in the order."""
+    vus = {}
+    for e in sorted(ecrans.values(), key=lambda e: e.indice):
+        o = e.objectif
+        if o is None:
+            continue
+        codes = {k for rang in e.codes for k in rang}
+        if o.genre == "cle" and CODE_CLE not in codes:
+            rapport.erreur(o.lieu, "objectif « cle » : l'écran n'a pas de clé (code %d)" % CODE_CLE)
+        elif o.genre == "porte" and CODE_PORTE not in codes:
+            rapport.erreur(o.lieu, "objectif « porte » : l'écran n'a pas de porte (code %d)"
+                           % CODE_PORTE)
+        elif o.genre == "ennemis" and not any(o.type in (-1, en.type) for en in e.ennemis):
+            rapport.erreur(o.lieu, "objectif « ennemis » : l'écran n'a pas d'ennemi%s"
+                           % (" de type %d" % o.type if o.type != -1 else ""))
+        if o.ordre in vus:
+            rapport.erreur(o.lieu, "objectif : l'ordre %d est déjà celui de %s"
+                           % (o.ordre, vus[o.ordre]))
+        else:
+            vus[o.ordre] = e.titre
+    if len(vus) > MAX_OBJECTIFS:
+        rapport.erreur("calque « %s »" % CALQUE_ECRANS, "%d objectifs : le jeu en lit %d au plus"
+                       % (len(vus), MAX_OBJECTIFS))
+
+
+def texte_objectifs(ecrans):
+    liste = sorted((e.objectif.ordre, e.indice, e.objectif) for e in ecrans.values() if e.objectif)
+    return "".join('objectif(%d, %s, %d, "%s");\n' % (i, o.genre, o.type, o.texte)
+                   for _, i, o in liste)
 
 
 def lire_cases(carte, calque, ecrans, rapport):
@@ -560,6 +647,7 @@ def verifier_monde(ecrans, rapport):
     verifier_depart(ecrans[(0, 0)], rapport)
     verifier_bords(ecrans, rapport)
     verifier_arrivees(ecrans, rapport)
+    verifier_objectifs(ecrans, rapport)
     if not rapport.erreurs:
         verifier_parcours(ecrans, rapport)
 
@@ -599,7 +687,7 @@ def ecrire_ensemble(fichiers):
             fd, tmp = tempfile.mkstemp(prefix="." + os.path.basename(chemin) + ".", dir=dossier)
             temporaires.append((tmp, chemin))
             os.chmod(tmp, 0o666 & ~umask)    # mkstemp makes it private
-            with os.fdopen(fd, "w", encoding="ascii", newline="\n") as f:
+            with os.fdopen(fd, "w", encoding="utf-8", newline="\n") as f:
                 f.write(texte)
                 f.flush()
                 os.fsync(f.fileno())
@@ -629,9 +717,12 @@ def compiler(carte, niveau, sortie=sys.stderr):
             print("... et %d autres erreurs" % (len(rapport.erreurs) - MAX_ERREURS), file=sortie)
         print("monde non écrit : %d erreur(s)" % len(rapport.erreurs), file=sortie)
         return 1
-    ecrire_ensemble({niveau: texte_niveau(ecrans), niveau + "M": texte_compagnon(ecrans)})
+    ecrire_ensemble({niveau: texte_niveau(ecrans), niveau + "M": texte_compagnon(ecrans),
+                     niveau + "O": texte_objectifs(ecrans)})
     nb = sum(len(e.ennemis) for e in ecrans.values())
-    print("%s : %d écrans dessinés, %d ennemis" % (niveau, len(ecrans), nb), file=sortie)
+    nbo = sum(1 for e in ecrans.values() if e.objectif)
+    print("%s : %d écrans dessinés, %d ennemis, %d objectifs" % (niveau, len(ecrans), nb, nbo),
+          file=sortie)
     return 0
 
 
@@ -641,8 +732,8 @@ def main(argv=None):
     p.add_argument("--carte", default=os.path.join(os.path.relpath(ici), "monde.tmx"),
                    help="la carte de Tiled à lire (défaut : %(default)s)")
     p.add_argument("--niveau", default=os.path.join("data", "level", "0"),
-                   help="le fichier de niveau à écrire ; son compagnon prend un 'M' de plus "
-                        "(défaut : %(default)s)")
+                   help="le fichier de niveau à écrire ; son compagnon prend un 'M' de plus, "
+                        "ses objectifs un 'O' (défaut : %(default)s)")
     args = p.parse_args(argv)
     return compiler(args.carte, args.niveau)
 

@@ -14,6 +14,7 @@ import sys
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+from xml.sax import saxutils
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 RACINE = os.path.dirname(os.path.dirname(ICI))
@@ -91,6 +92,7 @@ class Plan:
         self.ecrans = {(0, 0): [3, list(OUEST)], (1, 0): [7, list(EST)]}
         self.ennemis = [(9, 500, 60), (4, 640 + 400, 300), (10, 640 + 100, 400)]
         self.objets_ecrans = []     # extra lines in the screens' layer
+        self.proprietes_ecrans = {}  # (col, row) -> {name: (type, value)} on its background
         self.objets_ennemis = []    # extra lines in the enemies' layer
         self.gids = {}              # (x, y) cell of the map -> gid, over the grids
         self.calques_en_plus = ""
@@ -109,8 +111,14 @@ class Plan:
             for r, rang in enumerate(grille):
                 for c, car in enumerate(rang):
                     cases[lig * 15 + r][col * 20 + c] = GID_CODE.get(LEGENDE[car], 0)
-            objets.append('  <object id="%d" gid="%d" x="%d" y="%d" width="640" height="480"/>'
-                          % (n, GID_FOND[fond], col * 640, (lig + 1) * 480))
+            props = "".join('<property name="%s"%s value="%s"/>'
+                            % (nom, ' type="%s"' % genre if genre != "string" else "",
+                               saxutils.escape(str(v), {'"': "&quot;"}))
+                            for nom, (genre, v) in
+                            sorted(self.proprietes_ecrans.get((col, lig), {}).items()))
+            objets.append('  <object id="%d" gid="%d" x="%d" y="%d" width="640" height="480"%s'
+                          % (n, GID_FOND[fond], col * 640, (lig + 1) * 480,
+                             "><properties>%s</properties></object>" % props if props else "/>"))
         for (x, y), gid in self.gids.items():
             cases[y][x] = gid
         ennemis = []
@@ -195,6 +203,73 @@ class AllerRetour(Fixture):
         self.assertEqual(code, 0, messages)
         with open(self.niveau + "M") as f:
             self.assertEqual(f.read(), "pnj(1, 1, 460, 100);\n")
+
+
+def objectif(ecran, ordre, genre, texte, type_=None):
+    """A step of the quest on a screen of the fixture."""
+    def f(p):
+        props = {"objectif": ("string", texte), "objectif_ordre": ("int", ordre),
+                 "objectif_genre": ("string", genre)}
+        if type_ is not None:
+            props["objectif_type"] = ("int", type_)
+        p.proprietes_ecrans[ecran] = props
+    return f
+
+
+class Objectifs(Fixture):
+    def test_the_steps_are_written_in_their_order(self):
+        p = Plan()
+        p.changer((0, 0), 5, 10, "D")   # a door in the west screen's room
+        objectif((1, 0), 2, "ennemis", "Vainquez l'archer", 4)(p)
+        objectif((0, 0), 1, "porte", "Ouvrez « la » porte de l'ouest, été")(p)
+        self.ecrire(p.texte())
+        code, messages = self.compiler()
+        self.assertEqual(code, 0, messages)
+        self.assertIn("2 objectifs", messages)
+        with open(self.niveau + "O", encoding="utf-8", newline="") as f:
+            self.assertEqual(f.read(),
+                             'objectif(0, porte, -1, "Ouvrez « la » porte de l\'ouest, été");\n'
+                             'objectif(1, ennemis, 4, "Vainquez l\'archer");\n')
+
+    def test_a_world_without_steps_writes_an_empty_list(self):
+        code, messages = self.compiler()
+        self.assertEqual(code, 0, messages)
+        with open(self.niveau + "O") as f:
+            self.assertEqual(f.read(), "")
+
+    CAS = [
+        ("no key on the screen", [objectif((0, 0), 1, "cle", "Trouvez la clé")],
+         "écran (0, 0): objectif « cle » : l'écran n'a pas de clé (code 25)"),
+        ("no door on the screen", [objectif((1, 0), 1, "porte", "Ouvrez")],
+         "écran (1, 0): objectif « porte » : l'écran n'a pas de porte"),
+        ("no enemy of that type", [objectif((1, 0), 1, "ennemis", "Vainquez", 9)],
+         "objectif « ennemis » : l'écran n'a pas d'ennemi de type 9"),
+        ("unknown enemy type", [objectif((1, 0), 1, "ennemis", "Vainquez", 5)],
+         "objectif : « objectif_type » 5 n'est pas un type d'ennemi"),
+        ("unknown kind", [objectif((1, 0), 1, "tresor", "Trouvez")],
+         "objectif : « objectif_genre » vaut 'tresor' ; genres : cle, ennemis, porte, visite"),
+        ("two steps in one place", [objectif((1, 0), 1, "cle", "Un"), objectif((0, 0), 1, "visite", "Deux")],
+         "écran (1, 0): objectif : l'ordre 1 est déjà celui de écran (0, 0)"),
+        ("no order", [objectif((1, 0), 0, "cle", "Un")],
+         "objectif : la propriété entière « objectif_ordre » (de 1 à 999) manque"),
+        ("empty text", [objectif((1, 0), 1, "cle", "  ")],
+         "objectif : la propriété texte « objectif » manque ou est vide"),
+        ("a text too long", [objectif((1, 0), 1, "cle", "é" * 81)],
+         "objectif : le texte fait 162 octets, 160 au plus"),
+        ("a straight quote", [objectif((1, 0), 1, "cle", 'Le "bois"')],
+         "objectif : le texte ne peut avoir ni guillemet droit"),
+        ("a line end", [objectif((1, 0), 1, "cle", "Le&#10;bois")],
+         "objectif : le texte ne peut avoir ni guillemet droit"),
+    ]
+
+    def test_each_fault_of_a_step_is_named_and_nothing_is_written(self):
+        for quoi, changements, attendu in self.CAS:
+            with self.subTest(quoi):
+                self.ecrire(plan(*changements).replace("&amp;#10;", "&#10;"))
+                code, messages = self.compiler()
+                self.assertEqual(code, 1, messages)
+                self.assertIn(attendu, messages)
+                self.assertFalse(os.path.exists(self.niveau + "O"))
 
 
 def plan(*changements):
@@ -433,7 +508,7 @@ class MondeLivre(unittest.TestCase):
             r = subprocess.run([sys.executable, COMPILATEUR, "--niveau", niveau], cwd=RACINE,
                                capture_output=True, text=True)
             self.assertEqual(r.returncode, 0, r.stderr)
-            for nom in ("0", "0M"):
+            for nom in ("0", "0M", "0O"):
                 with open(os.path.join(d, nom), "rb") as f, \
                         open(os.path.join(RACINE, "data", "level", nom), "rb") as livre:
                     self.assertEqual(f.read(), livre.read(), "data/level/%s" % nom)
@@ -458,6 +533,49 @@ class MondeLivre(unittest.TestCase):
         recompenses = [v for v in en_vol - a_pied
                        if self.ecrans[v[:2]].code(*v[2:]) in (monde.CODE_BLOC, monde.CODE_CLE)]
         self.assertTrue(recompenses, "nothing is reached only over water")
+
+    def atteints_a_pied(self, ouvertes):
+        """Screens walked to from the start, without the cloud, through the open doors only."""
+        vus, pile = set(), [(0, 0, monde.DEPART[0] // 32, monde.DEPART[1] // 32)]
+        while pile:
+            p = pile.pop()
+            if p in vus:
+                continue
+            vus.add(p)
+            col, lig, c, r = p
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                ncol, nlig = col + (c + dx) // 20, lig + (r + dy) // 15
+                nc, nr = (c + dx) % 20, (r + dy) % 15
+                e = self.ecrans.get((ncol, nlig))
+                if e is None:
+                    continue
+                code = e.code(nc, nr)
+                if code == monde.CODE_PORTE and (ncol, nlig) not in ouvertes:
+                    continue
+                if monde.classe(code) == monde.SOL or code in (monde.CODE_BUISSON, monde.CODE_BLOC,
+                                                              monde.CODE_PORTE):
+                    pile.append((ncol, nlig, nc, nr))
+        return {v[:2] for v in vus}
+
+    def test_the_quest_follows_the_walk(self):
+        """Each step lies where the steps before it let the party walk, a door
+        step has a key in hand, and the last step is the treasury's guardian."""
+        etapes = sorted((e.objectif.ordre, k) for k, e in self.ecrans.items() if e.objectif)
+        self.assertGreaterEqual(len(etapes), 4)
+        ouvertes, cles = set(), 0
+        for _, k in etapes:
+            o = self.ecrans[k].objectif
+            self.assertIn(k, self.atteints_a_pied(ouvertes), o.texte)
+            if o.genre == "cle":
+                cles += 1
+            elif o.genre == "porte":
+                self.assertGreaterEqual(cles, 1, o.texte)
+                cles -= 1
+                ouvertes.add(k)
+        self.assertEqual(self.ecrans[etapes[0][1]].objectif.texte,
+                         "Trouvez la clé cachée dans le bois, au sud du village")
+        fin = self.ecrans[etapes[-1][1]]
+        self.assertEqual((fin.nom, fin.objectif.texte), ("Le trésor", "Vainquez le gardien du trésor"))
 
     def test_every_door_guards_something(self):
         """Walling up any one door leaves something out of reach."""

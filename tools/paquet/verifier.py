@@ -88,7 +88,7 @@ def verifier_fichiers(racine, a):
     if not os.path.isfile(jeu) or (os.stat(jeu).st_mode & 0o111) != 0o111:
         faute("/usr/games/zalor absent ou non exécutable")
     donnees = os.path.join(racine, DONNEES)
-    for present in ("level/0", "level/0M", "ico/ico.bmp", "hud", "music", "character"):
+    for present in ("level/0", "level/0M", "level/0O", "ico/ico.bmp", "hud", "music", "character"):
         if not os.path.exists(os.path.join(donnees, present)):
             faute("données sans %s" % present)
     for chemin in arbre(donnees):
