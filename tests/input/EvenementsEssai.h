@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Donnees.h"
 #include "base/Temps.h"
 #include "audio/Son.h"
 #include "display/Affichage.h"
@@ -22,6 +23,9 @@ namespace essai {
 class EvenementsTest : public testing::Test {
 protected:
   void SetUp() override {
+    // A pad given to a player is kept in the settings file: it goes to the
+    // test's own folder, never to the data tree the game plays from.
+    Donnees::reglerDossier("data");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
     support::CaptureSortie capture;
@@ -61,6 +65,7 @@ protected:
     return continuer;
   }
 
+  support::RepertoireTemporaire dossier; // the test's working folder
   std::unique_ptr<Evenements> ev;
   std::string construction;
 };
