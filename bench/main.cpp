@@ -39,6 +39,7 @@
 
 #include "base/Temps.h"
 #include "audio/Son.h"
+#include "audio/SonsEntendus.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "display/Affichage.h"
@@ -82,6 +83,7 @@ struct Scene {
   Images* images = nullptr;
   Evenements* evenements = nullptr;
   Son* son = nullptr;
+  SonsEntendus entendus{nullptr};
 
   Monde monde;
   Projectiles& projectiles = monde.projectiles;
@@ -98,7 +100,7 @@ struct Scene {
   long remplacants = 0; // enemies added after the first crowd
 
   Scene(Affichage* a, Images* i, Evenements* e, Son* s)
-      : affichage(a), images(i), evenements(e), son(s), monde(s) {
+      : affichage(a), images(i), evenements(e), son(s), entendus(s) {
     monde.charger();
     const SDL_Point places[NB_JOUEURS] = {{128, 128}, {480, 128}, {128, 320}, {480, 320}};
     joueurs.clear();
@@ -194,12 +196,14 @@ struct Scene {
   void jouerImage(bool surveiller, Horloge::time_point* etapes = nullptr) {
     Temps::debutTrame();
     EntreesJeu entrees;
-    evenements->lireEntreesJeu(monde, affichage, &aucunMenu, !niveau.enTransition(), &entrees);
+    evenements->lireEntreesJeu(monde, affichage, son, &aucunMenu, !niveau.enTransition(),
+                               &entrees);
     entrees.ticks = static_cast<float>(Temps::ticks());
     entrees.pas = Temps::pasDeTemps();
     if (etapes)
       etapes[0] = Horloge::now();
     monde.jouerTrame(entrees);
+    entendus.entendre(image, monde.sons); // the frame's sounds, as the play screen plays them
     son->mettreAJourSon();
     if (etapes)
       etapes[1] = Horloge::now();

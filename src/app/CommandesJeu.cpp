@@ -17,11 +17,10 @@ static_assert(HAUT == ActionJeu::HAUT && PAUSE == ActionJeu::PAUSE &&
                   NB_ACTIONS == ActionJeu::NOMBRE,
               "the world reads the actions in the input's order");
 
-bool Evenements::lireEntreesJeu(const Monde& monde, Affichage* affichage,
+bool Evenements::lireEntreesJeu(const Monde& monde, Affichage* affichage, Son* son,
                                 std::vector<Bouton>* menu, bool permissionPause,
                                 EntreesJeu* entrees) {
   const std::vector<Personnage>* joueurs = &monde.joueurs;
-  Son* son = monde.son;
   *entrees = EntreesJeu{};
   const bool sansMenu = menu == nullptr || menu->empty();
 
@@ -84,13 +83,20 @@ bool Evenements::lireEntreesJeu(const Monde& monde, Affichage* affichage,
   return true;
 }
 
-bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
-                                 bool permissionPause) {
+bool Evenements::gererEntreesJeu(Monde& monde, Affichage* affichage, Son* son,
+                                 std::vector<Bouton>* menu, bool permissionPause) {
   EntreesJeu entrees;
-  if (!lireEntreesJeu(monde, affichage, menu, permissionPause, &entrees))
+  if (!lireEntreesJeu(monde, affichage, son, menu, permissionPause, &entrees))
     return false;
+  monde.sons.vider();
   monde.commanderPauseEtDuel(entrees);
   monde.commander(entrees);
+  if (son != nullptr) {
+    for (std::uint8_t n : monde.sons.effets)
+      son->jouerSon(static_cast<int>(n));
+    for (std::uint8_t o : monde.sons.ordres)
+      son->ordonnerMusique(static_cast<OrdreMusique>(o));
+  }
   enPause = monde.enPause;
   return true;
 }

@@ -105,7 +105,7 @@ int jouerPartie(const Services& s, std::vector<Personnage>* joueurs, Effets* eff
     ResultatPartie resultat; // what the game leaves to the game-over screen
     {
       // The world of one game; it is gone before the game-over screen runs.
-      Monde monde(s.son, std::move(*joueurs), std::move(*effets));
+      Monde monde(std::move(*joueurs), std::move(*effets));
       // The game takes the run's generator for as long as it lasts, with the
       // difficulty chosen now.
       if (s.partie != nullptr)

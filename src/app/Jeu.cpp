@@ -19,7 +19,7 @@
 #include "app/VerificationRetour.h"
 
 
-Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
+Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m), entendus(services.son) {
   monde->horloge.suivre(static_cast<float>(Temps::ticks()), Temps::pasDeTemps());
   monde->fin = SequenceFin{};
   if (s.verification != nullptr)
@@ -69,7 +69,7 @@ void Jeu::mettreAJour() {
 
   // Input.
   if (monde->enPause) {
-    if (!evenements->lireEntreesJeu(*monde, s.affichage, &boutonsPause, true, &entrees)) {
+    if (!evenements->lireEntreesJeu(*monde, s.affichage, s.son, &boutonsPause, true, &entrees)) {
       codeRetour = 0;
       quitterPartie = true;
     }
@@ -88,7 +88,7 @@ void Jeu::mettreAJour() {
       quitterPartie = true;
     }
   } else {
-    if (!evenements->lireEntreesJeu(*monde, s.affichage, &aucunMenu,
+    if (!evenements->lireEntreesJeu(*monde, s.affichage, s.son, &aucunMenu,
                                     !monde->niveau.enTransition(), &entrees)) {
       codeRetour = 0;
       quitterPartie = true;
@@ -162,11 +162,16 @@ ResultatTrame Jeu::jouer(const EntreesJeu& entrees) {
   EntreesJeu e = entrees;
   e.ticks = static_cast<float>(Temps::ticks());
   e.pas = Temps::pasDeTemps();
+  s.son->marquerTrame(s.magnetoscope != nullptr ? s.magnetoscope->trameJouee() : -1);
+  const long long numero = trameJeu++;
   if (s.verification != nullptr)
-    s.verification->avant(*monde, e);
+    s.verification->avant(*monde, e, numero);
   const ResultatTrame r = monde->jouerTrame(e);
+  // The frame's sounds, once: the step only noted them.
+  entendus.entendre(numero, monde->sons);
   if (s.verification != nullptr)
-    s.verification->apres(*monde, s.magnetoscope != nullptr ? s.magnetoscope->trameJouee() : -1);
+    s.verification->apres(*monde, s.magnetoscope != nullptr ? s.magnetoscope->trameJouee() : -1,
+                          &entendus);
   // --verifier-sauvegarde: the replay goes on from the world read back.
   if (s.magnetoscope != nullptr && s.magnetoscope->mode() == Magnetoscope::REJOUER)
     Sauvegarde::apresTrame(*monde, s.magnetoscope->trameJouee());

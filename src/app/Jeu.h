@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "audio/SonsEntendus.h"
 #include "menus/Bouton.h"
 #include "menus/Ecran.h"
 
@@ -40,6 +41,10 @@ private:
 
   Services s;
   Monde* monde;
+  // The sounds of the frames played, each frame's heard once; frames are
+  // numbered from the game's first.
+  SonsEntendus entendus;
+  long long trameJeu = 0;
   // The page opened from the pause ("COMMANDES" or "CARTE"): it takes the
   // frame while the game stays paused.
   std::unique_ptr<Ecran> commandes;

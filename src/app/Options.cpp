@@ -12,7 +12,7 @@
 namespace {
 
 enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures, retour,
-                    sauvegarde };
+                    sauvegarde, journalSons };
 
 struct Option {
   const char* nom;
@@ -27,7 +27,7 @@ constexpr Option OPTIONS[] = {
     {"--enregistrer", Valeur::enregistrer}, {"--rejouer", Valeur::rejouer}, {"--verifier-retour", Valeur::retour},
     {"--heberger", Valeur::port},        {"--rejoindre", Valeur::rejoindre},
     {"--pilote", Valeur::pilote},        {"--mesures-reseau", Valeur::mesures},
-    {"--verifier-sauvegarde", Valeur::sauvegarde},
+    {"--verifier-sauvegarde", Valeur::sauvegarde}, {"--journal-sons", Valeur::journalSons},
 };
 
 bool lirePort(const std::string& texte, int* port) {
@@ -127,6 +127,7 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
     }
     case Valeur::pilote: o.pilote = valeur; break;
     case Valeur::mesures: o.mesuresReseau = valeur; break;
+    case Valeur::journalSons: o.journalSons = valeur; break;
     case Valeur::retour: {
       char* fin = nullptr;
       errno = 0;
@@ -179,6 +180,7 @@ std::string texteAide() {
          "  --rejoindre ADRESSE[:PORT]  rejoint la partie hébergée à ADRESSE\n"
          "  --pilote FICHIER       (essais) appuie sur les touches écrites dans FICHIER\n"
          "  --mesures-reseau FICHIER  (essais) écrit les mesures du jeu en réseau dans FICHIER\n"
+         "  --journal-sons FICHIER  (essais) écrit dans FICHIER chaque son joué, avec son image\n"
          "Touches : F11 ou Alt+Entrée plein écran, F12 capture d'écran dans captures/\n";
 }
 

@@ -17,6 +17,7 @@ struct Options {
   std::string rejoindre;        // --rejoindre ADRESSE[:PORT]: follow a hosted game
   std::string pilote;           // --pilote FICHIER: scripted key presses (tests)
   std::string mesuresReseau;    // --mesures-reseau FICHIER: a client's figures, written at the end
+  std::string journalSons;      // --journal-sons FICHIER: every effect played, with its play frame
   int verifierRetour = 0;       // --verifier-retour N: with --rejouer, each frame played again
                                 //   from a copy N frames back (1 to 60)
   long long verifierSauvegarde = -1; // --verifier-sauvegarde T: with --rejouer, the game saved

@@ -172,7 +172,7 @@ bool apresTrame(Monde& monde, long long trame) {
   const std::string fichier = dossier != nullptr ? std::string(dossier) + "/sauvegarde" : "";
   std::string octets, erreur;
   const EmpreinteComplete avant = monde.empreinteComplete();
-  Monde relu(monde.son);
+  Monde relu;
   const bool ecrit = !fichier.empty() &&
                      Donnees::ecrireAtomique(fichier, FormatSauvegarde::ecrire(monde, donnees()));
   const bool lu = ecrit && Donnees::lireDebut(fichier, FormatSauvegarde::TAILLE_MAX + 1, &octets) &&

@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-void VerificationRetour::avant(const Monde& monde, const EntreesJeu& entrees) {
+#include "audio/SonsEntendus.h"
+
+void VerificationRetour::avant(const Monde& monde, const EntreesJeu& entrees, long long trame) {
   if (echec)
     return;
-  gardees.push_back(Gardee{monde, entrees});
-  // A frame played again makes no sound.
-  gardees.back().monde.son = nullptr;
+  gardees.push_back(Gardee{monde, entrees, trame});
 }
 
-bool VerificationRetour::apres(const Monde& monde, long long trame) {
+bool VerificationRetour::apres(const Monde& monde, long long trame, SonsEntendus* entendus) {
   if (echec || gardees.empty())
     return !echec;
   // Once N frames are kept the oldest copy is not needed after this frame:
@@ -22,8 +22,13 @@ bool VerificationRetour::apres(const Monde& monde, long long trame) {
   if (!plein)
     tampon.emplace(gardees.front().monde);
   Monde& copie = plein ? gardees.front().monde : *tampon;
-  for (const Gardee& g : gardees)
+  // Each frame played again hands its sounds to what was heard: the same
+  // list as the first time, so nothing sounds again.
+  for (const Gardee& g : gardees) {
     copie.jouerTrame(g.entrees);
+    if (entendus != nullptr)
+      entendus->entendre(g.trame, copie.sons);
+  }
   // The cells of the 256 screens, most of the world's bytes, are compared
   // as they stand rather than digested twice a frame.
   const EmpreinteComplete attendue = monde.empreinteComplete(false);

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
   SDL_RenderPresent(affichage.getRenderer());
 
   Son son;
+  if (!options.journalSons.empty() && !son.ouvrirJournal(options.journalSons))
+    std::printf("Journal des sons impossible a ecrire : %s\n", options.journalSons.c_str());
 
   ligne("");
   ligne("*******************************");

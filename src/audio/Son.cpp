@@ -17,6 +17,9 @@ constexpr float EPSILON_FONDU = 0.001f;
 
 constexpr size_t HISTORIQUE_MAX = 4096;
 
+// The fade of an effect cut short, in milliseconds.
+constexpr int FONDU_COUPURE_MS = 15;
+
 // A slot left empty (no audio device, or a file that cannot be read) only
 // silences its number.
 void signalerEchec(const char* chemin) {
@@ -82,7 +85,16 @@ Son::Son() {
   std::printf("Fin du chargement de l'audio\n");
 }
 
+bool Son::ouvrirJournal(const std::string& chemin) {
+  if (journal != nullptr)
+    std::fclose(journal);
+  journal = std::fopen(chemin.c_str(), "w");
+  return journal != nullptr;
+}
+
 Son::~Son() {
+  if (journal != nullptr)
+    std::fclose(journal);
   if (limiteurBranche)
     Mix_SetPostMix(nullptr, nullptr);
   if (audioOuvert) {
@@ -110,15 +122,29 @@ bool Son::jouerSon(int n) {
     std::printf("\nSound %d can't be played\n", n);
     return false;
   }
+  jouerSurCanal(n);
+  // An empty slot (no device, or a file that cannot be read) is told apart.
+  return sons[static_cast<size_t>(n)] != nullptr;
+}
+
+int Son::jouerSurCanal(int n) {
+  if (!sonsActifs)
+    return -1;
+  if (n < 0 || n >= NB_SONS) {
+    std::printf("\nSound %d can't be played\n", n);
+    return -1;
+  }
   // The history keeps the latest effects only: a long game does not grow it
   // without bound.
   if (historique.size() >= 2 * HISTORIQUE_MAX)
     historique.erase(historique.begin(), historique.begin() + HISTORIQUE_MAX);
   historique.push_back(n);
+  if (journal != nullptr)
+    std::fprintf(journal, "%lld %d\n", trameCourante, n);
   Mix_Chunk* c = sons[static_cast<size_t>(n)];
   if (!c) {
     std::printf("\nSound %d is empty\n", n);
-    return false;
+    return -1;
   }
   // Two voices of one effect at most: a third request restarts the older
   // voice on its own channel. The latest hit, coin or step is always heard
@@ -134,7 +160,7 @@ bool Son::jouerSon(int n) {
   const int canal = Mix_PlayChannel(ancienne, c, 0);
   if (canal < 0) {
     std::printf("\nSound %d erreur playing\n", n);
-    return true;
+    return -1;
   }
   if (vivantes == VOIX_PAR_SON) {
     for (int k = 0; k + 1 < VOIX_PAR_SON; k++)
@@ -143,7 +169,29 @@ bool Son::jouerSon(int n) {
   } else {
     canaux[static_cast<size_t>(vivantes)] = canal;
   }
+  return canal;
+}
+
+bool Son::couperSon(int canal, int n) {
+  if (!audioOuvert || canal < 0 || n < 0 || n >= NB_SONS)
+    return false;
+  Mix_Chunk* c = sons[static_cast<size_t>(n)];
+  if (c == nullptr || !Mix_Playing(canal) || Mix_GetChunk(canal) != c)
+    return false;
+  // A few milliseconds of fade: a cut at full level would click.
+  Mix_FadeOutChannel(canal, FONDU_COUPURE_MS);
+  if (coupes.size() >= 2 * HISTORIQUE_MAX)
+    coupes.erase(coupes.begin(), coupes.begin() + HISTORIQUE_MAX);
+  coupes.push_back(n);
   return true;
+}
+
+void Son::ordonnerMusique(OrdreMusique o) {
+  switch (o) {
+  case OrdreMusique::COUPER: pauserMusique(); break;
+  case OrdreMusique::FONDRE: demanderPauseMusique(); break;
+  case OrdreMusique::REPRENDRE: reprendreMusique(); break;
+  }
 }
 
 void Son::reglerVolumes(int musique, int effets) {

@@ -2,11 +2,14 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "audio/Limiteur.h"
+#include "audio/SonJeu.h"
+#include "audio/SonsTrame.h"
 
-constexpr int NB_SONS = 27;
 constexpr int NB_MUSIQUES = 2;
 
 // At most this many voices of one effect sound at once.
@@ -18,40 +21,6 @@ constexpr int VOIX_PAR_SON = 2;
 constexpr int VOLUME_MUSIQUE_MAX = MIX_MAX_VOLUME / GAIN_SORTIE;
 constexpr int VOLUME_EFFET = 46;
 
-// The sound effects, numbered in the order tools/gen/sons.py builds them.
-enum class SonJeu {
-  EPEE_1,     // the three swings of a blade
-  EPEE_2,
-  EPEE_3,
-  COUP,       // an enemy hit; also the refusal at the merchant's
-  MORT,       // a death, an explosion
-  BLESSE,     // a player hurt
-  CHARGE,     // a charged attack let go
-  BOUCLIER,   // a blow stopped by a guard
-  BARRIERE,   // a blow turned aside by the Conjurateur's ward
-  SOIN,       // a heart taken, a heal
-  PAS_COURSE, // a running step
-  PIECE_1,    // coins of 1, 5 and 20
-  PIECE_5,
-  PIECE_20,
-  BUISSON_1,  // a bush cut, two variants
-  BUISSON_2,
-  OBJET,      // a key or an item taken
-  PORTE,      // a door opened; also the hidden sequence found
-  DUEL,       // a duel begins
-  FIN,        // the end of the game
-  MENU,       // a menu choice
-  TELEPORT,   // an enemy vanishes and reappears
-  SAUT,       // an enemy hops
-  SALVE,      // an enemy's eight-way volley
-  TIR,        // an enemy's aimed shot
-  GRONDEMENT, // the guardian of the treasury wakes, or flies into a rage
-  VICTOIRE    // the guardian falls: the quest is won
-};
-
-// One of the three swings, k from 0 to 2.
-inline SonJeu sonEpee(int k) { return static_cast<SonJeu>(static_cast<int>(SonJeu::EPEE_1) + k); }
-
 // Sound effects and the two music tracks, by number.
 class Son {
 public:
@@ -62,6 +31,15 @@ public:
 
   bool jouerSon(int n);
   bool jouerSon(SonJeu s) { return jouerSon(static_cast<int>(s)); }
+  // Plays effect n as jouerSon does; the mixer channel it sounds on, or -1
+  // (sounds off, no device, no such sound).
+  int jouerSurCanal(int n);
+  // Cuts short effect n on `canal` (a fade of a few milliseconds), when the
+  // channel still plays it: a channel that went on to another sound is left
+  // alone. True when it was cut.
+  bool couperSon(int canal, int n);
+  // Applies an order of a frame to the music (audio/SonsTrame.h).
+  void ordonnerMusique(OrdreMusique o);
   bool jouerMusique(int n);
   void pauserMusique();
   void demanderPauseMusique();
@@ -92,6 +70,13 @@ public:
   // are kept.
   const std::vector<int>& sonsJoues() const { return historique; }
   void viderSonsJoues() { historique.clear(); }
+  // Every effect cut short by couperSon, in order (the latest few thousand).
+  const std::vector<int>& sonsCoupes() const { return coupes; }
+  // The journal of a run (--journal-sons): one line "FRAME SOUND" for each
+  // effect played, FRAME being the last one given to marquerTrame (-1
+  // outside play). False when the file cannot be written.
+  bool ouvrirJournal(const std::string& chemin);
+  void marquerTrame(long long trame) { trameCourante = trame; }
 
 private:
   void appliquerVolume(float v);
@@ -114,6 +99,9 @@ private:
   int volumeMusique = 100;
   int volumeSon = 100;
   std::vector<int> historique;
+  std::vector<int> coupes;
+  std::FILE* journal = nullptr;
+  long long trameCourante = -1;
 };
 
 // Plays s, when there is a sound system at all.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "base/Temps.h"
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "effects/Effets.h"
@@ -47,7 +47,7 @@ void Personnage::attaque(Monde& monde) {
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
   Effets* effets = &monde.effets;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (!vivant || phaseAttaque == Phase::FINIE || enAttaque || enDefense)
     return;
 
@@ -64,7 +64,7 @@ void Personnage::attaque(Monde& monde) {
   if (effets != nullptr)
     effets->ajouterEffet(ex, ey, r.w, r.h, anim, 70.0f, 1, 1, monde.horloge.temps());
 
-  jouerSon(son, sonEpee(hasard.entre(3)));
+  jouerSon(sons, sonEpee(hasard.entre(3)));
 
   const int d = degatsTirEffectifs();
   const int ox = r.x + 5;
@@ -136,7 +136,7 @@ void Personnage::attaqueSimple(Monde& monde) {
   Hasard& hasard = monde.partie.hasard;
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (energie <= coutAttaqueSimple)
     return;
   energie -= coutAttaqueSimple;
@@ -147,7 +147,7 @@ void Personnage::attaqueSimple(Monde& monde) {
 
   switch (arme.typeArme) {
   case TypeArme::EPEE: {
-    jouerSon(son, SonJeu::CHARGE);
+    jouerSon(sons, SonJeu::CHARGE);
     eclabousser(particules, Gerbe{.type = TypeParticule::FUMEE,
                                   .x = r.x + r.w / 2,
                                   .y = r.y + r.h / 2,
@@ -177,7 +177,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     break;
   }
   case TypeArme::BATON_MAGE: {
-    jouerSon(son, SonJeu::CHARGE);
+    jouerSon(sons, SonJeu::CHARGE);
     versOrientation(orientation, 300, &vx, &vy);
     int ox = r.x - 20, oy = r.y + r.h / 2;
     switch (orientation) {
@@ -224,7 +224,7 @@ void Personnage::attaqueSimple(Monde& monde) {
     break;
   }
   case TypeArme::BATON_CONJURATEUR: {
-    jouerSon(son, SonJeu::CHARGE);
+    jouerSon(sons, SonJeu::CHARGE);
     versOrientation(orientation, 300, &vx, &vy);
     int ox = r.x - 5, oy = r.y + r.h;
     switch (orientation) {

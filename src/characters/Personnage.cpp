@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "world/Butins.h"
 
 namespace {
@@ -165,11 +165,11 @@ int Personnage::degatsTirEffectifs() const {
   return static_cast<int>(static_cast<float>(degatsTir) + b * static_cast<float>(degatsTir));
 }
 
-bool Personnage::encaisser(Son* son) {
+bool Personnage::encaisser(SonsTrame* sons) {
   if (!enDefense)
     return true;
-  if (son != nullptr)
-    son->jouerSon(arme.typeArme == TypeArme::BATON_CONJURATEUR ? SonJeu::BARRIERE
+  if (sons != nullptr)
+    sons->noter(arme.typeArme == TypeArme::BATON_CONJURATEUR ? SonJeu::BARRIERE
                                                                 : SonJeu::BOUCLIER);
   return false;
 }

@@ -12,7 +12,7 @@ class Niveau;
 class Effets;
 class Particules;
 class Ennemis;
-class Son;
+class SonsTrame;
 class Butins;
 class Projectiles;
 class Monde;
@@ -94,7 +94,7 @@ public:
   void setArgent(int n);
   int degatsCorpsEffectifs() const;
   int degatsTirEffectifs() const;
-  bool encaisser(Son* son);
+  bool encaisser(SonsTrame* sons);
   void setBlesse(bool b, float maintenant);
   void setOrientation(int o);
   void prendreDuel(int c, float maintenant);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/Temps.h"
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "effects/Particules.h"
@@ -34,7 +34,7 @@ void Personnage::mettreAJour(Monde& monde) {
   Niveau* niveau = &monde.niveau;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (!enJeu)
     return;
 
@@ -80,7 +80,7 @@ void Personnage::mettreAJour(Monde& monde) {
                                           .vy = static_cast<int>(-0.5f * vitesseY),
                                           .disparition = 5},
                                   monde.partie.hasard);
-      jouerSon(son, SonJeu::PAS_COURSE);
+      jouerSon(sons, SonJeu::PAS_COURSE);
     } else if (enDefense) {
       energie -= arme.typeArme == TypeArme::BATON_MAGE ? 4 : 1;
     } else {
@@ -101,10 +101,10 @@ void Personnage::mettreAJour(Monde& monde) {
 
   frapperEnnemis(this, monde);
   contactEnnemis(this, monde);
-  ramasserButins(this, niveau, butins, son, monde.partie.hasard, monde.horloge.temps(),
+  ramasserButins(this, niveau, butins, sons, monde.partie.hasard, monde.horloge.temps(),
                  &monde.bilan.piecesRamassees);
   frapperJoueurs(this, monde);
-  if (ouvrirPortes(this, niveau, son)) {
+  if (ouvrirPortes(this, niveau, sons)) {
     ++monde.bilan.portesOuvertes;
     std::printf("Porte ouverte par le personnage %d (temps %d)\n", numeroJoueur,
                 static_cast<int>(t));

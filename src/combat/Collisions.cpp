@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "characters/Personnage.h"
 #include "effects/Particules.h"
 #include "world/Butins.h"
@@ -101,7 +101,7 @@ bool collisionObstacle(Objet* o, Niveau* niveau) {
   return bloqueParCases(o->boite, niveau, false);
 }
 
-bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard,
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, SonsTrame* sons, Hasard& hasard,
                     float maintenant, int* pieces) {
   if (p == nullptr || niveau == nullptr || butins == nullptr || p->hauteurSaut != 0)
     return false;
@@ -130,29 +130,29 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Has
           p->ajouterEnergie(10);
         else
           p->setPointsDeVie(p->pointsDeVie + 4, butins, carte, hasard, maintenant);
-        jouerSon(son, SonJeu::SOIN);
+        jouerSon(sons, SonJeu::SOIN);
         break;
       case BUTIN_PIECE:
         p->setArgent(p->argent + 1);
-        jouerSon(son, SonJeu::PIECE_1);
+        jouerSon(sons, SonJeu::PIECE_1);
         if (pieces != nullptr)
           *pieces += 1;
         break;
       case BUTIN_PIECE5:
         p->setArgent(p->argent + 5);
-        jouerSon(son, SonJeu::PIECE_5);
+        jouerSon(sons, SonJeu::PIECE_5);
         if (pieces != nullptr)
           *pieces += 5;
         break;
       case BUTIN_PIECE20:
         p->setArgent(p->argent + 20);
-        jouerSon(son, SonJeu::PIECE_20);
+        jouerSon(sons, SonJeu::PIECE_20);
         if (pieces != nullptr)
           *pieces += 20;
         break;
       case BUTIN_CLE:
         p->cles += 1;
-        jouerSon(son, SonJeu::OBJET);
+        jouerSon(sons, SonJeu::OBJET);
         break;
       default:
         break;
@@ -175,18 +175,18 @@ bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Has
       butins->setPrix(butins->getNombre() - 1, 0);
     };
     if (k.prix <= 0) {
-      jouerSon(son, SonJeu::OBJET);
+      jouerSon(sons, SonJeu::OBJET);
       p->setObjetSecondaire(k.typeButin, maintenant);
       butins->retirerButin(i);
       deposerAncien();
       return true;
     }
     if (p->argent < k.prix) {
-      jouerSon(son, SonJeu::COUP);
+      jouerSon(sons, SonJeu::COUP);
       return pris;
     }
     p->setArgent(p->argent - k.prix);
-    jouerSon(son, SonJeu::PIECE_1);
+    jouerSon(sons, SonJeu::PIECE_1);
     if (ancien != -1) {
       butins->retirerButin(i);
       deposerAncien();
@@ -202,7 +202,7 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
   Niveau* niveau = &monde.niveau;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (p == nullptr || joueurs == nullptr || p->hauteurSaut != 0)
     return false;
   bool touche = false;
@@ -227,7 +227,7 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
     if (!chevauche(p->zoneFrappe(), rq))
       continue;
 
-    const bool passe = q.encaisser(son);
+    const bool passe = q.encaisser(sons);
     q.setRecul(kx, ky);
     const int degats = p->degatsCorpsEffectifs();
     if (degats <= 0 || !passe)
@@ -246,16 +246,16 @@ bool frapperJoueurs(Personnage* p, Monde& monde) {
                                           .disparition = 15,
                                           .nombre = 50},
                                   monde.partie.hasard);
-      jouerSon(son, SonJeu::MORT);
+      jouerSon(sons, SonJeu::MORT);
     } else {
       q.setBlesse(true, monde.horloge.temps());
-      jouerSon(son, SonJeu::BLESSE);
+      jouerSon(sons, SonJeu::BLESSE);
     }
   }
   return touche;
 }
 
-bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son) {
+bool ouvrirPortes(Personnage* p, Niveau* niveau, SonsTrame* sons) {
   if (p == nullptr || niveau == nullptr)
     return false;
   const SDL_Rect r = p->rectangle();
@@ -273,7 +273,7 @@ bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son) {
         continue;
       p->cles -= 1;
       niveau->setCase(c, l, 0, SOL);
-      jouerSon(son, SonJeu::PORTE);
+      jouerSon(sons, SonJeu::PORTE);
       ouverte = true;
     }
   }
@@ -284,7 +284,7 @@ bool frapperCases(Personnage* p, Monde& monde) {
   Niveau* niveau = &monde.niveau;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (p == nullptr || niveau == nullptr || !p->enAttaque)
     return false;
   const SDL_Rect zone = p->zoneFrappe();
@@ -296,7 +296,7 @@ bool frapperCases(Personnage* p, Monde& monde) {
       if (p->phaseAttaque == Phase::FINIE || !chevauche(niveau->getRectCase(c, l), zone))
         continue;
       const int avant = niveau->getColision(c, l);
-      niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard, monde.horloge.temps());
+      niveau->casserCase(c, l, particules, butins, sons, monde.partie.hasard, monde.horloge.temps());
       if (avant == CASSABLE || avant == CASSABLE_BUTIN)
         frappe = true;
     }

@@ -12,7 +12,7 @@ class Ennemis;
 class Particules;
 class Monde;
 class Butins;
-class Son;
+class SonsTrame;
 class Projectiles;
 
 // Strict overlap: touching edges do not overlap.
@@ -32,10 +32,10 @@ int ouvertureCoin(const Personnage* p, Niveau* niveau, float dx, float dy, int p
 
 // Per-character interactions (from the character update), world side.
 // `pieces`, when given, counts the coins picked up, by value.
-bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, Son* son, Hasard& hasard,
+bool ramasserButins(Personnage* p, Niveau* niveau, Butins* butins, SonsTrame* sons, Hasard& hasard,
                     float maintenant, int* pieces = nullptr);
 bool frapperJoueurs(Personnage* p, Monde& monde);
-bool ouvrirPortes(Personnage* p, Niveau* niveau, Son* son);
+bool ouvrirPortes(Personnage* p, Niveau* niveau, SonsTrame* sons);
 bool frapperCases(Personnage* p, Monde& monde);
 
 // Interactions with enemies and projectiles.

@@ -3,7 +3,7 @@
 // the enemies and the characters of the current screen.
 #include <cstdio>
 
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
@@ -66,7 +66,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
   Ennemis* ennemis = &monde.ennemis;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (!joueurValide(p) || !niveau || !ennemis || p->hauteurSaut != 0)
     return false;
   const int carte = niveau->getIndiceCarte();
@@ -96,7 +96,7 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
 
     std::printf("%d", auDessus ? 0 : 3);
 
-    if (p->encaisser(son)) {
+    if (p->encaisser(sons)) {
       // A gentler game counts the blows that land: one in so many costs the hit point.
       const int n = regles.contactsParPointDeVie();
       const int perte = n <= 1 ? 1 : (++p->coupsEncaisses % n == 0 ? 1 : 0);
@@ -109,9 +109,9 @@ bool contactEnnemis(Personnage* p, Monde& monde) {
                                .marque = 1,
                                .disparition = 15,
                                .nombre = 50}, monde.partie.hasard);
-        jouerSon(son, SonJeu::MORT);
+        jouerSon(sons, SonJeu::MORT);
       } else {
-        jouerSon(son, SonJeu::BLESSE);
+        jouerSon(sons, SonJeu::BLESSE);
       }
       p->setBlesse(true, monde.horloge.temps());
       e.cible = p->numeroJoueur; // it goes after the one it touched
@@ -126,7 +126,7 @@ bool projectilesContreCases(Monde& monde) {
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (!niveau || !projectiles)
     return false;
   bool touche = false;
@@ -144,7 +144,7 @@ bool projectilesContreCases(Monde& monde) {
         if (!solide || !chevauche(boite, niveau->getRectCase(c, l)))
           continue;
         touche = true;
-        niveau->casserCase(c, l, particules, butins, son, monde.partie.hasard, monde.horloge.temps());
+        niveau->casserCase(c, l, particules, butins, sons, monde.partie.hasard, monde.horloge.temps());
         if (!(projectiles->get(i).perforant && sorte == CASSABLE)) {
           projectiles->detruireProjectile(i, particules, monde.partie.hasard);
           detruit = true;
@@ -228,7 +228,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (!p || !niveau || !projectiles || p->hauteurSaut != 0)
     return false;
   const int carte = niveau->getIndiceCarte();
@@ -258,7 +258,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
         ry = -200;
       p->setRecul(rx, ry);
 
-      if (p->encaisser(son)) {
+      if (p->encaisser(sons)) {
         if (p->setPointsDeVie(p->pointsDeVie - degats, butins, carte, monde.partie.hasard, monde.horloge.temps())) {
           monde.bilan.noterChute(p->numeroJoueur, causeDuTir(pr));
           particulesCentre(particules, *p,
@@ -268,9 +268,9 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
                                  .marque = 1,
                                  .disparition = 15,
                                  .nombre = 50}, monde.partie.hasard);
-          jouerSon(son, SonJeu::MORT);
+          jouerSon(sons, SonJeu::MORT);
         } else {
-          jouerSon(son, SonJeu::BLESSE);
+          jouerSon(sons, SonJeu::BLESSE);
         }
         p->setBlesse(true, monde.horloge.temps());
       }
@@ -296,7 +296,7 @@ bool projectilesContreJoueur(Personnage* p, Monde& monde) {
                                             .disparition = 15,
                                             .nombre = 50},
                                   monde.partie.hasard);
-        jouerSon(son, SonJeu::SOIN);
+        jouerSon(sons, SonJeu::SOIN);
         const SDL_Rect r = p->rectangle();
         monde.nombres.ajouter(r.x, r.y, r.w, r.h, degats, 1, monde.partie.hasard);
         projectiles->detruireProjectile(i, particules, monde.partie.hasard);

@@ -12,7 +12,7 @@ class Personnage;
 class Ennemis;
 class Butins;
 class Effets;
-class Son;
+class SonsTrame;
 class Monde;
 
 class Projectile : public Objet {

@@ -128,15 +128,16 @@ public:
   // the pads plugged in handed out again as on arrival.
   void remettreParDefaut();
 
-  // The input step of every play frame (commands of the characters); the
-  // world's sounds go to its own Son.
-  bool gererEntreesJeu(Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
+  // The input step of a play frame and the orders of the characters alone
+  // (no step); the sounds the orders note are played on `son` (null: silent).
+  bool gererEntreesJeu(Monde& monde, Affichage* affichage, Son* son, std::vector<Bouton>* menu,
                        bool permissionPause);
   // Its reading only: the events drained, what each player in play holds
   // (a PAUSE that may act is spent), the pause menu moved; the world plays
   // the orders (Monde::jouerTrame). False when the window asked to close.
-  bool lireEntreesJeu(const Monde& monde, Affichage* affichage, std::vector<Bouton>* menu,
-                      bool permissionPause, EntreesJeu* entrees);
+  // `son` sounds the pause menu's moves (null: silent).
+  bool lireEntreesJeu(const Monde& monde, Affichage* affichage, Son* son,
+                      std::vector<Bouton>* menu, bool permissionPause, EntreesJeu* entrees);
 
   bool getAction(int slot) const;
   void setAction(int slot, bool valeur);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "base/Temps.h"
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "characters/Personnage.h"
 #include "combat/Collisions.h"
 #include "combat/Projectiles.h"
@@ -188,7 +188,7 @@ static void poursuivre(Ennemi& e, const Personnage* cible, float pas, bool horiz
 
 // An aimed shot along the row or the column the target stands in.
 static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, bool avecSon,
-                     Projectiles* projectiles, Son* son, float maintenant) {
+                     Projectiles* projectiles, SonsTrame* sons, float maintenant) {
   if (!cible)
     return;
   const SDL_Rect r = cible->rectangle();
@@ -213,7 +213,7 @@ static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, 
                                                .camp = e.camp,
                                                .tireur = e.typeEnnemi}, maintenant);
     if (avecSon)
-      jouerSon(son, SonJeu::TIR);
+      jouerSon(sons, SonJeu::TIR);
   }
 }
 
@@ -221,7 +221,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   std::vector<Personnage>* joueurs = &monde.joueurs;
   Projectiles* projectiles = &monde.projectiles;
   Particules* particules = &monde.particules;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   const float dt = monde.horloge.pas;
   const Personnage* cible = cibleDe(e, joueurs);
 
@@ -257,7 +257,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
   case 7: // teleport
     if (e.minuteurAction.compte == 1) {
       static const int lieux[3][2] = {{50, 150}, {500, 150}, {50, 300}};
-      jouerSon(son, SonJeu::TELEPORT);
+      jouerSon(sons, SonJeu::TELEPORT);
       const int r = monde.partie.hasard.tirer() % 3;
       int lx = lieux[r][0], ly = lieux[r][1];
       if (e.x == lx && e.y == ly) {
@@ -296,17 +296,17 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                           .disparition = 10,
                                           .nombre = 50},
                                   monde.partie.hasard);
-      jouerSon(son, SonJeu::SAUT);
+      jouerSon(sons, SonJeu::SAUT);
       e.minuteurAction.relancer(monde.horloge.temps());
     }
     e.orientation = Orientation::BAS;
     orienterSelonVitesse(e);
     break;
   case 10:
-    tirViser(e, cible, 250, 3, true, projectiles, son, monde.horloge.temps());
+    tirViser(e, cible, 250, 3, true, projectiles, sons, monde.horloge.temps());
     break;
   case 11:
-    tirViser(e, cible, 500, 8, false, projectiles, son, monde.horloge.temps());
+    tirViser(e, cible, 500, 8, false, projectiles, sons, monde.horloge.temps());
     break;
   case 14: // eight-way volley, turning a quarter each time
     if (e.minuteurTir.compte == 1) {
@@ -316,7 +316,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
       if (e.orientation >= 0 && e.orientation < Orientation::NOMBRE)
         e.orientation = suivante[e.orientation];
       if (e.typeTir != 8)
-        jouerSon(son, SonJeu::SALVE);
+        jouerSon(sons, SonJeu::SALVE);
       static const int vitesses[8][2] = {{300, 0},   {300, 300},   {300, -300}, {-300, 0},
                                          {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
       if (projectiles)
@@ -433,7 +433,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
   Personnage* attaquant = coup.attaquant;
   Particules* particules = &monde.particules;
   Butins* butins = &monde.butins;
-  Son* son = monde.son;
+  SonsTrame* sons = &monde.sons;
   if (i < 0 || i >= getNombre())
     return false;
   Ennemi& e = liste[static_cast<size_t>(i)];
@@ -479,7 +479,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
                                       .nombre = 50},
                                   monde.partie.hasard);
   }
-  jouerSon(son, SonJeu::COUP);
+  jouerSon(sons, SonJeu::COUP);
 
   if (attaquant && attaquant->arme.typeArme == TypeArme::SIMPLE)
     e.lancerMinuteur(0, 2000, monde.horloge.temps());
@@ -499,7 +499,7 @@ bool Ennemis::toucherEnnemi(const Coup& coup, Monde& monde) {
     if (!monde.partie.regles.bonus && hasard.tirer() % 100 < monde.partie.regles.chanceCoeur())
       butins->disperserButins(BUTIN_COEUR, indiceCarte, px, py, 200, 200, 1, hasard, monde.horloge.temps());
   }
-  jouerSon(son, SonJeu::MORT);
+  jouerSon(sons, SonJeu::MORT);
   ++monde.bilan.ennemisVaincus;
   if (typeEnnemi(e.typeEnnemi).gardien)
     monde.commencerVictoire();

@@ -10,7 +10,7 @@ class Niveau;
 class Personnage;
 class Projectiles;
 class Particules;
-class Son;
+class SonsTrame;
 class Butins;
 class Monde;
 

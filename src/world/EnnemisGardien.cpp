@@ -4,7 +4,7 @@
 // with eight-way volleys of fire besides its stones.
 #include <cmath>
 
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "effects/Particules.h"
@@ -66,7 +66,7 @@ void Ennemis::comporterGardien(Ennemi& e, Monde& monde) {
     e.minuteurTir.relancer(maintenant);
     e.minuteurAction.relancer(maintenant);
     fumee(e, monde);
-    jouerSon(monde.son, SonJeu::GRONDEMENT);
+    jouerSon(&monde.sons, SonJeu::GRONDEMENT);
   }
   const int k = e.phase - 1;
   const Personnage* cible = cibleDe(e, &monde.joueurs);
@@ -96,14 +96,14 @@ void Ennemis::comporterGardien(Ennemi& e, Monde& monde) {
       const float v = VITESSE_PIERRE[k];
       tirer(e, monde, TIR_PIERRE, static_cast<int>(std::lround(ex / distance * v)),
             static_cast<int>(std::lround(ey / distance * v)));
-      jouerSon(monde.son, SonJeu::TIR);
+      jouerSon(&monde.sons, SonJeu::TIR);
     }
     if (e.phase == 2) {
       static const int sens[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1},
                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
       for (const auto& s : sens)
         tirer(e, monde, TIR_FEU, s[0] * VITESSE_FEU, s[1] * VITESSE_FEU);
-      jouerSon(monde.son, SonJeu::SALVE);
+      jouerSon(&monde.sons, SonJeu::SALVE);
     }
     e.minuteurTir.relancer(maintenant);
   }

@@ -37,7 +37,7 @@ std::string ecrire(const Monde& monde, std::uint64_t donnees) {
 
 bool lireChamps(const char* debut, std::size_t taille, Monde* monde, std::string* erreur) {
   ArchiveLecture a(debut, taille);
-  Monde lu(monde->son);
+  Monde lu;
   Monde::champs(lu, a);
   if (a.erreur.empty() && !a.fini())
     a.refuser("des octets suivent la fin de la partie");

@@ -17,7 +17,7 @@ class Monde;
 
 namespace FormatSauvegarde {
 
-constexpr int VERSION = 1;
+constexpr int VERSION = 2;
 // The largest file read: a world of a few hundred enemies is well under a
 // megabyte and a half.
 constexpr std::size_t TAILLE_MAX = 64u << 20;

@@ -4,15 +4,14 @@
 #include <cstdio>
 #include <utility>
 
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 
-Monde::Monde(Son* s, const HorlogeJeu& h) : son(s), horloge(h) {
+Monde::Monde(const HorlogeJeu& h) : horloge(h) {
   for (int n = 0; n < 4; ++n)
     joueurs.emplace_back(n, 320, 240, horloge.temps());
 }
 
-Monde::Monde(Son* s, std::vector<Personnage> j, Effets e)
-    : son(s), joueurs(std::move(j)), effets(std::move(e)) {}
+Monde::Monde(std::vector<Personnage> j, Effets e) : joueurs(std::move(j)), effets(std::move(e)) {}
 
 void Monde::charger() { niveau.charger(&ennemis, &butins, partie.hasard, horloge.temps()); }
 
@@ -52,8 +51,7 @@ bool Monde::mettreAJour() {
   if (fin) {
     // Every player is down: the last one to change is staged.
     suivi.finDePartie = true;
-    if (son != nullptr)
-      son->pauserMusique();
+    sons.noterMusique(OrdreMusique::COUPER);
     particules.viderParticules();
     if (Personnage* p = joueurFinal()) {
       p->setBlesse(false, horloge.temps());
@@ -75,7 +73,7 @@ void Monde::eveillerGardiens() {
     ennemis.ajouterEnnemi(a.type, a.indiceCarte, a.x, a.y, partie.hasard, horloge.temps());
     Ennemi& g = ennemis.get(ennemis.getNombre() - 1);
     g.phase = 1;
-    jouerSon(son, SonJeu::GRONDEMENT);
+    sons.noter(SonJeu::GRONDEMENT);
   }
 }
 
@@ -85,9 +83,8 @@ void Monde::commencerVictoire() {
   victoire.active = true;
   victoire.debut = horloge.temps();
   std::printf("Victoire ! (temps %d)\n", static_cast<int>(horloge.temps()));
-  if (son != nullptr)
-    son->pauserMusique();
-  jouerSon(son, SonJeu::VICTOIRE);
+  sons.noterMusique(OrdreMusique::COUPER);
+  sons.noter(SonJeu::VICTOIRE);
   // The party stands still (the step runs no more, shots stand where they are).
   for (Personnage& p : joueurs)
     if (p.enJeu && p.vivant) {

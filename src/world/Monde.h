@@ -9,6 +9,7 @@
 #include "base/Empreinte.h"
 #include "base/EmpreinteComplete.h"
 #include "base/HorlogeJeu.h"
+#include "audio/SonsTrame.h"
 #include "base/Partie.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
@@ -21,7 +22,6 @@
 #include "world/Ennemis.h"
 #include "world/Niveau.h"
 
-class Son;
 
 // Who is still up, as the play step saw it at the previous frame.
 struct SuiviJoueurs {
@@ -73,9 +73,9 @@ struct ResultatTrame {
 class Monde {
 public:
   // Four new characters, empty lists, no level read yet, on this clock.
-  explicit Monde(Son* son = nullptr, const HorlogeJeu& horloge = HorlogeJeu{});
+  explicit Monde(const HorlogeJeu& horloge = HorlogeJeu{});
   // A new game for the characters and effects of the last one.
-  Monde(Son* son, std::vector<Personnage> joueurs, Effets effets);
+  Monde(std::vector<Personnage> joueurs, Effets effets);
   // A copy is a snapshot of the game; assigning one back restores it.
   Monde(const Monde&) = default;
   Monde& operator=(const Monde&) = default;
@@ -132,10 +132,11 @@ public:
   std::size_t octets() const;
   // Every field of the world, in named parts, to an archive (base/Archive.h):
   // the one list the full digest, the saved game and its reading follow.
-  // The sound is not a field: it is the program's.
   template <class Soi, class A> static void champs(Soi& s, A& a);
 
-  Son* son = nullptr;
+  // The sounds the frame asked for, cleared as each play frame begins: the
+  // world sounds nothing itself, the play screen plays them once.
+  SonsTrame sons;
   std::vector<Personnage> joueurs;
   Projectiles projectiles;
   Particules particules;
@@ -208,6 +209,8 @@ template <class Soi, class A> void Monde::champs(Soi& s, A& a) {
   a(s.suivi.finDePartie);
   a.partie("bilan");
   BilanPartie::champs(s.bilan, a);
+  a.partie("sons");
+  SonsTrame::champs(s.sons, a);
 
   a.partie("joueurs");
   int nombre = static_cast<int>(s.joueurs.size());

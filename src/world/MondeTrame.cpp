@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "characters/Personnage.h"
 #include "effects/Particules.h"
 #include "world/Monde.h"
@@ -45,19 +45,17 @@ void Monde::commanderPauseEtDuel(const EntreesJeu& entrees) {
       if (!enPause) {
         enPause = true;
         horloge.commencerPause();
-        if (son != nullptr)
-          son->demanderPauseMusique();
+        sons.noterMusique(OrdreMusique::FONDRE);
       } else {
         enPause = false;
-        if (son != nullptr)
-          son->reprendreMusique();
+        sons.noterMusique(OrdreMusique::REPRENDRE);
       }
     }
     if (a[ActionJeu::SECONDAIRE] && a[ActionJeu::DEFENSE] && enPause && p.vivant) {
       const int campDuel = Camp::DUEL_J1 + i;
       std::printf("Activation PVP pour %d\n", i);
       if (p.camp == Camp::JOUEURS)
-        jouerSon(son, SonJeu::DUEL);
+        sons.noter(SonJeu::DUEL);
       p.prendreDuel(campDuel, horloge.temps());
     }
   }
@@ -175,6 +173,7 @@ void Monde::commander(const EntreesJeu& entrees) {
 
 ResultatTrame Monde::jouerTrame(const EntreesJeu& entrees) {
   ResultatTrame r;
+  sons.vider(); // the list of this frame only
   horloge.suivre(entrees.ticks, entrees.pas);
   if (entrees.pageOuverte) {
     // Still paused: the paused time goes on counting.
@@ -194,8 +193,7 @@ ResultatTrame Monde::jouerTrame(const EntreesJeu& entrees) {
   }
   if (entrees.reprendre && enPause) {
     enPause = false;
-    if (son != nullptr)
-      son->reprendreMusique();
+    sons.noterMusique(OrdreMusique::REPRENDRE);
   }
 
   // The clocks of the picture, at the place the picture stood.
@@ -252,7 +250,7 @@ bool Monde::animerFin() {
     ++fin.etape;
 
   if (fin.etape == 0 && !fin.sonJoue) {
-    jouerSon(son, SonJeu::FIN);
+    sons.noter(SonJeu::FIN);
     fin.sonJoue = true;
   }
 
@@ -287,7 +285,7 @@ bool Monde::animerFin() {
                                      .disparition = 15,
                                      .nombre = 65},
                                partie.hasard);
-    jouerSon(son, SonJeu::MORT);
+    sons.noter(SonJeu::MORT);
     p->setOrientation(Orientation::BAS);
     fin.etape = 9;
     minuteur->duree = 1200;

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "base/Temps.h"
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "effects/Particules.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
@@ -484,7 +484,7 @@ void Niveau::setCase(int colonne, int ligne, int code, int colision) {
   c.colision = colision;
 }
 
-bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son,
+bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* butins, SonsTrame* sons,
                         Hasard& hasard, float maintenant) {
   if (!dansCarte(colonne, ligne) || !carteValide(getIndiceCarte()))
     return true;
@@ -504,7 +504,7 @@ bool Niveau::casserCase(int colonne, int ligne, Particules* particules, Butins* 
                                         .disparition = 10,
                                         .nombre = 5},
                                   hasard);
-    jouerSon(son, hasard.entre(100) > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
+    jouerSon(sons, hasard.entre(100) > 49 ? SonJeu::BUISSON_2 : SonJeu::BUISSON_1);
     if (hasard.entre(100) < 20 && butins)
       butins->ajouterButin(BUTIN_PIECE, s, x + 16, y + 16, 30, 30, 0, maintenant);
     // The broken remains stay drawn as tile 44.

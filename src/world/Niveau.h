@@ -12,7 +12,7 @@
 class Ennemis;
 class Butins;
 class Particules;
-class Son;
+class SonsTrame;
 class Personnage;
 class Projectiles;
 class Monde;
@@ -121,7 +121,7 @@ public:
   }
 
   void setCase(int colonne, int ligne, int code, int colision);
-  bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, Son* son,
+  bool casserCase(int colonne, int ligne, Particules* particules, Butins* butins, SonsTrame* sons,
                   Hasard& hasard, float maintenant);
 
   // Once per frame: edge tests, gathering, scroll, arrival on a new screen.

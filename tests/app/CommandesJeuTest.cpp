@@ -46,7 +46,6 @@ protected:
     repertoire.lierDonnees("font");
     Temps::initialiser();
     services = std::make_unique<support::Services>();
-    monde.son = son();
     monde.charger(); // the all-floor default world
     son()->viderSonsJoues();
   }
@@ -66,7 +65,7 @@ protected:
   bool trame(std::vector<Bouton>* menu = nullptr, bool permission = true) {
     std::vector<Bouton> vide;
     suivreHorloge(monde);
-    return ev()->gererEntreesJeu(monde, services->affichage.get(), menu ? menu : &vide,
+    return ev()->gererEntreesJeu(monde, services->affichage.get(), son(), menu ? menu : &vide,
                                  permission);
   }
   void pousserTouche(SDL_Scancode sc, bool bas) {
@@ -79,7 +78,7 @@ protected:
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::Services> services;
-  Monde monde{nullptr, horlogeEssai()}; // its four characters
+  Monde monde{horlogeEssai()}; // its four characters
   Niveau& niveau = monde.niveau;
   Particules& particules = monde.particules;
 };

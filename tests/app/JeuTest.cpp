@@ -375,6 +375,27 @@ TEST_F(JeuTest, LaFinMetEnSceneLeDernierChangementPuisLeGameOverRend) {
   EXPECT_GT(musiqueFin, jeu + 200); // the game-over track, once the sequence is over
 }
 
+// The world only notes its sounds; the play screen plays each frame's list
+// once, at that frame: a swing is heard as it is struck, and once only.
+TEST_F(JeuTest, LeCoupDEpeeNoteParLeMondeEstEntenduUneFoisASaTrame) {
+  const int jeu = choisir(1, {GUERRIER});
+  script->touche(jeu + 3, ESPACE, true);
+  script->touche(jeu + 9, ESPACE, false);
+  std::vector<int> epees; // the frames at which a swing was heard
+  std::size_t vus = 0;
+  script->chaqueTrame([&](int t) {
+    const std::vector<int>& h = son()->sonsJoues();
+    for (; vus < h.size(); ++vus)
+      if (h[vus] <= static_cast<int>(SonJeu::EPEE_3))
+        epees.push_back(t);
+  });
+  script->fermer(jeu + 14);
+  EXPECT_EQ(jouer(), 0);
+  ASSERT_EQ(epees.size(), 1u);
+  EXPECT_GE(epees[0], jeu + 3);
+  EXPECT_LE(epees[0], jeu + 4);
+}
+
 TEST_F(JeuTest, FermerLaFenetreRendZeroAToutMoment) {
   struct Cas {
     const char* nom;

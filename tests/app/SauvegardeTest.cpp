@@ -54,7 +54,7 @@ protected:
   ::Partie partie{5}; // the run's generator, for the title's leaves
   // The saved game as it stands on disk, read back.
   Monde lue() {
-    Monde m(nullptr);
+    Monde m;
     std::string erreur;
     EXPECT_TRUE(FormatSauvegarde::lire(lire(fichier()), empreinteDonnees("data"), &m, &erreur))
         << erreur;
@@ -195,7 +195,7 @@ TEST_F(SauvegardeJeu, LaPartiePerdueEffaceLaSauvegarde) {
 // The quest won takes the save with it: the game it held is over, and
 // leaving the victory does not write it again.
 TEST_F(SauvegardeJeu, LaQueteGagneeEffaceLaSauvegarde) {
-  Monde monde(son());
+  Monde monde;
   {
     support::CaptureSortie sortie;
     monde.charger();
@@ -223,7 +223,7 @@ TEST_F(SauvegardeJeu, LaQueteGagneeEffaceLaSauvegarde) {
 
 // A door opened with a key saves the game at once; nothing did before.
 TEST_F(SauvegardeJeu, UnePorteOuverteSauvegardeLaPartie) {
-  Monde monde(son());
+  Monde monde;
   {
     support::CaptureSortie sortie;
     monde.charger();
@@ -270,14 +270,14 @@ TEST_F(SauvegardeJeu, LesEntreesDuTitreAvecEtSansSauvegarde) {
 // Each refused file has its line, is kept aside whole, and the title goes
 // on without "Continuer" (ATTAQUE then takes JOUER: the count screen).
 TEST_F(SauvegardeJeu, UneSauvegardeIlliseEstMiseDeCoteEtLeTitreOffreJouer) {
-  Monde monde(nullptr);
+  Monde monde;
   {
     support::CaptureSortie sortie;
     monde.charger();
   }
   const std::string bonne = FormatSauvegarde::ecrire(monde, empreinteDonnees("data"));
   std::string autreVersion = bonne;
-  autreVersion[8] = 4; // version 2
+  autreVersion[8] = 2; // version 1: a game saved before the frame's sounds were kept
   std::string bruit(3000, '\0');
   Hasard hasard(3);
   for (char& c : bruit)
@@ -290,7 +290,7 @@ TEST_F(SauvegardeJeu, UneSauvegardeIlliseEstMiseDeCoteEtLeTitreOffreJouer) {
       {"coupée en deux", bonne.substr(0, bonne.size() / 2),
        "Sauvegarde illisible : le fichier s'arrête avant la fin de la partie (gardée sous "},
       {"une autre version", autreVersion,
-       "Sauvegarde illisible : elle est au format 2, ce jeu lit le format 1 (gardée sous "},
+       "Sauvegarde illisible : elle est au format 1, ce jeu lit le format 2 (gardée sous "},
       {"un autre monde", FormatSauvegarde::ecrire(monde, empreinteDonnees("data") ^ 1),
        "Sauvegarde illisible : elle a été faite sur un autre monde (les données du jeu "
        "diffèrent) (gardée sous "},
@@ -324,14 +324,14 @@ TEST_F(SauvegardeJeu, UneSauvegardeIlliseEstMiseDeCoteEtLeTitreOffreJouer) {
 }
 
 TEST_F(SauvegardeJeu, EffaceeQuandTousTombentRienQuandLEcritureEstCoupee) {
-  Monde monde(nullptr);
+  Monde monde;
   {
     support::CaptureSortie sortie;
     monde.charger();
   }
   ASSERT_TRUE(Sauvegarde::ecrire(monde));
   EXPECT_TRUE(Sauvegarde::disponible());
-  Monde relu(nullptr);
+  Monde relu;
   ASSERT_TRUE(Sauvegarde::charger(&relu));
   EXPECT_EQ(relu.empreinteComplete().valeur(), monde.empreinteComplete().valeur());
   Sauvegarde::effacer();

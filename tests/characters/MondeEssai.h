@@ -6,6 +6,7 @@
 
 #include "base/Temps.h"
 #include "audio/Son.h"
+#include "support/SonsNotes.h"
 #include "support/Support.h"
 #include "world/Monde.h"
 
@@ -17,7 +18,7 @@ struct Monde {
   support::RepertoireTemporaire repertoire;
   support::HorlogeManuelle horloge;
   std::unique_ptr<Son> son = nouveauSon();
-  ::Monde monde{son.get(), horlogeEssai()}; // the characters are made on the manual clock
+  ::Monde monde{horlogeEssai()}; // the characters are made on the manual clock
 
   // The world's parts, under their usual names.
   Ennemis& ennemis = monde.ennemis;
@@ -31,7 +32,7 @@ struct Monde {
 
   Monde() {
     monde.charger(); // no level file: the all-floor default world
-    son->viderSonsJoues();
+    monde.sons.vider();
   }
   ~Monde() { Temps::reglerPasDeTemps(0); }
   Monde(const Monde&) = delete;
@@ -51,9 +52,15 @@ struct Monde {
     Temps::reglerPasDeTemps(ms / 1000.0f);
     suivreHorloge(monde);
     p.mettreAJour(monde);
+    entendre();
   }
 
-  const std::vector<int>& sons() const { return son->sonsJoues(); }
+  // The effects the world noted, step after step (it sounds nothing itself).
+  support::SonsNotes notes{monde};
+  void entendre() { notes.entendre(); }
+  const std::vector<int>& sonsJoues() { return notes.tous(); }
+  void viderSons() { notes.vider(); }
+  const std::vector<int>& sons() { return sonsJoues(); }
 
 private:
   // The clock's start values, then the sound (before the world that keeps it).

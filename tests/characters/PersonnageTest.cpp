@@ -267,11 +267,11 @@ TEST(Personnage, EncaisserBloqueEnDefense) {
   essai::Monde m;
   Personnage& mage = m.joueur(0, MAGE, 100, 100);
   Personnage& conj = m.joueur(1, CONJURATEUR, 200, 100);
-  EXPECT_TRUE(mage.encaisser(m.son.get()));
+  EXPECT_TRUE(mage.encaisser(&m.monde.sons));
   EXPECT_TRUE(m.sons().empty());
   mage.enDefense = conj.enDefense = true;
-  EXPECT_FALSE(mage.encaisser(m.son.get()));
-  EXPECT_FALSE(conj.encaisser(m.son.get()));
+  EXPECT_FALSE(mage.encaisser(&m.monde.sons));
+  EXPECT_FALSE(conj.encaisser(&m.monde.sons));
   EXPECT_EQ(m.sons(), (std::vector<int>{7, 8}));
 }
 

@@ -139,7 +139,7 @@ struct Butinage : testing::Test {
     m.butins.ajouterButin(type, carte, x, y, vx, vy, aVendre, tempsJeu());
   }
   bool ramasser() {
-    return ramasserButins(&p, &m.niveau, &m.butins, m.son.get(), hasardEssai, tempsJeu());
+    return ramasserButins(&p, &m.niveau, &m.butins, &m.monde.sons, hasardEssai, tempsJeu());
   }
 };
 
@@ -153,7 +153,7 @@ TEST_F(Butinage, ChaqueSorteDeButin) {
     SCOPED_TRACE(c.type);
     p.setArgent(0);
     p.cles = 0;
-    m.son->viderSonsJoues();
+    m.viderSons();
     poser(c.type);
     EXPECT_TRUE(ramasser());
     EXPECT_EQ(m.butins.getNombre(), 0);
@@ -266,7 +266,7 @@ TEST_F(Butinage, AcheterEnTenantUnObjetLeDepose) {
   EXPECT_EQ(laisse.vitesseX, 0);
 
   // Picking the dropped one up again swaps back, for free.
-  m.son->viderSonsJoues();
+  m.viderSons();
   EXPECT_TRUE(ramasser());
   EXPECT_EQ(p.argent, 100);
   EXPECT_EQ(p.objetSecondaire.type, 3);
@@ -303,7 +303,7 @@ TEST(OuvrirPortes, UneCleParPorte) {
     m.niveau.setCase(8, 3, 24, PORTE); // out of reach
     Personnage& p = m.joueur(0, GUERRIER, 96, 128);
     p.cles = c.cles;
-    EXPECT_EQ(ouvrirPortes(&p, &m.niveau, m.son.get()), c.ouvertes > 0);
+    EXPECT_EQ(ouvrirPortes(&p, &m.niveau, &m.monde.sons), c.ouvertes > 0);
     EXPECT_EQ(p.cles, c.cles - c.ouvertes);
     const int portes = (m.niveau.getColision(4, 3) == PORTE) + (m.niveau.getColision(2, 5) == PORTE);
     EXPECT_EQ(portes, 2 - c.ouvertes);

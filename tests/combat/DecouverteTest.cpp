@@ -16,7 +16,6 @@ TEST(ProtectionContreLesTirs, SuitLaDifficulte) {
     SCOPED_TRACE(decouverte ? "Découverte" : "Normale");
     essai::Monde m;
     m.monde.partie.regles.decouverte = decouverte;
-    m.monde.son = nullptr;
     Personnage& p = m.joueur(0, GUERRIER, 100, 100);
     p.setBlesse(true, tempsJeu());
     m.projectiles.ajouterProjectileSimple(

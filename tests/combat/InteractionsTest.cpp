@@ -14,6 +14,7 @@
 #include "combat/Projectiles.h"
 #include "effects/Effets.h"
 #include "effects/Particules.h"
+#include "support/SonsNotes.h"
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
@@ -29,7 +30,7 @@ struct Melee : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   std::unique_ptr<Son> son = nouveauSon();
-  Monde monde{son.get(), horlogeEssai()}; // the characters are made on the manual clock
+  Monde monde{horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;
@@ -42,7 +43,7 @@ struct Melee : testing::Test {
     monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
-    son->viderSonsJoues();
+    viderSons();
   }
   ~Melee() override { Temps::reglerPasDeTemps(0); }
 
@@ -51,8 +52,16 @@ struct Melee : testing::Test {
     Temps::reglerPasDeTemps(0.016f);
     return std::make_unique<Son>();
   }
-  const std::vector<int>& sons() const { return son->sonsJoues(); }
-  int compter(int s) const { return static_cast<int>(std::count(sons().begin(), sons().end(), s)); }
+  // The effects the world noted, step after step (it sounds nothing itself).
+  support::SonsNotes notes{monde};
+  void entendre() { notes.entendre(); }
+  const std::vector<int>& sonsJoues() { return notes.tous(); }
+  void viderSons() { notes.vider(); }
+  const std::vector<int>& sons() { return sonsJoues(); }
+  int compter(int s) {
+    const std::vector<int>& v = sons();
+    return static_cast<int>(std::count(v.begin(), v.end(), s));
+  }
 
   bool contreEnnemis(Personnage* au) { return projectilesContreEnnemis(monde, au); }
   bool contreJoueur(Personnage& p) { return projectilesContreJoueur(&p, monde); }
@@ -295,7 +304,7 @@ TEST_F(Melee, HealingOrbsHealOnlyWoundedFriends) {
     projectiles.viderProjectiles();
     particules.viderParticules();
     nombres.vider();
-    son->viderSonsJoues();
+    viderSons();
     projectiles.ajouterProjectileSimple(
         Tir{.type = 7, .x = 110, .y = 100, .vx = 75, .vy = 0, .degats = c.degats, .camp = c.camp}, tempsJeu());
     contreJoueur(p);
@@ -375,7 +384,6 @@ TEST_F(Melee, LaDifficulteDecideCeQueCouteUnContact) {
     float reculJoueur;
     int pointsApresDixCoups;
   } cas[] = {{false, true, -300.0f, 6}, {true, false, 0.0f, 15}};
-  monde.son = nullptr;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.decouverte ? "Découverte" : "Normale");
     monde.partie.regles.decouverte = c.decouverte;
@@ -414,7 +422,6 @@ TEST_F(Melee, ContactHurtsPushesBothAndPrintsTheBlow) {
   } cas[] = {{110, 110, -300, -300, 300, 300, "0Collision avec le personnage 2\n"},
              {90, 90, 300, 300, -300, -300, "3Collision avec le personnage 2\n"},
              {110, 90, -300, 300, 300, -300, "3Collision avec le personnage 2\n"}};
-  monde.son = nullptr; // silent: a sound would print its own line
   Personnage& p = joueurs[2];
   p.choisirClasse(MAGE);
   for (const Cas& c : cas) {
@@ -455,7 +462,6 @@ TEST_F(Melee, AShieldTurnsContactIntoAPushOnly) {
   p.enDefense = true;
   ennemis.ajouterEnnemi(1, 0, 110, 110, monde.partie.hasard, tempsJeu());
   ennemis.get(0).cible = 3;
-  monde.son = nullptr; // silent: a sound would print its own line
   support::CaptureSortie sortie;
   suivreHorloge(monde);
   contactEnnemis(&p, monde);

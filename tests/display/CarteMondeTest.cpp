@@ -41,7 +41,7 @@ protected:
   Uint32 pixel(SDL_Point p) const { return toile.pixel(p.x, p.y); }
 
   Toile toile;
-  Monde monde{nullptr};
+  Monde monde;
 };
 
 TEST_P(CarteMonde, LesEcransVusEnLeursCouleursLesAutresSombres) {

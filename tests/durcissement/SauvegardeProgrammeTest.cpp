@@ -48,7 +48,7 @@ protected:
   }
   fs::path fichier() const { return dossier.chemin() / "data" / "sauvegarde"; }
   Monde lue() {
-    Monde m(nullptr);
+    Monde m;
     std::string erreur;
     EXPECT_TRUE(FormatSauvegarde::lire(lire(fichier()), empreinteDonnees("data"), &m, &erreur))
         << erreur;
@@ -93,7 +93,7 @@ TEST_F(SauvegardeProgramme, UnePartieFermeeSeReprendAuTitre) {
 }
 
 TEST_F(SauvegardeProgramme, UneSauvegardeRefuseeEstDiteEtGardeeDeCote) {
-  Monde monde(nullptr);
+  Monde monde;
   {
     support::CaptureSortie sortie;
     monde.charger();
@@ -114,7 +114,7 @@ TEST_F(SauvegardeProgramme, UneSauvegardeRefuseeEstDiteEtGardeeDeCote) {
       {"coupée en deux", bonne.substr(0, bonne.size() / 2),
        "Sauvegarde illisible : le fichier s'arrête avant la fin de la partie (gardée sous "},
       {"une autre version", autreVersion,
-       "Sauvegarde illisible : elle est au format 9, ce jeu lit le format 1 (gardée sous "},
+       "Sauvegarde illisible : elle est au format 9, ce jeu lit le format 2 (gardée sous "},
       {"un autre monde", FormatSauvegarde::ecrire(monde, arbre + 1),
        "Sauvegarde illisible : elle a été faite sur un autre monde (les données du jeu "
        "diffèrent) (gardée sous "},

@@ -22,7 +22,7 @@ protected:
     repertoire.lierDonnees("character");
     services = std::make_unique<support::Services>(true); // exact pixels
     support::CaptureSortie silence;
-    monde = std::make_unique<Monde>(son());
+    monde = std::make_unique<Monde>();
     monde->charger();
   }
 

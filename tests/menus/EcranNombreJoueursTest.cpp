@@ -22,7 +22,7 @@ protected:
     essai::Ecran::SetUp();
     Difficulte::regler(false);
     support::CaptureSortie silence;
-    monde = std::make_unique<Monde>(son(), horlogeEssai());
+    monde = std::make_unique<Monde>(horlogeEssai());
     monde->charger();
   }
   void TearDown() override {

@@ -7,7 +7,9 @@
 #
 #   tests/replays/rejouer.sh ZALOR NOM                      check
 #   tests/replays/rejouer.sh ZALOR NOM --toutes-les-images  check, every frame drawn
-#   tests/replays/rejouer.sh ZALOR NOM --ecrire             write NOM.empreinte anew
+#   tests/replays/rejouer.sh ZALOR NOM --ecrire             write NOM.empreinte anew (and
+#                                                           NOM.evenements, NOM.sons when
+#                                                           they exist)
 #   tests/replays/rejouer.sh ZALOR NOM --verifier-retour N  check, each play frame also
 #                                                           played again from a copy of the
 #                                                           world N frames back
@@ -42,7 +44,8 @@ done
 
 statut=0
 sortie=$(cd "$arbre" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
-  "$jeu" --rejouer "$ici/$nom.zrec" --rapide "${images[@]}" 2>&1) || statut=$?
+  "$jeu" --rejouer "$ici/$nom.zrec" --rapide --journal-sons "$arbre/sons" "${images[@]}" 2>&1) ||
+  statut=$?
 obtenu=$(grep '^Empreinte : ' <<<"$sortie" | tail -n 1 || true)
 
 echec() {
@@ -71,6 +74,7 @@ evenements=$(grep -o 'Mort du personnage .*\|Porte ouverte par .*\|Victoire ! .*
 if [ "$mode" = --ecrire ]; then
   echo "$obtenu" >"$ici/$nom.empreinte"
   [ ! -f "$ici/$nom.evenements" ] || echo "$evenements" >"$ici/$nom.evenements"
+  [ ! -f "$ici/$nom.sons" ] || cp "$arbre/sons" "$ici/$nom.sons"
   grep '^Etat final' <<<"$sortie"
   exit 0
 fi
@@ -81,5 +85,12 @@ attendu=$(cat "$ici/$nom.empreinte")
 if [ -f "$ici/$nom.evenements" ] && [ "$mode" != --verifier-retour ]; then
   [ "$evenements" = "$(cat "$ici/$nom.evenements")" ] ||
     echec "événements « $evenements », attendus « $(cat "$ici/$nom.evenements") »"
+fi
+# NOM.sons, when there is one, holds every effect the replay plays, one
+# "FRAME SOUND" line each: in every mode the same sounds at the same frames
+# (a frame played again from a copy makes none).
+if [ -f "$ici/$nom.sons" ] && ! cmp -s "$arbre/sons" "$ici/$nom.sons"; then
+  diff "$ici/$nom.sons" "$arbre/sons" | head -n 20
+  echec "les sons joués diffèrent de $nom.sons"
 fi
 echo "$nom : $obtenu"

@@ -34,6 +34,6 @@ protected:
   }
 
   support::RepertoireTemporaire dossier;
-  Monde monde{nullptr};
+  Monde monde;
 };
 

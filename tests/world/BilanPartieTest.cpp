@@ -52,7 +52,7 @@ public:
   }
 
   support::RepertoireTemporaire dossier;
-  Monde monde{nullptr};
+  Monde monde;
   int trames = 0;
 };
 
@@ -110,7 +110,7 @@ TEST_F(Bilan, LaChuteRetientLeCoupQuiLAPortee) {
     Bilan& b = *this;
     {
       support::CaptureSortie silence;
-      monde = Monde{nullptr};
+      monde = Monde{};
       monde.charger();
     }
     c.preparer(b);

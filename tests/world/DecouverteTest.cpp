@@ -24,7 +24,7 @@ struct MondeDecouverte : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   bool horlogePrete = (Temps::initialiser(), Temps::reglerPasDeTemps(TRAME / 1000.0f), true);
-  Monde monde{nullptr, horlogeEssai()}; // the characters are made on the manual clock
+  Monde monde{horlogeEssai()}; // the characters are made on the manual clock
 
   MondeDecouverte() {
     suivreHorloge(monde);

@@ -16,6 +16,7 @@
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
 #include "effects/Particules.h"
+#include "support/SonsNotes.h"
 #include "support/Support.h"
 #include "world/Butins.h"
 #include "world/Ennemis.h"
@@ -33,7 +34,7 @@ struct Bestiaire : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   std::unique_ptr<Son> son = nouveauSon();
-  Monde monde{son.get(), horlogeEssai()}; // the characters are made on the manual clock
+  Monde monde{horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;
@@ -46,7 +47,7 @@ struct Bestiaire : testing::Test {
     monde.charger();
     joueurs[0].choisirClasse(GUERRIER);
     silence.reset();
-    son->viderSonsJoues();
+    viderSons();
   }
   ~Bestiaire() override {
     Temps::reglerPasDeTemps(0);
@@ -64,6 +65,7 @@ struct Bestiaire : testing::Test {
     Temps::reglerPasDeTemps(static_cast<float>(ms) / 1000.0f);
     suivreHorloge(monde);
     ennemis.mettreAJourEnnemis(monde);
+    entendre();
   }
   void pendant(unsigned ms) {
     for (unsigned t = 0; t < ms; t += TRAME)
@@ -77,8 +79,14 @@ struct Bestiaire : testing::Test {
     e.agressif = true;
     return e;
   }
-  int compter(int s) const {
-    return static_cast<int>(std::count(son->sonsJoues().begin(), son->sonsJoues().end(), s));
+  // The effects the world noted, step after step (it sounds nothing itself).
+  support::SonsNotes notes{monde};
+  void entendre() { notes.entendre(); }
+  const std::vector<int>& sonsJoues() { return notes.tous(); }
+  void viderSons() { notes.vider(); }
+  int compter(int s) {
+    const std::vector<int>& h = sonsJoues();
+    return static_cast<int>(std::count(h.begin(), h.end(), s));
   }
 };
 
@@ -215,7 +223,7 @@ TEST_F(Bestiaire, ShootersKeepTheirPace) {
   for (const Cas& c : cas) {
     ennemis.vider();
     projectiles.viderProjectiles();
-    son->viderSonsJoues();
+    viderSons();
     joueurs[0].setPosition(static_cast<float>(c.cibleX), static_cast<float>(c.cibleY));
     if (c.code >= 0) {
       chasseur(c.code, 100, 100);
@@ -262,7 +270,7 @@ TEST_F(Bestiaire, TeleportPicksOneOfTheSpotsNeverTheOneItStandsOn) {
     monde.partie.hasard.semer(graine);
     ennemis.vider();
     particules.viderParticules();
-    son->viderSonsJoues();
+    viderSons();
     Ennemi& e = chasseur(7, 50, 150);
     e.comportements[1] = 6; // and stands still, as the merchant's second form would
     pendant(2000);
@@ -424,7 +432,7 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     ennemis.vider();
     particules.viderParticules();
     nombres.vider();
-    son->viderSonsJoues();
+    viderSons();
     ennemis.ajouterEnnemi(1, 0, 100, 100, monde.partie.hasard, tempsJeu());
     ennemis.get(0).modeDeplacement = 3;
     EXPECT_FALSE(ennemis.toucherEnnemi(Coup{0, 3, 0, c.sens, &joueurs[2]}, monde));
@@ -440,7 +448,7 @@ TEST_F(Bestiaire, AHitShowsItsNumberPushesAndRousesTheEnemy) {
     EXPECT_EQ(nombres.getListe()[0].valeur, -3);
     EXPECT_EQ(nombres.getListe()[0].type, 0);
     EXPECT_EQ(particules.getNombre(), 15 + 50);
-    EXPECT_EQ(son->sonsJoues(), std::vector<int>{3});
+    EXPECT_EQ(sonsJoues(), std::vector<int>{3});
     EXPECT_EQ(butins.getNombre(), 0);
   }
   EXPECT_FALSE(ennemis.toucherEnnemi(Coup{5, 3, 0, 0, &joueurs[0]}, monde));
@@ -478,7 +486,7 @@ TEST_F(Bestiaire, DeathScattersLootAndNoHeartInBonusMode) {
       monde.partie.hasard.semer(graine);
       butins.vider();
       ennemis.vider();
-      son->viderSonsJoues();
+      viderSons();
       ennemis.ajouterEnnemi(4, 0, 200, 100, monde.partie.hasard, tempsJeu());
       ennemis.ajouterEnnemi(0, 0, 400, 100, monde.partie.hasard, tempsJeu());
       ASSERT_FALSE(ennemis.toucherEnnemi(Coup{0, 9, 0, 2, &joueurs[0]}, monde));

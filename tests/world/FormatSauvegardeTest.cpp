@@ -41,7 +41,7 @@ protected:
   }
 
   // A world that was never played: what a reading starts from.
-  static Monde neuf() { return Monde(nullptr); }
+  static Monde neuf() { return Monde(); }
 };
 
 TEST_F(FormatSauvegarde_, UnMondeReluEstLeMemeEtJoueDeMeme) {
@@ -79,6 +79,11 @@ TEST_F(FormatSauvegarde_, ChaquePartieChangeeEstRelue) {
       {"fin", [](Monde& m) { m.fin.minuteur.compte = 2; }},
       {"suivi", [](Monde& m) { m.suivi.etatJoueurs[3] = 1; }},
       {"bilan", [](Monde& m) { m.bilan.chutes[1] = Cause{Cause::TIR, 5}; }},
+      {"sons",
+       [](Monde& m) {
+         m.sons.noter(SonJeu::COUP);
+         m.sons.noterMusique(OrdreMusique::FONDRE);
+       }},
       {"joueurs[1].objet", [](Monde& m) { m.joueurs[1].minuteurs[4].duree = 12; }},
       {"joueurs[0]", [](Monde& m) { m.joueurs[0].coupsEncaisses = 4; }},
       {"joueurs[0].arme", [](Monde& m) { m.joueurs[0].arme.armes = catalogueArmes().armes; }},
@@ -126,6 +131,12 @@ TEST_F(FormatSauvegarde_, UnFichierAbimeOuEtrangerEstRefuse) {
 
   Monde horsIntervalle = monde;
   horsIntervalle.joueurs[1].numeroJoueur = 9;
+  // A frame's list of sounds longer than a frame may note, or holding a
+  // number that is no sound.
+  Monde tropDeSons = monde;
+  tropDeSons.sons.effets.assign(SonsTrame::MAX_EFFETS + 1, 0);
+  Monde sonInconnu = monde;
+  sonInconnu.sons.effets.assign(1, static_cast<std::uint8_t>(NB_SONS));
   Monde autreNiveau = monde;
   autreNiveau.niveau.cheminNiveau = "/etc/passwd";
 
@@ -139,7 +150,7 @@ TEST_F(FormatSauvegarde_, UnFichierAbimeOuEtrangerEstRefuse) {
        "le fichier s'arrête avant la fin de la partie"},
       {"la tête seule", bon.substr(0, 12), DONNEES, "le fichier s'arrête avant la fin de la partie"},
       {"une autre version", autreVersion, DONNEES,
-       "elle est au format 7, ce jeu lit le format 1"},
+       "elle est au format 7, ce jeu lit le format 2"},
       {"un autre monde", bon, DONNEES + 1,
        "elle a été faite sur un autre monde (les données du jeu diffèrent)"},
       {"des octets au hasard", bruit, DONNEES, "ce n'est pas une sauvegarde de ZALOR"},
@@ -148,6 +159,10 @@ TEST_F(FormatSauvegarde_, UnFichierAbimeOuEtrangerEstRefuse) {
       {"un octet changé", altere, DONNEES,
        "la partie relue ne donne pas l'empreinte écrite avec elle"},
       {"un joueur sans numéro", FormatSauvegarde::ecrire(horsIntervalle, DONNEES), DONNEES,
+       "un nombre est hors de son intervalle"},
+      {"trop de sons", FormatSauvegarde::ecrire(tropDeSons, DONNEES), DONNEES,
+       "un nombre est hors de son intervalle"},
+      {"un son inconnu", FormatSauvegarde::ecrire(sonInconnu, DONNEES), DONNEES,
        "un nombre est hors de son intervalle"},
       {"un niveau ailleurs", FormatSauvegarde::ecrire(autreNiveau, DONNEES), DONNEES,
        "elle a été faite sur un autre monde (son niveau est ailleurs)"},

@@ -10,6 +10,7 @@
 #include "base/Temps.h"
 #include "characters/Personnage.h"
 #include "combat/Projectiles.h"
+#include "support/SonsNotes.h"
 #include "support/Support.h"
 #include "world/Ennemis.h"
 #include "world/Monde.h"
@@ -35,7 +36,7 @@ struct Gardien : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   std::unique_ptr<Son> son = nouveauSon();
-  Monde monde{son.get(), horlogeEssai()};
+  Monde monde{horlogeEssai()};
 
   Gardien() {
     suivreHorloge(monde);
@@ -46,7 +47,7 @@ struct Gardien : testing::Test {
                                         std::to_string(ECRAN_GARDIEN) + ", 300, 200);",
                                     &monde.ennemis, monde.partie.hasard, tempsJeu());
     silence.reset();
-    son->viderSonsJoues();
+    viderSons();
   }
   ~Gardien() override { Temps::reglerPasDeTemps(0); }
 
@@ -60,6 +61,7 @@ struct Gardien : testing::Test {
     horloge.avancer(TRAME);
     suivreHorloge(monde);
     monde.mettreAJour();
+    entendre();
   }
   void pendant(unsigned ms) {
     for (unsigned t = 0; t < ms; t += TRAME)
@@ -75,8 +77,13 @@ struct Gardien : testing::Test {
     EXPECT_EQ(monde.ennemis.getNombre(), 1);
     return monde.ennemis.get(0);
   }
-  bool sonJoue(SonJeu s) const {
-    const auto& h = son->sonsJoues();
+  // The effects the world noted, step after step (it sounds nothing itself).
+  support::SonsNotes notes{monde};
+  void entendre() { notes.entendre(); }
+  const std::vector<int>& sonsJoues() { return notes.tous(); }
+  void viderSons() { notes.vider(); }
+  bool sonJoue(SonJeu s) {
+    const auto& h = sonsJoues();
     return std::find(h.begin(), h.end(), static_cast<int>(s)) != h.end();
   }
   int tirsDeType(int type) const {
@@ -139,7 +146,7 @@ TEST_F(Gardien, ThrowsAimedStonesThenRagesBelowHalfItsHitPoints) {
   EXPECT_LT(monde.ennemis.getImage(0) / 4, 3) << "its calm pictures";
 
   monde.projectiles.viderProjectiles();
-  son->viderSonsJoues();
+  viderSons();
   g.pointsDeVie = g.pointsDeVieMax / 2;
   pas();
   EXPECT_EQ(g.phase, 2);

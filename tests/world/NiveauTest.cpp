@@ -8,7 +8,7 @@
 
 #include "base/Donnees.h"
 #include "base/Temps.h"
-#include "audio/Son.h"
+#include "audio/SonsTrame.h"
 #include "effects/Particules.h"
 #include "support/Support.h"
 #include "world/Butins.h"
@@ -368,13 +368,12 @@ class CasserCaseTest : public NiveauTest {
 protected:
   void SetUp() override {
     NiveauTest::SetUp();
-    dossier.lierDonnees("music");
-    son = std::make_unique<Son>();
     n.setCarte(2, 1); // screen 18
   }
   Particules particules;
   Butins butins;
-  std::unique_ptr<Son> son;
+  SonsTrame sons; // what the cells broken note
+  std::vector<int> joues; // every one noted, in order
   Niveau n;
 };
 
@@ -382,7 +381,9 @@ TEST_F(CasserCaseTest, BuissonLaisseDesRestesEtParfoisUnePiece) {
   const int essais = 1000;
   for (int i = 0; i < essais; ++i) {
     n.setCase(4, 3, 43, CASSABLE);
-    EXPECT_TRUE(n.casserCase(4, 3, &particules, &butins, son.get(), hasardEssai, tempsJeu()));
+    EXPECT_TRUE(n.casserCase(4, 3, &particules, &butins, &sons, hasardEssai, tempsJeu()));
+    joues.insert(joues.end(), sons.effets.begin(), sons.effets.end());
+    sons.vider();
     ASSERT_EQ(n.getCode(4, 3), 44);
     ASSERT_EQ(n.getColision(4, 3), SOL);
   }
@@ -402,30 +403,29 @@ TEST_F(CasserCaseTest, BuissonLaisseDesRestesEtParfoisUnePiece) {
     ASSERT_EQ(b.aVendre, 0);
   }
   int s14 = 0, s15 = 0;
-  for (int s : son->sonsJoues()) {
+  for (int s : joues) {
     ASSERT_TRUE(s == 14 || s == 15) << s;
     (s == 14 ? s14 : s15)++;
   }
-  if (son->estCharge(14) && son->estCharge(15) && son->getSonsActifs()) {
-    EXPECT_EQ(s14 + s15, essais);
-    EXPECT_GT(s14, essais / 3);
-    EXPECT_GT(s15, essais / 3);
-  }
+  // Every bush notes one of its two sounds, whether the files load or not.
+  EXPECT_EQ(s14 + s15, essais);
+  EXPECT_GT(s14, essais / 3);
+  EXPECT_GT(s15, essais / 3);
 
   // Broken remains do not break again.
   const int pieces = butins.getNombre();
-  n.casserCase(4, 3, &particules, &butins, son.get(), hasardEssai, tempsJeu());
+  n.casserCase(4, 3, &particules, &butins, &sons, hasardEssai, tempsJeu());
   EXPECT_EQ(n.getCode(4, 3), 44);
   EXPECT_EQ(butins.getNombre(), pieces);
 }
 
 TEST_F(CasserCaseTest, BlocDePiecesRepandCentPieces) {
   n.setCase(6, 2, 35, CASSABLE_BUTIN);
-  EXPECT_TRUE(n.casserCase(6, 2, &particules, &butins, son.get(), hasardEssai, tempsJeu()));
+  EXPECT_TRUE(n.casserCase(6, 2, &particules, &butins, &sons, hasardEssai, tempsJeu()));
   EXPECT_EQ(n.getCode(6, 2), 0);
   EXPECT_EQ(n.getColision(6, 2), SOL);
   EXPECT_EQ(particules.getNombre(), 5);
-  EXPECT_TRUE(son->sonsJoues().empty());
+  EXPECT_TRUE(sons.effets.empty());
   ASSERT_EQ(butins.getNombre(), 100);
   for (int i = 0; i < 100; ++i) {
     const Butin& b = butins.get(i);
@@ -440,7 +440,7 @@ TEST_F(CasserCaseTest, BlocDePiecesRepandCentPieces) {
   // Walls, water and doors do not break.
   for (int k : {MUR, EAU, PORTE, SOL}) {
     n.setCase(1, 1, 34, k);
-    EXPECT_TRUE(n.casserCase(1, 1, &particules, &butins, son.get(), hasardEssai, tempsJeu()));
+    EXPECT_TRUE(n.casserCase(1, 1, &particules, &butins, &sons, hasardEssai, tempsJeu()));
     EXPECT_EQ(n.getCode(1, 1), 34);
     EXPECT_EQ(n.getColision(1, 1), k);
   }

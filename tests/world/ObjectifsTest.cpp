@@ -123,7 +123,7 @@ TEST(Objectifs, LObjectifCourantSelonLEtatDuMonde) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.faits);
-    Monde monde{nullptr};
+    Monde monde;
     monde.niveau.objectifs.lire(QUETE);
     Hasard& h = monde.partie.hasard;
     // What lies in the world until the party takes or defeats it: the keys,
@@ -159,7 +159,7 @@ TEST(Objectifs, LObjectifCourantSelonLEtatDuMonde) {
 
 // Without a type, every enemy of the screen but the merchant must fall.
 TEST(Objectifs, SansTypeTousLesEnnemisSaufLeMarchand) {
-  Monde monde{nullptr};
+  Monde monde;
   monde.niveau.objectifs.lire("objectif(5, ennemis, -1, \"Nettoyez\");\n");
   monde.ennemis.ajouterEnnemi(7, 5, 400, 100, monde.partie.hasard, 0);
   monde.ennemis.ajouterEnnemi(1, 6, 400, 100, monde.partie.hasard, 0);
@@ -167,7 +167,7 @@ TEST(Objectifs, SansTypeTousLesEnnemisSaufLeMarchand) {
   monde.ennemis.ajouterEnnemi(9, 5, 100, 100, monde.partie.hasard, 0);
   EXPECT_EQ(monde.niveau.objectifs.courant(monde), 0);
   // No objective at all: none is current.
-  Monde vide{nullptr};
+  Monde vide;
   EXPECT_EQ(vide.niveau.objectifs.courant(vide), -1);
 }
 
@@ -179,7 +179,7 @@ TEST(Objectifs, LeNiveauLitSesObjectifs) {
   support::RepertoireTemporaire dossier;
   support::HorlogeManuelle horloge{100000};
   {
-    Monde monde{nullptr};
+    Monde monde;
     support::CaptureSortie sortie;
     monde.charger();
     EXPECT_EQ(sortie.fin(), "Chargement de la carte ... \ndata/level/0M\nOK\n");
@@ -187,7 +187,7 @@ TEST(Objectifs, LeNiveauLitSesObjectifs) {
     EXPECT_FALSE(std::filesystem::exists("data/level/0O"));
   }
   dossier.ecrire("data/level/0O", std::string(QUETE) + "\nobjectif(300, cle, -1, \"x\");\n");
-  Monde monde{nullptr};
+  Monde monde;
   support::CaptureSortie sortie;
   testing::internal::CaptureStderr();
   monde.charger();

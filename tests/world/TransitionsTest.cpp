@@ -22,7 +22,7 @@ struct Defilement : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   bool horlogePrete = (Temps::initialiser(), true);
-  Monde monde{nullptr, horlogeEssai()}; // the characters are made on the manual clock
+  Monde monde{horlogeEssai()}; // the characters are made on the manual clock
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
   Niveau& niveau = monde.niveau;

@@ -24,7 +24,7 @@ struct TypesDuJeu : testing::Test {
   support::HorlogeManuelle horloge;
   std::unique_ptr<support::CaptureSortie> silence = std::make_unique<support::CaptureSortie>();
   std::unique_ptr<Son> son = nouveauSon();
-  Monde monde{son.get(), horlogeEssai()};
+  Monde monde{horlogeEssai()};
   Ennemis& ennemis = monde.ennemis;
   Butins& butins = monde.butins;
 
