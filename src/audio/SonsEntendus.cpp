@@ -22,16 +22,30 @@ std::vector<std::pair<std::uint8_t, std::uint8_t>> ranger(const std::vector<std:
 
 } // namespace
 
-int SonsEntendus::jouer(std::uint8_t n) {
-  ++joues;
-  return son != nullptr ? son->jouerSurCanal(n) : -1;
+SonsEntendus::Voix SonsEntendus::jouer(std::uint8_t n, std::uint8_t rang) {
+  const long long numero = ++joues;
+  const int canal = son != nullptr ? son->jouerSurCanal(n) : -1;
+  if (canal >= 0) {
+    if (static_cast<std::size_t>(canal) >= derniereVoix.size())
+      derniereVoix.resize(static_cast<std::size_t>(canal) + 1, 0);
+    derniereVoix[static_cast<std::size_t>(canal)] = numero;
+  }
+  return Voix{n, rang, canal, numero};
+}
+
+void SonsEntendus::couper(const Voix& v) {
+  ++coupes;
+  if (son == nullptr || v.canal < 0 || static_cast<std::size_t>(v.canal) >= derniereVoix.size() ||
+      derniereVoix[static_cast<std::size_t>(v.canal)] != v.numero)
+    return;
+  son->couperSon(v.canal, v.son);
 }
 
 void SonsEntendus::entendre(long long trame, const SonsTrame& sons) {
   if (trame > derniere()) {
     Entendue e{trame, {}, sons.effets};
     for (const auto& [n, rang] : ranger(sons.effets))
-      e.voix.push_back(Voix{n, rang, jouer(n)});
+      e.voix.push_back(jouer(n, rang));
     if (son != nullptr)
       for (std::uint8_t o : sons.ordres)
         son->ordonnerMusique(static_cast<OrdreMusique>(o));
@@ -64,9 +78,7 @@ void SonsEntendus::corriger(Entendue& e, const SonsTrame& sons, bool recente) {
     if (encore) {
       gardees.push_back(v);
     } else {
-      ++coupes;
-      if (son != nullptr)
-        son->couperSon(v.canal, v.son);
+      couper(v);
     }
   }
   // What is asked for anew starts, while it can still be heard with its cause.
@@ -75,7 +87,7 @@ void SonsEntendus::corriger(Entendue& e, const SonsTrame& sons, bool recente) {
     for (const Voix& v : e.voix)
       entendu = entendu || (n == v.son && rang == v.rang);
     if (!entendu)
-      gardees.push_back(Voix{n, rang, recente ? jouer(n) : -1});
+      gardees.push_back(recente ? jouer(n, rang) : Voix{n, rang, -1, 0});
   }
   e.voix = std::move(gardees);
   e.effets = sons.effets;

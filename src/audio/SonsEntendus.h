@@ -48,6 +48,7 @@ private:
     std::uint8_t son;
     std::uint8_t rang; // among the frame's effects of that sound
     int canal;         // -1: not sounding (sounds off, no device)
+    long long numero;  // the order it was started in
   };
   struct Entendue {
     long long trame;
@@ -56,10 +57,16 @@ private:
   };
 
   void corriger(Entendue& e, const SonsTrame& sons, bool recente);
-  int jouer(std::uint8_t n);
+  // Starts effect n: its voice, on the channel the mixer gave it.
+  Voix jouer(std::uint8_t n, std::uint8_t rang);
+  // Cuts v short, unless its channel was given to a later voice since (the
+  // mixer restarts the oldest voice of an effect for the next one).
+  void couper(const Voix& v);
 
   Son* son;
   std::deque<Entendue> entendues;
+  // For each mixer channel, the voice started on it last (its numero).
+  std::vector<long long> derniereVoix;
   long long joues = 0;
   long long coupes = 0;
   long long silencieuses = 0;

@@ -63,8 +63,9 @@ TEST_F(Retour, LesTramesRejoueesParLaVerificationNeSonnentPas) {
         verification.avant(monde, entrees(t), t);
       monde.jouerTrame(entrees(t));
       entendus.entendre(t, monde.sons);
-      if (verifier)
+      if (verifier) {
         EXPECT_TRUE(verification.apres(monde, t, &entendus)) << "frame " << t;
+      }
     }
     struct Bilan {
       std::vector<int> sons;

@@ -146,7 +146,23 @@ TEST_F(Entendus, UneTrameCorrigeeCoupeCeQuiNAPasEuLieu) {
   }
 }
 
+// The mixer gives the oldest voice of an effect to the next one when two
+// already sound: a corrected frame then leaves alone the channel a later
+// frame's voice took over.
+TEST_F(Entendus, UnCanalRepriseParUneTramePlusRecenteNEstPasCoupe) {
+  if (!audio)
+    GTEST_SKIP() << "no audio device";
+  SonsEntendus e(son.get());
+  for (int t = 10; t < 10 + VOIX_PAR_SON + 1; ++t)
+    e.entendre(t, liste({SonJeu::PIECE_1})); // the last takes frame 10's channel
+  e.entendre(11, liste({})); // frame 11's voice still has its own channel: cut
+  e.entendre(10, liste({})); // frame 10's channel sounds frame 12's coin now
+  EXPECT_EQ(e.effetsCoupes(), 2);
+  EXPECT_EQ(son->sonsCoupes(), numeros({SonJeu::PIECE_1}));
+}
+
 TEST_F(Entendus, LesOrdresDeLaMusiqueValentALaPremiereFoisSeulement) {
+  support::CaptureSortie silence; // no track is playing: the resume says so
   SonsEntendus e(son.get());
   e.entendre(0, liste({}, {OrdreMusique::FONDRE}));
   EXPECT_TRUE(son->getPauseDemandee());
