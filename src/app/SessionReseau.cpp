@@ -6,13 +6,16 @@
 #include <string>
 
 #include "app/Pilote.h"
+#include "base/Annonces.h"
 #include "base/Donnees.h"
 #include "base/EmpreinteDonnees.h"
 #include "base/Magnetoscope.h"
 #include "input/Evenements.h"
 #include "input/Systeme.h"
+#include "net/Adresse.h"
 #include "net/Client.h"
 #include "net/Hote.h"
+#include "net/Identite.h"
 
 namespace SessionReseau {
 
@@ -31,10 +34,7 @@ Pilote pilote;
 long long tramesOuvertes = 0;
 std::string fichierMesures;
 
-void ligne(const std::string& texte) {
-  std::printf("%s\n", texte.c_str());
-  std::fflush(stdout);
-}
+void ligne(const std::string& texte) { Annonces::dire(texte); }
 
 // The real events a followed game empties from the queue: this machine's
 // own keys.
@@ -125,12 +125,16 @@ int preparer(const Options& options, Magnetoscope& m) {
 
   if (!options.rejoindre.empty()) {
     std::string adresse;
-    int port = 0;
-    lireAdresse(options.rejoindre, &adresse, &port);
+    std::uint16_t port = 0;
+    if (!Reseau::lireAdresse(options.rejoindre, &adresse, &port, &erreur)) {
+      ligne(erreur);
+      return 2;
+    }
     client = std::make_unique<Reseau::Client>(m);
     Reseau::Bienvenue accueil;
-    if (!client->rejoindre(adresse, static_cast<std::uint16_t>(port),
-                           empreinteDonnees(Donnees::dossier()), &accueil, &erreur)) {
+    if (!client->rejoindre(adresse, port, empreinteDonnees(Donnees::dossier()),
+                           Reseau::identiteMachine(Reseau::cheminIdentite()), &accueil,
+                           &erreur)) {
       ligne(erreur);
       client.reset();
       return 1;
@@ -154,6 +158,7 @@ int preparer(const Options& options, Magnetoscope& m) {
     ligne(erreur);
     return 2;
   }
+  m.sansAttente(options.sansAttente);
   if (options.heberger) {
     if (options.enregistrer.empty())
       m.enregistrerSansFichier();
@@ -211,6 +216,13 @@ void apresMiseAJour() {
     clavierLocal->debutLecture(); // a quick tap was sent once
     client->apresTrame(etats);
   }
+}
+
+void joueursChoisis(int nombre) {
+  if (role == Role::CLIENT && client)
+    client->joueursChoisis(nombre);
+  if (role == Role::HOTE && hote)
+    hote->joueursChoisis(nombre);
 }
 
 int terminer() {

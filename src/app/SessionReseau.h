@@ -27,6 +27,10 @@ void debutTrame();
 void apresMiseAJour();
 void finTrame();
 
+// The players of the game were chosen, `nombre` of them: a machine whose
+// player is beyond watches, and is told so.
+void joueursChoisis(int nombre);
+
 // The end of the run: goodbyes said, figures written; the exit status.
 int terminer();
 // The program stops before its first frame: the recorder gives up (a

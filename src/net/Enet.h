@@ -12,7 +12,9 @@ namespace Reseau {
 constexpr int CANAUX = 2;
 constexpr int CANAL_FLUX = 0;    // reliable and ordered: the stream, the handshake
 constexpr int CANAL_ACTIONS = 1; // unreliable, the latest wins: a client's actions
-constexpr unsigned SILENCE_MAX_MS = 3000; // a machine silent this long is dropped
+// A machine silent this long is let go by the host (a suspended laptop, a
+// Wi-Fi drop, the host's own stall are shorter): until then its seat waits.
+constexpr unsigned SILENCE_MAX_MS = 60000;
 
 // ENet started once for the whole run (false when it cannot be).
 bool initialiserEnet();

@@ -19,14 +19,14 @@
 
 namespace Reseau {
 
-constexpr std::uint16_t VERSION_PROTOCOLE = 2;
+constexpr std::uint16_t VERSION_PROTOCOLE = 3;
 constexpr std::size_t TAILLE_MAX_PAQUET = 96 * 1024; // no packet is larger
 constexpr int MAX_JOUEURS = 4;
 constexpr std::size_t MAX_TRAMES_PAQUET = 4096;   // frames in one packet
 constexpr int HISTOIRE_ACTIONS = 8;               // a client's last frames in each packet
 
 enum class Genre : std::uint8_t {
-  BONJOUR = 1,   // client -> host: "ZALR", protocol number, digest of its data tree
+  BONJOUR = 1,   // client -> host: "ZALR", protocol number, digest of its data tree, who it is
   BIENVENUE = 2, // host -> client: player number (2-4; 0 watches), the head of the stream
   REFUS = 3,     // host -> client: the reason, as a code
   ACTIONS = 4,   // client -> host: its last frames' action states
@@ -40,11 +40,14 @@ enum class Refus : std::uint8_t { VERSION = 1, COMPLET = 2, DONNEES = 3 };
 struct Bonjour {
   std::uint16_t version = VERSION_PROTOCOLE;
   std::uint64_t donnees = 0; // digest of the data tree
+  // The same number each time a machine joins from the same settings (0:
+  // none): a machine back after a drop takes its own player again.
+  std::uint64_t identite = 0;
 };
 
 struct Bienvenue {
   std::uint16_t version = VERSION_PROTOCOLE;
-  std::uint8_t joueur = 0;   // 2 to 4, 0: the client watches
+  std::uint8_t joueur = 0;   // 2 to 4 (0 from older hosts: the client watches)
   std::uint32_t trames = 0;  // frames the host has played so far (they follow)
   // The head of the stream, as a recording's: the seed and rules, the clock,
   // the settings file the host began with.

@@ -20,9 +20,10 @@ Paquet lire(const std::vector<std::uint8_t>& octets) {
 }
 
 TEST(Paquets, ChaqueGenreRevientTelQuel) {
-  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull}));
+  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull, 0xa11ce5ull}));
   EXPECT_EQ(salut.bonjour.version, VERSION_PROTOCOLE);
   EXPECT_EQ(salut.bonjour.donnees, 0xfeedull);
+  EXPECT_EQ(salut.bonjour.identite, 0xa11ce5ull);
   Bienvenue accueil;
   accueil.joueur = 3;
   accueil.trames = 123456;
@@ -128,6 +129,7 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
       {"octets en trop", plus, "octets en trop"},
       {"autre jeu", magie, "ce n'est pas ZALOR"},
       {"salut coupe", avec(ecrireBonjour(Bonjour{}), 8), "salut coupe"},
+      {"salut sans identite", avec(ecrireBonjour(Bonjour{}), 15), "salut coupe"},
       {"joueur 5", ecrireBienvenue(cinq), "numero de joueur hors limites"},
       {"reglages sans en-tete", ecrireBienvenue(reglages), "tete du jeu hors limites"},
       {"accueil coupe", avec(ecrireBienvenue(Bienvenue{}), 10), "accueil coupe"},

@@ -104,7 +104,7 @@ def arbre(racine, dossier):
     """A data tree of symbolic links to the shipped one, with a settings file of its own."""
     os.makedirs(os.path.join(dossier, "data"))
     for nom in os.listdir(os.path.join(racine, "data")):
-        if nom != "systeme":
+        if nom not in ("systeme", "systeme-reseau"):
             os.symlink(os.path.join(racine, "data", nom), os.path.join(dossier, "data", nom))
     return os.path.join(dossier, "data")
 
