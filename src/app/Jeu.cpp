@@ -13,6 +13,7 @@
 #include "input/Systeme.h"
 #include "menus/Bouton.h"
 #include "menus/Ecrans.h"
+#include "app/SessionReseau.h"
 #include "app/VerificationRetour.h"
 
 
@@ -36,6 +37,7 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m) {
 }
 
 void Jeu::mettreAJour() {
+  SessionReseau::ecranDeJeu();
   Evenements* evenements = s.evenements;
   EntreesJeu entrees;
   if (commandes) {
@@ -169,6 +171,21 @@ void Jeu::dessiner() const {
                       255);
     for (const Bouton& b : boutonsPause)
       affichage->dessinerBouton(b, s.images);
+  } else if (SessionReseau::pauseLocale()) {
+    // A joining machine's own pause: the game goes on underneath.
+    static const SDL_Color blanc = creerCouleur(255, 255, 255, 255);
+    static const SDL_Color jaune = creerCouleur(255, 220, 90, 255);
+    SDL_Renderer* renderer = affichage->getRenderer();
+    const SDL_Rect voile{0, 0, 640, 480};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 150);
+    SDL_RenderFillRect(renderer, &voile);
+    affichage->ecrire("PAUSE", SDL_Rect{280, 140, 0, 0}, 256, blanc, nullptr, 255);
+    affichage->ecrire("La partie continue chez les autres", SDL_Rect{80, 190, 0, 0}, 256, jaune,
+                      nullptr, 255);
+    affichage->ecrire("PAUSE : reprendre", SDL_Rect{190, 250, 0, 0}, 256, blanc, nullptr, 255);
+    affichage->ecrire("ATTAQUE : quitter la partie", SDL_Rect{130, 280, 0, 0}, 256, blanc,
+                      nullptr, 255);
   }
 
   affichage->dessinerFondu(s.images);

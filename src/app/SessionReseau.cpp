@@ -32,6 +32,11 @@ std::unique_ptr<Reseau::Client> client;
 std::unique_ptr<Evenements> clavierLocal;
 Pilote pilote;
 long long tramesOuvertes = 0;
+// A joining machine's own pause: an overlay over the game, which goes on.
+bool enPauseLocale = false;
+bool pauseTenue = false;   // its PAUSE was down the frame before
+bool attaqueTenue = false;
+bool jeuCetteTrame = false; // the play screen ran this frame
 std::string fichierMesures;
 
 void ligne(const std::string& texte) { Annonces::dire(texte); }
@@ -214,9 +219,33 @@ void apresMiseAJour() {
       if (clavierLocal->getAction(a))
         etats = static_cast<std::uint8_t>(etats | (1u << a));
     clavierLocal->debutLecture(); // a quick tap was sent once
+    // Its PAUSE never pauses the others: in play it opens this machine's
+    // own overlay, where ATTAQUE leaves the game.
+    const std::uint8_t bitPause = 1u << PAUSE, bitAttaque = 1u << ATTAQUE;
+    const bool pause = (etats & bitPause) != 0, attaque = (etats & bitAttaque) != 0;
+    etats = static_cast<std::uint8_t>(etats & ~bitPause);
+    if (!jeuCetteTrame) {
+      enPauseLocale = false;
+    } else if (pause && !pauseTenue) {
+      enPauseLocale = !enPauseLocale;
+      if (enPauseLocale)
+        Annonces::dire("Pause sur cette machine seulement : la partie continue");
+    } else if (enPauseLocale && attaque && !attaqueTenue) {
+      enPauseLocale = false;
+      client->quitter();
+    }
+    pauseTenue = pause;
+    attaqueTenue = attaque;
+    jeuCetteTrame = false;
+    if (enPauseLocale)
+      etats = 0; // its player stands still meanwhile
     client->apresTrame(etats);
   }
 }
+
+void ecranDeJeu() { jeuCetteTrame = true; }
+
+bool pauseLocale() { return role == Role::CLIENT && enPauseLocale; }
 
 void joueursChoisis(int nombre) {
   if (role == Role::CLIENT && client)
@@ -240,6 +269,7 @@ int terminer() {
   if (magnetoscope != nullptr)
     magnetoscope->observerEvenementsReels(nullptr, nullptr);
   clavierLocal.reset();
+  enPauseLocale = false;
   role = Role::AUCUN;
   magnetoscope = nullptr;
   return statut;

@@ -67,6 +67,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
     return false;
   }
   enet_peer_timeout(pair, 0, ABANDON_MS, ABANDON_MS);
+  garderDebit(pair);
   envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees, identite}), true);
   enet_host_flush(hote);
   while (SDL_GetTicks() - debut < 2 * ATTENTE_CONNEXION_MS) {
@@ -213,6 +214,8 @@ void Client::servir(std::uint32_t attenteMs) {
       Annonces::dire("Connexion perdue avec l'hôte…");
     } else if (perdu && silence < SILENCE_SIGNALE_MS) {
       perdu = false;
+      if (pair != nullptr)
+        relancer(pair);
       Annonces::dire("Connexion rétablie avec l'hôte");
     }
     if (silence >= ABANDON_MS)
@@ -341,6 +344,12 @@ MesuresClient Client::mesures() const {
   if (mesuresAllerRetour > 0)
     m.allerRetourMs = static_cast<std::uint32_t>(sommeAllerRetour / mesuresAllerRetour);
   return m;
+}
+
+void Client::quitter() {
+  fini = true;
+  fermer();
+  magnetoscope.fermerFlux();
 }
 
 void Client::fermer() {

@@ -54,6 +54,8 @@ public:
   void joueursChoisis(int nombre);
   // Goodbye to the host.
   void fermer();
+  // This machine leaves the game now: goodbye said, the stream ends here.
+  void quitter();
   // 0 (the host ended the game, or this machine left), 3 after a
   // desynchronisation, 4 when the host was lost.
   int statut() const { return codeSortie; }

@@ -26,6 +26,7 @@ struct Hote::Machine {
   std::uint32_t dernierPaquetMs = 0; // its last packet the host read
   bool aJoue = false;                // it sent its actions once at least
   bool enAttente = false;            // silent: its player stands still
+  bool relancee = false;             // its link heard again, the waiting stream sent at once
   std::size_t envoyees = 0;          // frames of the stream it was sent
   std::size_t empreintesEnvoyees = 0;
 };
@@ -122,13 +123,13 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
     return;
   }
   const Uint32 maintenant = SDL_GetTicks();
-  // The same machine back (the same settings) while its old link is silent:
-  // it takes its own player again, and the old link goes.
+  // The same machine back (the same settings) while its old link still
+  // holds a seat (silent, or not yet timed out): it takes its own player
+  // again, and the old link goes.
   Machine* ancienne = nullptr;
   if (bonjour.identite != 0)
     for (const auto& o : machines)
-      if (o.get() != &m && o->accueillie && o->joueur > 0 && o->identite == bonjour.identite &&
-          maintenant - o->dernierPaquetMs >= SILENCE_ATTENTE_MS)
+      if (o.get() != &m && o->accueillie && o->joueur > 0 && o->identite == bonjour.identite)
         ancienne = o.get();
   bool retour = false;
   if (ancienne != nullptr) {
@@ -248,9 +249,17 @@ void Hote::servir() {
 void Hote::surveiller(std::uint32_t maintenant) {
   // The host itself stood still (loading, a stall): the machines' silence
   // over that time is its own, not theirs.
-  if (trameVue && maintenant - derniereTrameMs > ARRET_HOTE_MS)
+  // The links take a moment to flow again after it (ENet sends again
+  // what waited, at its own pace).
+  if (trameVue && maintenant - derniereTrameMs > ARRET_HOTE_MS) {
+    repriseMs = maintenant;
+    apresArret = true;
+  }
+  if (apresArret && maintenant - repriseMs < REPRISE_HOTE_MS)
     for (const auto& m : machines)
       m->connexionMs = m->dernierPaquetMs = maintenant;
+  else
+    apresArret = false;
   derniereTrameMs = maintenant;
   trameVue = true;
   std::vector<Machine*> parties;
@@ -260,8 +269,14 @@ void Hote::surveiller(std::uint32_t maintenant) {
       parties.push_back(m.get());
       continue;
     }
+    if (m->enAttente && !m->relancee && entenduDepuis(hote, m->pair, 250)) {
+      // Its link talks again: the stream it missed goes at once.
+      relancer(m->pair);
+      m->relancee = true;
+    }
     if (m->accueillie && m->joueur > 0 && m->aJoue && !m->enAttente &&
         maintenant - m->dernierPaquetMs >= SILENCE_ATTENTE_MS) {
+      m->relancee = false;
       m->enAttente = true;
       distants.immobiliser(m->joueur);
       Annonces::dire("Joueur " + std::to_string(m->joueur + 1) + " en attente");

@@ -32,6 +32,7 @@ constexpr std::uint32_t ACCUEIL_MAX_MS = 2000;   // a connection that has not gr
 constexpr std::uint32_t SILENCE_ATTENTE_MS = 1000; // a silent machine's player stands still
 constexpr std::size_t HISTOIRE_PAR_TRAME = 8 * 1024; // bytes of the stream one machine gets a frame
 constexpr std::uint32_t ARRET_HOTE_MS = 1000;    // frames this far apart: the host itself stalled
+constexpr std::uint32_t REPRISE_HOTE_MS = 3000;  // after it, no machine is counted silent for so long
 
 class Hote {
 public:
@@ -78,6 +79,8 @@ private:
   std::vector<EmpreinteTrame> empreintes;     // the digests so far, in the order of their frames
   std::uint32_t derniereTrameMs = 0;
   bool trameVue = false;
+  std::uint32_t repriseMs = 0; // when the host went on after standing still
+  bool apresArret = false;
 };
 
 } // namespace Reseau

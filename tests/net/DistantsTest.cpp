@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "net/Distants.h"
 #include "net/Hote.h"
 
@@ -278,6 +279,81 @@ TEST(Hote, PartieCompleteEtConnexionsMuettes) {
   EXPECT_TRUE(muetParti) << "a connection that never greets is let go";
   EXPECT_FALSE(joueurParti);
   h.fermer();
+  SDL_Quit();
+}
+
+// A game far along: the host sends nothing of it to a connection that has
+// not greeted, then the whole of it to one that did, a bounded slice a
+// frame, in order.
+TEST(Hote, LHistoireVaParTranchesAQuiASalue) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS), 0);
+  Temps::initialiser();
+  Magnetoscope magnetoscope;
+  magnetoscope.enregistrerSansFichier();
+  magnetoscope.sansAttente(1 << 30);
+  magnetoscope.demarrer(Partie(7));
+  Hote h(magnetoscope);
+  std::string erreur;
+  const std::uint16_t port = 24713;
+  ASSERT_TRUE(h.ouvrir(port, 0x1234, &erreur)) << erreur;
+  const auto trame = [&] {
+    Temps::debutTrame();
+    h.debutTrame();
+    Temps::cadencer();
+    h.finTrame();
+  };
+  constexpr int HISTOIRE = 20000;
+  for (int i = 0; i < HISTOIRE; ++i)
+    trame();
+
+  Visiteur v(port);
+  std::size_t octets = 0, recues = 0;
+  bool enOrdre = true;
+  const auto lire = [&](int tours) {
+    for (int i = 0; i < tours; ++i) {
+      h.debutTrame();
+      ENetEvent e;
+      while (enet_host_service(v.hote, &e, 2) > 0) {
+        v.connecte = v.connecte || e.type == ENET_EVENT_TYPE_CONNECT;
+        if (e.type != ENET_EVENT_TYPE_RECEIVE)
+          continue;
+        Paquet p;
+        std::string raison;
+        // The stream's channel (the other carries spare copies of the last frames).
+        if (e.channelID == 0 && lirePaquet(e.packet->data, e.packet->dataLength, &p, &raison) &&
+            p.genre == Genre::TRAMES) {
+          octets += e.packet->dataLength;
+          enOrdre = enOrdre && p.trames.premiere == recues;
+          recues += p.trames.trames.size();
+        }
+        enet_packet_destroy(e.packet);
+      }
+    }
+  };
+  lire(20);
+  ASSERT_TRUE(v.connecte);
+  trame();
+  lire(20);
+  EXPECT_EQ(octets, 0u) << "nothing to a connection that has not greeted";
+  v.envoyer(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0x1234, 1}));
+  lire(20);
+  trame();
+  lire(30);
+  EXPECT_GT(octets, 0u);
+  EXPECT_LE(octets, HISTOIRE_PAR_TRAME + 64) << "one frame's slice";
+  EXPECT_LT(recues, static_cast<std::size_t>(HISTOIRE));
+  std::size_t jouees = HISTOIRE + 2;
+  for (int i = 0; i < 400 && recues < jouees; ++i) {
+    trame();
+    ++jouees;
+    lire(2);
+  }
+  lire(10);
+  EXPECT_EQ(recues, jouees) << "the whole stream, then each new frame";
+  EXPECT_TRUE(enOrdre);
+  h.fermer();
+  magnetoscope.terminer();
+  Temps::initialiser();
   SDL_Quit();
 }
 

@@ -110,10 +110,15 @@ def arbre(racine, dossier):
 
 
 class Machine:
-    def __init__(self, zalor, racine, tmp, nom, pilote, arguments):
+    def __init__(self, zalor, racine, tmp, nom, pilote, arguments, dossier=None):
+        """`dossier`: the folder (data tree and settings) of an earlier run to start from again."""
         self.nom = nom
-        self.dossier = os.path.join(tmp, nom)
-        donnees = arbre(racine, self.dossier)
+        if dossier is None:
+            self.dossier = os.path.join(tmp, nom)
+            donnees = arbre(racine, self.dossier)
+        else:
+            self.dossier = dossier
+            donnees = os.path.join(dossier, "data")
         self.enregistrement = os.path.join(self.dossier, nom + ".zrec")
         self.mesures = os.path.join(self.dossier, nom + ".mesures")
         chemin_pilote = os.path.join(self.dossier, nom + ".pilote")
