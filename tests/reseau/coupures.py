@@ -26,6 +26,8 @@ import time
 from session import Machine, port_libre, trames
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+# --lent (the sanitizer tree): every wait for a line or a frame count is longer.
+LENT = 4 if "--lent" in sys.argv else 1
 
 HOTE = """
 90 Space bas
@@ -91,26 +93,26 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zalor-coupures-") as tmp:
         port, cible = port_libre(), port_libre()
         relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
-                                  str(port), "--graine", "5", "--duree", "200", "--coupure", "10"])
+                                  str(port), "--graine", "5", "--duree", str(200 * LENT), "--coupure", "10"])
         hote = Machine(zalor, racine, tmp, "hote", HOTE, ["--heberger", str(port)])
         machines = [hote]
         try:
-            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15),
+            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15 * LENT),
                             "l'hôte n'écoute pas"):
                 raise RuntimeError
             adresse = "127.0.0.1:%d" % cible
             a = Machine(zalor, racine, tmp, "a", CLIENT, ["--rejoindre", adresse])
             machines.append(a)
-            verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 15),
+            verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 15 * LENT),
                      "A n'est pas le joueur 2")
-            verifier(attendre(lambda: compter(a.enregistrement) > 900, 60), "A ne joue pas")
+            verifier(attendre(lambda: compter(a.enregistrement) > 900, 60 * LENT), "A ne joue pas")
 
             # Ten seconds without a datagram either way.
             relai.send_signal(signal.SIGUSR1)
-            verifier(hote.attendre_ligne(r"^Joueur 2 en attente$", 8), "l'hôte ne dit pas que A attend")
-            verifier(a.attendre_ligne(r"^Connexion perdue avec l'hôte…$", 8), "A ne dit pas le lien perdu")
-            verifier(a.attendre_ligne(r"^Connexion rétablie avec l'hôte$", 20), "A ne dit pas le lien revenu")
-            verifier(hote.attendre_ligne(r"^Joueur 2 est de retour$", 10), "l'hôte ne dit pas A revenu")
+            verifier(hote.attendre_ligne(r"^Joueur 2 en attente$", 8 * LENT), "l'hôte ne dit pas que A attend")
+            verifier(a.attendre_ligne(r"^Connexion perdue avec l'hôte…$", 8 * LENT), "A ne dit pas le lien perdu")
+            verifier(a.attendre_ligne(r"^Connexion rétablie avec l'hôte$", 20 * LENT), "A ne dit pas le lien revenu")
+            verifier(hote.attendre_ligne(r"^Joueur 2 est de retour$", 10 * LENT), "l'hôte ne dit pas A revenu")
 
             # The host stands still five seconds.
             time.sleep(2)
@@ -118,7 +120,7 @@ def main():
             hote.processus.send_signal(signal.SIGSTOP)
             time.sleep(5)
             hote.processus.send_signal(signal.SIGCONT)
-            verifier(attendre(lambda: nombre(a, r"^Connexion rétablie avec l'hôte$") >= 2, 15),
+            verifier(attendre(lambda: nombre(a, r"^Connexion rétablie avec l'hôte$") >= 2, 15 * LENT),
                      "A ne reprend pas après l'arrêt de l'hôte")
             verifier(nombre(a, r"^Connexion perdue avec l'hôte…$") == perdues + 1,
                      "A n'a pas dit l'arrêt de l'hôte")
@@ -129,24 +131,24 @@ def main():
             attentes = nombre(hote, r"^Joueur 2 en attente$")
             a.processus.kill()
             a.finir(5)
-            verifier(attendre(lambda: nombre(hote, r"^Joueur 2 en attente$") > attentes, 10),
+            verifier(attendre(lambda: nombre(hote, r"^Joueur 2 en attente$") > attentes, 10 * LENT),
                      "l'hôte ne dit pas A en attente après sa chute")
             a2 = Machine(zalor, racine, tmp, "a2", RETOUR, ["--rejoindre", adresse], dossier=a.dossier)
             machines.append(a2)
-            verifier(a2.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 15),
+            verifier(a2.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 15 * LENT),
                      "A revenu n'a pas repris le joueur 2")
-            verifier(hote.attendre_ligne(r"^Joueur 2 est de retour : 127\.0\.0\.1:\d+$", 5),
+            verifier(hote.attendre_ligne(r"^Joueur 2 est de retour : 127\.0\.0\.1:\d+$", 5 * LENT),
                      "l'hôte ne dit pas A revenu par un nouveau lien")
-            verifier(attendre(lambda: compter(a2.enregistrement) >= compter(hote.enregistrement) - 30, 30),
+            verifier(attendre(lambda: compter(a2.enregistrement) >= compter(hote.enregistrement) - 30, 30 * LENT),
                      "A revenu ne rattrape pas l'hôte")
             time.sleep(3)
 
             # The host dies without a word.
             hote.processus.kill()
             hote.finir(5)
-            verifier(a2.attendre_ligne(r"^Connexion perdue avec l'hôte…$", 6),
+            verifier(a2.attendre_ligne(r"^Connexion perdue avec l'hôte…$", 6 * LENT),
                      "A ne dit pas l'hôte perdu")
-            statut = a2.finir(40)
+            statut = a2.finir(40 * LENT)
             verifier(statut == 4, "A a fini avec le statut %s après la perte de l'hôte" % statut)
         finally:
             for m in machines:

@@ -24,6 +24,9 @@ import tempfile
 
 from session import Machine, arbre, empreinte, port_libre, trames
 
+# --lent (the sanitizer tree): every wait for a line or a frame count is longer.
+LENT = 4 if "--lent" in sys.argv else 1
+
 HOTE = """
 90 Space bas
 96 Space haut          # JOUER
@@ -75,7 +78,7 @@ def lancer(zalor, racine, tmp, nom, arguments, donnees=None):
         donnees = arbre(racine, dossier)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     sortie = subprocess.run([zalor, "--donnees", donnees] + arguments, cwd=dossier, env=env,
-                            capture_output=True, text=True, timeout=60)
+                            capture_output=True, text=True, timeout=60 * LENT)
     return sortie.returncode, sortie.stdout
 
 
@@ -94,7 +97,7 @@ def main():
         hote = Machine(zalor, racine, tmp, "hote", HOTE, ["--heberger", str(port)])
         machines = [hote]
         try:
-            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15),
+            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15 * LENT),
                             "l'hôte n'écoute pas"):
                 raise RuntimeError
             for j, nom, script in ((2, "b", PAUSE_B), (3, "c", PAUSE_C), (4, "d", CHOIX)):
@@ -109,7 +112,7 @@ def main():
             verifier(statut == 1 and re.search(r"^La partie est complète \(4 joueurs\)$", sortie, re.M),
                      "la cinquième machine : statut %s, %s" % (statut, sortie[-400:]))
             verifier(hote.attendre_ligne(r"^Connexion refusée \(127\.0\.0\.1:\d+\) : la partie est "
-                                         r"complète \(4 joueurs\)$", 5), "l'hôte ne dit pas la partie complète")
+                                         r"complète \(4 joueurs\)$", 5 * LENT), "l'hôte ne dit pas la partie complète")
 
             # Another data tree: one file more.
             autre = os.path.join(tmp, "autre")
@@ -129,8 +132,8 @@ def main():
                 verifier(statut == 2 and re.search(ligne, sortie, re.M),
                          "%s : statut %s, %s" % (texte, statut, sortie[:400]))
 
-            verifier(machines[3].attendre_ligne(r"^Vous regardez la partie$", 30), "d ne sait pas qu'il regarde")
-            statuts = {m.nom: m.finir(90) for m in machines}
+            verifier(machines[3].attendre_ligne(r"^Vous regardez la partie$", 30 * LENT), "d ne sait pas qu'il regarde")
+            statuts = {m.nom: m.finir(90 * LENT) for m in machines}
         finally:
             for m in machines:
                 m.finir(1)

@@ -25,6 +25,8 @@ import time
 from session import Machine, empreinte, mesures, port_libre, rejouer, trames
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+# --lent (the sanitizer tree): every wait for a line or a frame count is longer.
+LENT = 4 if "--lent" in sys.argv else 1
 
 RAPIDES = 10500  # the host's frames without waits
 FIN = RAPIDES + 60 * 14
@@ -71,17 +73,17 @@ def main():
         if relais:
             cible = port_libre()
             relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
-                                      str(port), "--graine", "11", "--duree", "150"])
+                                      str(port), "--graine", "11", "--duree", str(150 * LENT)])
         hote = Machine(zalor, racine, tmp, "hote", HOTE,
                        ["--heberger", str(port), "--sans-attente", str(RAPIDES)])
         machines = [hote]
         client = None
         try:
-            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15),
+            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15 * LENT),
                             "l'hôte n'écoute pas"):
                 raise RuntimeError
             # Joined once the host is past 10,000 frames.
-            fin = time.time() + 120
+            fin = time.time() + 120 * LENT
             while compter(hote.enregistrement) < 10100 and time.time() < fin and hote.processus.poll() is None:
                 time.sleep(0.1)
             deja = compter(hote.enregistrement)
@@ -89,11 +91,11 @@ def main():
             client = Machine(zalor, racine, tmp, "tardif", CLIENT,
                              ["--rejoindre", " 127.0.0.1:%d " % cible])
             machines.append(client)
-            verifier(client.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 15),
+            verifier(client.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 15 * LENT),
                      "le tardif n'est pas le joueur 2")
-            verifier(client.attendre_ligne(r"^Vous regardez la partie$", 60),
+            verifier(client.attendre_ligne(r"^Vous regardez la partie$", 60 * LENT),
                      "le tardif n'a pas su qu'il regarde")
-            statuts = {m.nom: m.finir(120) for m in machines}
+            statuts = {m.nom: m.finir(120 * LENT) for m in machines}
         finally:
             for m in machines:
                 m.finir(1)
