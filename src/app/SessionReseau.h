@@ -54,6 +54,16 @@ void debutTrame();
 void apresMiseAJour();
 void finTrame();
 
+// The play screen runs this frame (a joining machine's PAUSE opens its own
+// overlay there); whether that overlay is open. It is this machine's only:
+// the game goes on underneath, as the host plays it.
+void ecranDeJeu();
+bool pauseLocale();
+
+// The players of the game were chosen, `nombre` of them: a machine whose
+// player is beyond watches, and is told so.
+void joueursChoisis(int nombre);
+
 // The end of the run: goodbyes said, figures written; the exit status.
 int terminer();
 // The program stops before its first frame: the recorder gives up (a
