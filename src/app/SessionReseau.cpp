@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "base/Donnees.h"
 #include "base/EmpreinteDonnees.h"
 #include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "input/Evenements.h"
 #include "input/Systeme.h"
 #include "net/Adresse.h"
@@ -56,9 +58,19 @@ void lireLocal(const SDL_Event& e, void* contexte) {
   local->traiterEvenement(true);
 }
 
-// While a client waits for the host: the window kept alive, its keys read;
-// false once it was closed.
+// The screen in front, drawn again while a client waits.
+std::function<void()> dessinAttente;
+Uint32 dernierDessinAttente = 0;
+constexpr Uint32 PERIODE_DESSIN_ATTENTE = 100; // ms
+
+// While a client waits for the host: the window kept alive, its keys read,
+// its picture drawn again now and then; false once it was closed.
 bool pomper(void* contexte) {
+  const Uint32 maintenant = Temps::ticksSource();
+  if (dessinAttente && maintenant - dernierDessinAttente >= PERIODE_DESSIN_ATTENTE) {
+    dernierDessinAttente = maintenant;
+    dessinAttente();
+  }
   SDL_Event e;
   bool ouverte = true;
   while (SDL_PollEvent(&e)) {
@@ -301,6 +313,11 @@ void brancher() {
   if (reglages.lireFichier())
     clavierLocal->appliquerSysteme(reglages);
   magnetoscope->observerEvenementsReels(lireLocal, clavierLocal.get());
+}
+
+std::function<void()> dessinerEnAttente(std::function<void()> dessin) {
+  std::swap(dessinAttente, dessin);
+  return dessin;
 }
 
 void avantTrame() {

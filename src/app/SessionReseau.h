@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "app/Options.h"
 
 class Magnetoscope;
@@ -50,6 +52,12 @@ void brancher();
 // play into the frame), once its step is done (a client's keys go to the
 // host), and once it is drawn and paced (the host sends it on).
 void avantTrame();
+// While a client waits there for the host's frames, `dessin` draws the
+// screen in front again, with the lines said meanwhile, a few times a
+// second (a lost host is then said in the window, not only on standard
+// output). Empty: nothing is drawn while it waits. Gives back the drawing
+// it replaces (a screen run from another one puts the other's back).
+std::function<void()> dessinerEnAttente(std::function<void()> dessin);
 void debutTrame();
 void apresMiseAJour();
 void finTrame();
