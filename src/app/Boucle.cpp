@@ -2,13 +2,33 @@
 
 #include "app/SessionReseau.h"
 
+#include <functional>
+
 #include "base/Annonces.h"
 #include "base/Magnetoscope.h"
 #include "base/Temps.h"
 #include "display/Affichage.h"
 #include "input/Evenements.h"
 
+namespace {
+
+// The picture of `ecran`, with the network's lines over it.
+void dessinerAvecAnnonces(const Ecran& ecran, const Services& services) {
+  ecran.dessiner();
+  const std::uint32_t maintenant = Temps::ticksSource();
+  const std::vector<Annonces::Annonce> lignes = Annonces::recentes(maintenant);
+  if (!lignes.empty())
+    services.affichage->dessinerAnnonces(lignes, maintenant);
+}
+
+} // namespace
+
 int executerEcran(Ecran& ecran, const Services& services) {
+  // A client waiting for the host's next frame keeps showing this screen.
+  std::function<void()> precedent = SessionReseau::dessinerEnAttente([&] {
+    dessinerAvecAnnonces(ecran, services);
+    services.affichage->presenter(nullptr);
+  });
   do {
     SessionReseau::avantTrame();
     Temps::debutTrame();
@@ -23,17 +43,13 @@ int executerEcran(Ecran& ecran, const Services& services) {
     // A fast replay shows a picture now and then; the frames between are
     // played all the same.
     if (magnetoscope == nullptr || magnetoscope->imageVoulue()) {
-      ecran.dessiner();
-      // The network's lines over whatever screen is in front.
-      const std::uint32_t maintenant = Temps::ticksSource();
-      const std::vector<Annonces::Annonce> lignes = Annonces::recentes(maintenant);
-      if (!lignes.empty())
-        services.affichage->dessinerAnnonces(lignes, maintenant);
+      dessinerAvecAnnonces(ecran, services);
       services.affichage->presenter(services.evenements);
     }
     Temps::cadencer();
     SessionReseau::finTrame();
   } while (!ecran.termine());
+  SessionReseau::dessinerEnAttente(std::move(precedent));
   ecran.quitter();
   return ecran.resultat();
 }

@@ -5,6 +5,7 @@
 #include "app/Boucle.h"
 #include "app/Jeu.h"
 #include "app/Sauvegarde.h"
+#include "app/SessionReseau.h"
 #include "base/Temps.h"
 #include "base/Difficulte.h"
 #include "characters/Personnage.h"
@@ -32,6 +33,7 @@ IssueSelection choisirJoueurs(const Services& s, Monde& monde) {
     for (const Personnage& p : monde.joueurs)
       if (p.enJeu)
         ++monde.suivi.nombreJoueurs;
+    SessionReseau::joueursChoisis(monde.suivi.nombreJoueurs);
     IssueSelection issue = IssueSelection::CHOISIE;
     for (int i = 0; i < monde.suivi.nombreJoueurs && issue == IssueSelection::CHOISIE; ++i) {
       Personnage& p = monde.joueurs[static_cast<size_t>(i)];

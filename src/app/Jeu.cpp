@@ -16,6 +16,7 @@
 #include "menus/EcranCarte.h"
 #include "menus/Ecrans.h"
 #include "app/Sauvegarde.h"
+#include "app/SessionReseau.h"
 #include "app/VerificationRetour.h"
 
 
@@ -46,6 +47,7 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m), entendus(s
 }
 
 void Jeu::mettreAJour() {
+  SessionReseau::ecranDeJeu();
   Evenements* evenements = s.evenements;
   EntreesJeu entrees;
   if (commandes) {
@@ -224,6 +226,17 @@ void Jeu::dessiner() const {
     for (const Bouton& b : boutonsPause)
       affichage->dessinerBouton(b, s.images);
     affichage->dessinerObjectif(monde->niveau.objectifs.texte(objectifMontre), 350, 255);
+  } else if (SessionReseau::pauseLocale()) {
+    // A joining machine's own pause: the game goes on underneath.
+    static const SDL_Color blanc = creerCouleur(255, 255, 255, 255);
+    static const SDL_Color jaune = creerCouleur(255, 220, 90, 255);
+    affichage->voiler(SDL_Rect{0, 0, 640, 480}, 150);
+    affichage->ecrire("PAUSE", SDL_Rect{280, 140, 0, 0}, 256, blanc, nullptr, 255);
+    affichage->ecrire("La partie continue chez les autres", SDL_Rect{80, 190, 0, 0}, 256, jaune,
+                      nullptr, 255);
+    affichage->ecrire("PAUSE : reprendre", SDL_Rect{190, 250, 0, 0}, 256, blanc, nullptr, 255);
+    affichage->ecrire("ATTAQUE : quitter la partie", SDL_Rect{130, 280, 0, 0}, 256, blanc,
+                      nullptr, 255);
   } else if (!monde->fin.visible && !monde->suivi.finDePartie) {
     // Over the play, its strip ends above the panels of players 3 and 4.
     const std::string& texte = monde->niveau.objectifs.texte(objectifMontre);

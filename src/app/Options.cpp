@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "net/Adresse.h"
+
 #ifndef ZALOR_VERSION
 #define ZALOR_VERSION "?"
 #endif
@@ -12,7 +14,7 @@
 namespace {
 
 enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures, retour,
-                    sauvegarde, journalSons };
+                    sauvegarde, sansAttente, journalSons };
 
 struct Option {
   const char* nom;
@@ -28,6 +30,8 @@ constexpr Option OPTIONS[] = {
     {"--heberger", Valeur::port},        {"--rejoindre", Valeur::rejoindre},
     {"--pilote", Valeur::pilote},        {"--mesures-reseau", Valeur::mesures},
     {"--verifier-sauvegarde", Valeur::sauvegarde}, {"--journal-sons", Valeur::journalSons},
+    {"--verifier-sauvegarde", Valeur::sauvegarde},
+    {"--sans-attente", Valeur::sansAttente},
 };
 
 bool lirePort(const std::string& texte, int* port) {
@@ -117,11 +121,9 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
     case Valeur::rejouer: o.rejouer = valeur; break;
     case Valeur::rejoindre: {
       std::string adresse;
-      int port = 0;
-      if (!lireAdresse(valeur, &adresse, &port)) {
-        lecture.erreur = "Adresse invalide : " + valeur + " (ADRESSE ou ADRESSE:PORT)";
+      std::uint16_t port = 0;
+      if (!Reseau::lireAdresse(valeur, &adresse, &port, &lecture.erreur))
         return lecture;
-      }
       o.rejoindre = valeur;
       break;
     }
@@ -151,6 +153,18 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
       o.verifierSauvegarde = n;
       break;
     }
+    case Valeur::sansAttente: {
+      char* fin = nullptr;
+      errno = 0;
+      const long long n = std::strtoll(valeur.c_str(), &fin, 10);
+      if (errno != 0 || fin == valeur.c_str() || *fin != '\0' || n < 1 || n > MAX_SANS_ATTENTE) {
+        lecture.erreur = "Nombre d'images invalide : " + valeur + " (un nombre de 1 à " +
+                         std::to_string(MAX_SANS_ATTENTE) + ")";
+        return lecture;
+      }
+      o.sansAttente = n;
+      break;
+    }
     case Valeur::port:
     case Valeur::aucune: break;
     }
@@ -159,6 +173,8 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
     lecture.erreur = "L'option --verifier-retour se donne avec --rejouer FICHIER";
   if (o.verifierSauvegarde >= 0 && o.rejouer.empty())
     lecture.erreur = "L'option --verifier-sauvegarde se donne avec --rejouer FICHIER";
+  else if (o.sansAttente > 0 && (!o.rejouer.empty() || !o.rejoindre.empty()))
+    lecture.erreur = "L'option --sans-attente se donne à une partie jouée ici (ou hébergée)";
   return lecture;
 }
 
@@ -181,19 +197,17 @@ std::string texteAide() {
          "  --pilote FICHIER       (essais) appuie sur les touches écrites dans FICHIER\n"
          "  --mesures-reseau FICHIER  (essais) écrit les mesures du jeu en réseau dans FICHIER\n"
          "  --journal-sons FICHIER  (essais) écrit dans FICHIER chaque son joué, avec son image\n"
+         "  --sans-attente N       (essais) joue les N premières images sans attendre\n"
          "Touches : F11 ou Alt+Entrée plein écran, F12 capture d'écran dans captures/\n";
 }
 
 bool lireAdresse(const std::string& texte, std::string* adresse, int* port) {
-  *port = 24680;
-  const std::size_t deuxPoints = texte.rfind(':');
-  *adresse = texte;
-  if (deuxPoints != std::string::npos) {
-    if (!lirePort(texte.substr(deuxPoints + 1), port))
-      return false;
-    *adresse = texte.substr(0, deuxPoints);
-  }
-  return !adresse->empty() && adresse->size() <= 255;
+  std::uint16_t p = 0;
+  std::string erreur;
+  if (!Reseau::lireAdresse(texte, adresse, &p, &erreur))
+    return false;
+  *port = p;
+  return true;
 }
 
 std::string texteVersion() { return std::string("ZALOR ") + ZALOR_VERSION; }

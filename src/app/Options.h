@@ -18,17 +18,21 @@ struct Options {
   std::string pilote;           // --pilote FICHIER: scripted key presses (tests)
   std::string mesuresReseau;    // --mesures-reseau FICHIER: a client's figures, written at the end
   std::string journalSons;      // --journal-sons FICHIER: every effect played, with its play frame
+  long long sansAttente = 0;    // --sans-attente N: (tests) the first N frames without waits
   int verifierRetour = 0;       // --verifier-retour N: with --rejouer, each frame played again
                                 //   from a copy N frames back (1 to 60)
   long long verifierSauvegarde = -1; // --verifier-sauvegarde T: with --rejouer, the game saved
                                      //   at frame T, read back and played on from there
 };
 
+// The most frames --sans-attente runs ahead (a day of play).
+constexpr long long MAX_SANS_ATTENTE = 60LL * 60 * 60 * 24;
+
 // The longest stretch --verifier-retour plays again.
 constexpr int MAX_VERIFIER_RETOUR = 60;
 
-// "ADRESSE[:PORT]" split: false when the port is not a number from 1 to
-// 65535 or the address is empty.
+// "ADRESSE[:PORT]" split as Reseau::lireAdresse reads it (spaces around
+// left out, IPv4 or a name): false when it is not one.
 bool lireAdresse(const std::string& texte, std::string* adresse, int* port);
 
 // What the parser gives back: the options, or a French error line when the

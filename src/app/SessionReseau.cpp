@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,14 @@
 #include "base/Donnees.h"
 #include "base/EmpreinteDonnees.h"
 #include "base/Magnetoscope.h"
+#include "base/Temps.h"
 #include "input/Evenements.h"
 #include "input/Systeme.h"
+#include "net/Adresse.h"
 #include "net/Client.h"
 #include "net/Decouverte.h"
 #include "net/Hote.h"
+#include "net/Identite.h"
 
 namespace SessionReseau {
 
@@ -31,6 +35,11 @@ std::unique_ptr<Reseau::Client> client;
 std::unique_ptr<Evenements> clavierLocal;
 Pilote pilote;
 long long tramesOuvertes = 0;
+// A joining machine's own pause: an overlay over the game, which goes on.
+bool enPauseLocale = false;
+bool pauseTenue = false;   // its PAUSE was down the frame before
+bool attaqueTenue = false;
+bool jeuCetteTrame = false; // the play screen ran this frame
 std::string fichierMesures;
 std::string nomJoueur;
 std::uint16_t portHote = 0;
@@ -39,10 +48,7 @@ bool fermeeEnAttente = false; // the window closed while a client waited
 // The host answers the local network's questions.
 Reseau::Repondeur repondeur;
 
-void ligne(const std::string& texte) {
-  std::printf("%s\n", texte.c_str());
-  std::fflush(stdout);
-}
+void ligne(const std::string& texte) { Annonces::dire(texte); }
 
 // The real events a followed game empties from the queue: this machine's
 // own keys.
@@ -52,9 +58,19 @@ void lireLocal(const SDL_Event& e, void* contexte) {
   local->traiterEvenement(true);
 }
 
-// While a client waits for the host: the window kept alive, its keys read;
-// false once it was closed.
+// The screen in front, drawn again while a client waits.
+std::function<void()> dessinAttente;
+Uint32 dernierDessinAttente = 0;
+constexpr Uint32 PERIODE_DESSIN_ATTENTE = 100; // ms
+
+// While a client waits for the host: the window kept alive, its keys read,
+// its picture drawn again now and then; false once it was closed.
 bool pomper(void* contexte) {
+  const Uint32 maintenant = Temps::ticksSource();
+  if (dessinAttente && maintenant - dernierDessinAttente >= PERIODE_DESSIN_ATTENTE) {
+    dernierDessinAttente = maintenant;
+    dessinAttente();
+  }
   SDL_Event e;
   bool ouverte = true;
   while (SDL_PollEvent(&e)) {
@@ -106,16 +122,15 @@ void ecrireMesures(const Reseau::MesuresClient& m) {
 // stream is opened on `m`.
 bool joindre(Magnetoscope& m, const std::string& texte, std::string* erreur) {
   std::string adresse;
-  int port = 0;
-  if (!lireAdresse(texte, &adresse, &port)) {
-    *erreur = "Adresse invalide : " + texte + " (ADRESSE ou ADRESSE:PORT)";
+  std::uint16_t port = 0;
+  if (!Reseau::lireAdresse(texte, &adresse, &port, erreur))
     return false;
-  }
   client = std::make_unique<Reseau::Client>(m);
   client->nommer(nomJoueur);
   Reseau::Bienvenue accueil;
-  if (!client->rejoindre(adresse, static_cast<std::uint16_t>(port),
-                         empreinteDonnees(Donnees::dossier()), &accueil, erreur)) {
+  if (!client->rejoindre(adresse, port, empreinteDonnees(Donnees::dossier()),
+                         Reseau::identiteMachine(Reseau::cheminIdentite()), &accueil,
+                         erreur)) {
     client.reset();
     return false;
   }
@@ -209,6 +224,7 @@ int preparer(const Options& options, Magnetoscope& m) {
     ligne(erreur);
     return 2;
   }
+  m.sansAttente(options.sansAttente);
   if (options.heberger) {
     if (options.enregistrer.empty())
       m.enregistrerSansFichier();
@@ -299,6 +315,11 @@ void brancher() {
   magnetoscope->observerEvenementsReels(lireLocal, clavierLocal.get());
 }
 
+std::function<void()> dessinerEnAttente(std::function<void()> dessin) {
+  std::swap(dessinAttente, dessin);
+  return dessin;
+}
+
 void avantTrame() {
   if (role == Role::CLIENT && client)
     client->avantTrame(pomper, clavierLocal.get());
@@ -328,8 +349,39 @@ void apresMiseAJour() {
       if (clavierLocal->getAction(a))
         etats = static_cast<std::uint8_t>(etats | (1u << a));
     clavierLocal->debutLecture(); // a quick tap was sent once
+    // Its PAUSE never pauses the others: in play it opens this machine's
+    // own overlay, where ATTAQUE leaves the game.
+    const std::uint8_t bitPause = 1u << PAUSE, bitAttaque = 1u << ATTAQUE;
+    const bool pause = (etats & bitPause) != 0, attaque = (etats & bitAttaque) != 0;
+    etats = static_cast<std::uint8_t>(etats & ~bitPause);
+    if (!jeuCetteTrame) {
+      enPauseLocale = false;
+    } else if (pause && !pauseTenue) {
+      enPauseLocale = !enPauseLocale;
+      if (enPauseLocale)
+        Annonces::dire("Pause sur cette machine seulement : la partie continue");
+    } else if (enPauseLocale && attaque && !attaqueTenue) {
+      enPauseLocale = false;
+      client->quitter();
+    }
+    pauseTenue = pause;
+    attaqueTenue = attaque;
+    jeuCetteTrame = false;
+    if (enPauseLocale)
+      etats = 0; // its player stands still meanwhile
     client->apresTrame(etats);
   }
+}
+
+void ecranDeJeu() { jeuCetteTrame = true; }
+
+bool pauseLocale() { return role == Role::CLIENT && enPauseLocale; }
+
+void joueursChoisis(int nombre) {
+  if (role == Role::CLIENT && client)
+    client->joueursChoisis(nombre);
+  if (role == Role::HOTE && hote)
+    hote->joueursChoisis(nombre);
 }
 
 int terminer() {
@@ -348,6 +400,7 @@ int terminer() {
   if (magnetoscope != nullptr)
     magnetoscope->observerEvenementsReels(nullptr, nullptr);
   clavierLocal.reset();
+  enPauseLocale = false;
   role = Role::AUCUN;
   magnetoscope = nullptr;
   fermeeEnAttente = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "app/Options.h"
 
 class Magnetoscope;
@@ -50,9 +52,25 @@ void brancher();
 // play into the frame), once its step is done (a client's keys go to the
 // host), and once it is drawn and paced (the host sends it on).
 void avantTrame();
+// While a client waits there for the host's frames, `dessin` draws the
+// screen in front again, with the lines said meanwhile, a few times a
+// second (a lost host is then said in the window, not only on standard
+// output). Empty: nothing is drawn while it waits. Gives back the drawing
+// it replaces (a screen run from another one puts the other's back).
+std::function<void()> dessinerEnAttente(std::function<void()> dessin);
 void debutTrame();
 void apresMiseAJour();
 void finTrame();
+
+// The play screen runs this frame (a joining machine's PAUSE opens its own
+// overlay there); whether that overlay is open. It is this machine's only:
+// the game goes on underneath, as the host plays it.
+void ecranDeJeu();
+bool pauseLocale();
+
+// The players of the game were chosen, `nombre` of them: a machine whose
+// player is beyond watches, and is told so.
+void joueursChoisis(int nombre);
 
 // The end of the run: goodbyes said, figures written; the exit status.
 int terminer();

@@ -80,6 +80,8 @@ Uint32 Magnetoscope::ouvrirTrame(Uint32 source) {
 }
 
 Uint32 Magnetoscope::dureeVoulue() const {
+  if (sansAttenteEnCours())
+    return 0;
   return modeCourant == REJOUER ? dureeRejouee() : DUREE_TRAME;
 }
 

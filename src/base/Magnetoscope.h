@@ -70,6 +70,11 @@ public:
   // recording writes its digest down, a replay prints it and compares).
   void noterEmpreinte(const Empreinte& empreinte);
 
+  // (Tests) A recording's first `trames` frames follow one another without
+  // waiting, each DUREE_TRAME ms long on the frame clock: a host far into
+  // its game in a few seconds.
+  void sansAttente(long long trames) { tramesSansAttente = trames; }
+
   // Recording with no file: a host keeps the frames only to send them.
   void enregistrerSansFichier();
   // A replay (or a game followed across the network) written, as it plays,
@@ -127,6 +132,9 @@ private:
   void ecrireTrame();
   void fermerFichier();
   void noter(const EvenementEnregistre& e);
+  bool sansAttenteEnCours() const {
+    return modeCourant == ENREGISTRER && static_cast<long long>(tramesEcrites) < tramesSansAttente;
+  }
   void noterVide();
 
   // Replay (MagnetoscopeRejeu.cpp).
@@ -156,6 +164,8 @@ private:
   // The recording's file, or the copy of a replay.
   FichierEnregistrement fichier;
   std::size_t tramesEcrites = 0;
+  long long tramesSansAttente = 0;
+  Uint32 avance = 0; // the frame clock ahead of the real one, after frames without waits
   // The real events a replay empties from the queue go there.
   void (*observateur)(const SDL_Event&, void*) = nullptr;
   void* contexteObservateur = nullptr;

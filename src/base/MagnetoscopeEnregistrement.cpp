@@ -25,6 +25,7 @@ void Magnetoscope::enregistrerSansFichier() {
 void Magnetoscope::commencerEnregistrement() {
   prise = Prise{};
   tramesEcrites = 0;
+  avance = 0;
   empreinteNotee = false;
   modeCourant = ENREGISTRER;
 }
@@ -57,15 +58,21 @@ bool Magnetoscope::lireEnregistre(SDL_Event* evenement) {
 void Magnetoscope::ouvrirTrameEnregistree(Uint32 source) {
   ecrireTrame();
   prise.trame = TrameEnregistree{};
-  prise.trame.debut = source;
-  prise.trame.fin = source;
+  // Frames without waits run ahead of the real clock by their lengths.
+  const Uint32 t = sansAttenteEnCours() ? horlogeTrame : source + avance;
+  prise.trame.debut = t;
+  prise.trame.fin = t;
   prise.trameOuverte = true;
-  horlogeTrame = source;
+  horlogeTrame = t;
 }
 
 void Magnetoscope::fermerTrameEnregistree(Uint32 source) {
-  if (prise.trameOuverte && source >= prise.trame.debut)
-    prise.trame.fin = source;
+  if (prise.trameOuverte && sansAttenteEnCours()) {
+    prise.trame.fin = prise.trame.debut + DUREE_TRAME;
+    avance = prise.trame.fin - source;
+  } else if (prise.trameOuverte && source + avance >= prise.trame.debut) {
+    prise.trame.fin = source + avance;
+  }
   horlogeTrame = prise.trame.fin;
 }
 

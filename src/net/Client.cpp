@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 
+#include "base/Annonces.h"
 #include "base/Magnetoscope.h"
 #include "net/Enet.h"
 
@@ -16,7 +16,11 @@ namespace Reseau {
 namespace {
 
 constexpr Uint32 ATTENTE_CONNEXION_MS = 5000;
-constexpr unsigned SILENCE_HOTE_MS = 10000; // a host may think a while (loading, a menu)
+constexpr Uint32 SILENCE_SIGNALE_MS = 3000; // the host silent this long: the player is told
+// Silent this long, the host is given up (the link is lost); it keeps the
+// seat longer, for the machine to join again.
+constexpr unsigned ABANDON_MS = 20000;
+constexpr Uint32 ENVOI_RATTRAPAGE_MS = 16;  // while catching up, actions go at most this often
 constexpr int CIBLE_MIN = 2, CIBLE_MAX = 4;
 constexpr int RETARD_RATTRAPAGE = 30;       // frames behind beyond which none is drawn
 constexpr int CALME_AVANT_BAISSE = 600;     // frames without a dry buffer before it shrinks
@@ -32,7 +36,7 @@ Client::Client(Magnetoscope& m) : magnetoscope(m) {}
 Client::~Client() { fermer(); }
 
 bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t donnees,
-                       Bienvenue* accueil, std::string* erreur) {
+                       std::uint64_t identite, Bienvenue* accueil, std::string* erreur) {
   const std::string cible = nom + ":" + std::to_string(port);
   if (!initialiserEnet()) {
     *erreur = "Réseau indisponible (ENet ne démarre pas)";
@@ -64,15 +68,18 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
     fermer();
     return false;
   }
-  enet_peer_timeout(pair, 0, SILENCE_HOTE_MS, SILENCE_HOTE_MS);
-  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees, nomDuJoueur}), true);
+  enet_peer_timeout(pair, 0, ABANDON_MS, ABANDON_MS);
+  garderDebit(pair);
+  envoyer(pair, ecrireBonjour(Bonjour{VERSION_PROTOCOLE, donnees, identite, nomDuJoueur}), true);
   enet_host_flush(hote);
   while (SDL_GetTicks() - debut < 2 * ATTENTE_CONNEXION_MS) {
     if (enet_host_service(hote, &e, 50) <= 0)
       continue;
     if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
       pair = nullptr;
-      break;
+      *erreur = "L'hôte " + cible + " a fermé la connexion sans répondre";
+      fermer();
+      return false;
     }
     if (e.type != ENET_EVENT_TYPE_RECEIVE)
       continue;
@@ -91,7 +98,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
         *erreur = "Connexion refusée par l'hôte : ses données du jeu ne sont pas les nôtres";
         break;
       case Refus::COMPLET:
-        *erreur = "Connexion refusée par l'hôte : la partie est complète";
+        *erreur = "La partie est complète (" + std::to_string(MAX_JOUEURS) + " joueurs)";
         break;
       }
       fermer();
@@ -105,12 +112,11 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
       }
       *accueil = p.bienvenue;
       joueur = p.bienvenue.joueur;
-      debutMs = SDL_GetTicks();
+      debutMs = dernierRecuMs = SDL_GetTicks();
       if (joueur > 0)
         Annonces::dire("Connecté à " + cible + ", joueur " + std::to_string(joueur));
       else
         Annonces::dire("Connecté à " + cible + ", spectateur");
-      std::fflush(stdout);
       return true;
     }
   }
@@ -119,20 +125,30 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
   return false;
 }
 
-void Client::hoteParti() {
+void Client::hoteParti(bool auRevoir) {
   if (fini)
     return;
   fini = true;
+  if (auRevoir) {
+    // It said goodbye: the game ended there.
+    Annonces::dire("L'hôte a quitté la partie");
+    return;
+  }
+  // Gone without a word (stopped, crashed, the link cut for too long).
+  if (pair != nullptr)
+    enet_peer_reset(pair);
   pair = nullptr;
-  Annonces::dire("L'hôte a quitté la partie");
-  std::fflush(stdout);
+  if (!perdu)
+    Annonces::dire("Connexion perdue avec l'hôte…");
+  perdu = true;
+  if (codeSortie == 0)
+    codeSortie = 4;
 }
 
 void Client::comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t locale) {
   if (attendue == locale || codeSortie != 0)
     return;
   Annonces::dire("Désynchronisation à la trame " + std::to_string(trame));
-  std::fflush(stdout);
   codeSortie = 3;
   fini = true;
   enAttente.clear();
@@ -172,7 +188,7 @@ void Client::traiter(const std::uint8_t* octets, std::size_t taille) {
     break;
   }
   case Genre::AU_REVOIR:
-    hoteParti();
+    hoteParti(true);
     break;
   default:
     break;
@@ -185,11 +201,27 @@ void Client::servir(std::uint32_t attenteMs) {
   ENetEvent e;
   for (int n = 0; n < 65536 && enet_host_service(hote, &e, n == 0 ? attenteMs : 0) > 0; ++n) {
     if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+      dernierRecuMs = SDL_GetTicks();
       traiter(e.packet->data, e.packet->dataLength);
       enet_packet_destroy(e.packet);
     } else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
-      hoteParti();
+      hoteParti(false);
     }
+  }
+  // The host silent a few seconds: said at once, and again when it is back.
+  if (!fini) {
+    const Uint32 silence = SDL_GetTicks() - dernierRecuMs;
+    if (!perdu && silence >= SILENCE_SIGNALE_MS) {
+      perdu = true;
+      Annonces::dire("Connexion perdue avec l'hôte…");
+    } else if (perdu && silence < SILENCE_SIGNALE_MS) {
+      perdu = false;
+      if (pair != nullptr)
+        relancer(pair);
+      Annonces::dire("Connexion rétablie avec l'hôte");
+    }
+    if (silence >= ABANDON_MS)
+      hoteParti(false);
   }
   for (const TrameReseau& t : enAttente) {
     TrameEnregistree r;
@@ -259,9 +291,8 @@ void Client::apresTrame(std::uint8_t etats) {
       comparer(t, attendue->second, aUne ? locale : ~attendue->second);
       attendues.erase(attendue);
     } else if (aUne) {
+      // Kept until the host's digest comes (it sends one for each of ours).
       locales[t] = locale;
-      while (locales.size() > 64)
-        locales.erase(locales.begin());
     }
   }
   // The frame shows our last change: its latency is measured.
@@ -287,12 +318,22 @@ void Client::apresTrame(std::uint8_t etats) {
     changementMs = maintenant;
     changementEnVol = true;
   }
+  // Catching up plays many frames in a moment: the host hears our keys at
+  // the pace of a frame all the same.
+  if (rattrapage && maintenant - dernierEnvoiMs < ENVOI_RATTRAPAGE_MS)
+    return;
+  dernierEnvoiMs = maintenant;
   Actions a;
   a.trame = compteTrames;
   std::copy(std::begin(histoire), std::end(histoire), std::begin(a.etats));
   // Unordered: an older packet arriving late changes nothing at the host.
   envoyer(pair, ecrireActions(a), false);
   enet_host_flush(hote);
+}
+
+void Client::joueursChoisis(int nombre) {
+  if (joueur > nombre)
+    Annonces::dire("Vous regardez la partie");
 }
 
 MesuresClient Client::mesures() const {
@@ -305,6 +346,12 @@ MesuresClient Client::mesures() const {
   if (mesuresAllerRetour > 0)
     m.allerRetourMs = static_cast<std::uint32_t>(sommeAllerRetour / mesuresAllerRetour);
   return m;
+}
+
+void Client::quitter() {
+  fini = true;
+  fermer();
+  magnetoscope.fermerFlux();
 }
 
 void Client::fermer() {

@@ -44,24 +44,31 @@ public:
   void nommer(const std::string& nomJoueur) { nomDuJoueur = nomJoueur; }
   // Connects to `nom`:`port` and shakes hands, within a few seconds: the
   // head of the stream and the player given. False with a French line.
+  // `identite` is this machine's number (the same from the same settings).
   bool rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t donnees,
-                 Bienvenue* accueil, std::string* erreur);
+                 std::uint64_t identite, Bienvenue* accueil, std::string* erreur);
   // Before a frame: the network served, the frames received handed to the
   // replay, the pace set; waits while no frame is there. `pomper` empties
   // the real queue while it waits: false when the window was closed.
   void avantTrame(bool (*pomper)(void*), void* contexte);
   // After the frame: this machine's actions sent, the digest compared.
   void apresTrame(std::uint8_t etats);
+  // The game has `nombre` players: beyond them, this machine watches.
+  void joueursChoisis(int nombre);
   // Goodbye to the host.
   void fermer();
-  // 0, or 3 after a desynchronisation.
+  // This machine leaves the game now: goodbye said, the stream ends here.
+  void quitter();
+  // 0 (the host ended the game, or this machine left), 3 after a
+  // desynchronisation, 4 when the host was lost.
   int statut() const { return codeSortie; }
   MesuresClient mesures() const;
 
 private:
   void servir(std::uint32_t attenteMs);
   void traiter(const std::uint8_t* octets, std::size_t taille);
-  void hoteParti();
+  // No more frames: the host said goodbye, or it is lost (status 4).
+  void hoteParti(bool auRevoir);
   void comparer(std::uint32_t trame, std::uint64_t attendue, std::uint64_t locale);
 
   Magnetoscope& magnetoscope;
@@ -88,6 +95,9 @@ private:
   std::uint32_t changementMs = 0;
   bool changementEnVol = false;
   std::uint32_t debutMs = 0;
+  std::uint32_t dernierRecuMs = 0; // the host's last packet
+  bool perdu = false;              // the host silent: the player was told
+  std::uint32_t dernierEnvoiMs = 0;
   MesuresClient releve;
   std::string nomDuJoueur;
 };

@@ -1,5 +1,7 @@
 #include "net/Distants.h"
 
+#include <algorithm>
+
 namespace Reseau {
 
 int JoueursDistants::prendre() {
@@ -16,6 +18,20 @@ int JoueursDistants::prendre() {
 void JoueursDistants::liberer(int joueur) {
   if (joueur > 0 && joueur < MAX_JOUEURS)
     places[joueur] = Place{};
+}
+
+void JoueursDistants::immobiliser(int joueur) {
+  if (!tenu(joueur))
+    return;
+  places[joueur].etats = 0;
+  places[joueur].appuis = 0;
+}
+
+void JoueursDistants::reprendre(int joueur) {
+  if (!tenu(joueur))
+    return;
+  places[joueur] = Place{};
+  places[joueur].tenu = true;
 }
 
 bool JoueursDistants::tenu(int joueur) const {
@@ -60,6 +76,21 @@ bool Debit::accepter(std::uint32_t maintenantMs) {
     return false;
   }
   ++compte;
+  return true;
+}
+
+bool Seau::accepter(std::uint32_t maintenantMs) {
+  if (!commence) {
+    commence = true;
+    niveau = plein;
+  } else {
+    const std::uint64_t ecoule = maintenantMs - dernier; // wraps with the clock
+    niveau = std::min<std::uint64_t>(plein, niveau + ecoule * debit);
+  }
+  dernier = maintenantMs;
+  if (niveau < 1000)
+    return false;
+  niveau -= 1000;
   return true;
 }
 

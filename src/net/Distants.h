@@ -14,6 +14,11 @@ public:
   int prendre();
   void liberer(int joueur);
   bool tenu(int joueur) const;
+  // The machine is silent: its player stands still, the seat kept.
+  void immobiliser(int joueur);
+  // The seat taken again by a machine that counts its frames afresh (it
+  // joined again): its next packet is read as a first one.
+  void reprendre(int joueur);
   // A machine's packet: the frames of its history it had not sent before,
   // oldest first; an older or repeated packet changes nothing.
   void recevoir(int joueur, const Actions& actions);
@@ -43,6 +48,27 @@ private:
   std::uint32_t debutFenetre = 0;
   std::uint32_t compte = 0;
   std::uint32_t refuses = 0;
+  bool commence = false;
+};
+
+} // namespace Reseau
+
+namespace Reseau {
+
+// A rate over time: on average at most `parSeconde` packets a second, with
+// a reserve of `reserve` packets for a burst (the reserve fills up again at
+// that rate). Beyond, refused.
+class Seau {
+public:
+  Seau(std::uint32_t parSeconde, std::uint32_t reserve)
+      : debit(parSeconde), plein(static_cast<std::uint64_t>(reserve) * 1000) {}
+  bool accepter(std::uint32_t maintenantMs);
+
+private:
+  std::uint32_t debit;
+  std::uint64_t plein;        // the reserve, in thousandths of a packet
+  std::uint64_t niveau = 0;   // what is left of it
+  std::uint32_t dernier = 0;
   bool commence = false;
 };
 

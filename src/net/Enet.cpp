@@ -1,5 +1,6 @@
 #include "net/Enet.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "net/Paquets.h"
@@ -21,7 +22,37 @@ void limiterHote(ENetHost* hote, std::size_t attente) {
   hote->maximumWaitingData = attente;
 }
 
-void reglerAttente(ENetPeer* pair) { enet_peer_timeout(pair, 0, SILENCE_MAX_MS, SILENCE_MAX_MS); }
+void reglerAttente(ENetPeer* pair) {
+  enet_peer_timeout(pair, 0, SILENCE_MAX_MS, SILENCE_MAX_MS);
+  garderDebit(pair);
+}
+
+void garderDebit(ENetPeer* pair) {
+  // ENet's throttle would drop the unreliable packets and narrow the
+  // reliable window after a silence or a loss, and take tens of seconds to
+  // open again; the game sends little, and every frame of it matters.
+  enet_peer_throttle_configure(pair, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                               ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
+bool entenduDepuis(const ENetHost* hote, const ENetPeer* pair, unsigned ms) {
+  // Either way round: ENet stamps a packet with its own clock of the moment.
+  const enet_uint32 ecart = hote->serviceTime - pair->lastReceiveTime;
+  return pair->lastReceiveTime != 0 && (ecart < ms || 0u - ecart < ms);
+}
+
+void relancer(ENetPeer* pair) {
+  // After a long silence each waiting packet's next try is many seconds
+  // away (every lost try doubles the wait): the link is back, they go now.
+  const enet_uint32 delai = std::max<enet_uint32>(
+      50, pair->roundTripTime + 4 * pair->roundTripTimeVariance);
+  for (ENetListIterator i = enet_list_begin(&pair->sentReliableCommands);
+       i != enet_list_end(&pair->sentReliableCommands); i = enet_list_next(i)) {
+    auto* commande = reinterpret_cast<ENetOutgoingCommand*>(i);
+    if (commande->roundTripTimeout > delai)
+      commande->roundTripTimeout = delai;
+  }
+}
 
 bool envoyer(ENetPeer* pair, const std::vector<std::uint8_t>& octets, bool fiable) {
   if (pair == nullptr || pair->state != ENET_PEER_STATE_CONNECTED)

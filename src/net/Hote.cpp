@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
+#include "base/Annonces.h"
 #include "base/Magnetoscope.h"
 #include "net/Enet.h"
 
@@ -19,10 +19,19 @@ struct Hote::Machine {
   std::string adresse;
   std::string nom; // the name it greeted with, or empty
   bool accueillie = false;
+  bool refusee = false;
   int joueur = -1; // index of the player it holds (1 to 3), -1 none
+  std::uint64_t identite = 0;
   Debit debit{PAQUETS_PAR_SECONDE};
-  Debit inondation{INONDATION};
+  Seau inondation{INONDATION, INONDATION_RESERVE};
   bool chassee = false; // dropped for a flood: nothing more is read from it
+  std::uint32_t connexionMs = 0;
+  std::uint32_t dernierPaquetMs = 0; // its last packet the host read
+  bool aJoue = false;                // it sent its actions once at least
+  bool enAttente = false;            // silent: its player stands still
+  bool relancee = false;             // its link heard again, the waiting stream sent at once
+  std::size_t envoyees = 0;          // frames of the stream it was sent
+  std::size_t empreintesEnvoyees = 0;
 };
 
 Hote::Hote(Magnetoscope& m) : magnetoscope(m) {}
@@ -44,8 +53,7 @@ bool Hote::ouvrir(std::uint16_t port, std::uint64_t donnees, std::string* erreur
   }
   limiterHote(hote, 4 * TAILLE_MAX_PAQUET);
   donneesLocales = donnees;
-  std::printf("En attente de joueurs sur le port %u\n", static_cast<unsigned>(port));
-  std::fflush(stdout);
+  Annonces::dire("En attente de joueurs sur le port " + std::to_string(port));
   return true;
 }
 
@@ -67,73 +75,112 @@ void Hote::quitter(Machine& m) {
   if (m.joueur > 0) {
     distants.liberer(m.joueur);
     Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " a quitté la partie");
-    std::fflush(stdout);
   }
   m.joueur = -1;
   m.accueillie = false;
+  m.enAttente = false;
 }
 
-void Hote::envoyerHistoire(Machine& m) {
-  // The frames so far, packets filled up to a quarter of their bound.
-  Trames lot;
-  std::size_t taille = 0;
+void Hote::refuser(Machine& m, Refus refus) {
+  envoyer(m.pair, ecrireRefus(refus), true);
+  enet_peer_disconnect_later(m.pair, 0);
+  m.refusee = true;
+}
+
+void Hote::envoyerSuite(Machine& m) {
+  // Packets filled up to a quarter of their bound, within the frame's share:
+  // a machine far behind gets the stream at a bounded pace.
+  std::size_t reste = HISTOIRE_PAR_TRAME;
   std::vector<std::uint8_t> octets;
-  for (std::size_t i = 0; i < histoire.size(); ++i) {
-    const std::size_t t = tailleTrame(histoire[i]);
-    if (!lot.trames.empty() &&
-        (taille + t > TAILLE_MAX_PAQUET / 4 || lot.trames.size() >= MAX_TRAMES_PAQUET)) {
-      if (ecrireTrames(lot, &octets))
-        envoyer(m.pair, octets, true);
-      lot.trames.clear();
-      taille = 0;
+  while (m.envoyees < histoire.size()) {
+    Trames lot;
+    lot.premiere = static_cast<std::uint32_t>(m.envoyees);
+    std::size_t taille = 0;
+    for (std::size_t i = m.envoyees; i < histoire.size(); ++i) {
+      const std::size_t t = tailleTrame(histoire[i]);
+      if (!lot.trames.empty() && (taille + t > std::min(reste, TAILLE_MAX_PAQUET / 4) ||
+                                  lot.trames.size() >= MAX_TRAMES_PAQUET))
+        break;
+      lot.trames.push_back(histoire[i]);
+      taille += t;
     }
-    if (lot.trames.empty())
-      lot.premiere = static_cast<std::uint32_t>(i);
-    lot.trames.push_back(histoire[i]);
-    taille += t;
+    const std::size_t fin = m.envoyees + lot.trames.size();
+    // The digests of these frames go first: each frame is checked as it is
+    // played, however far behind the machine is.
+    while (m.empreintesEnvoyees < empreintes.size() && empreintes[m.empreintesEnvoyees].trame < fin)
+      envoyer(m.pair, ecrireEmpreinte(empreintes[m.empreintesEnvoyees++]), true);
+    if (ecrireTrames(lot, &octets))
+      envoyer(m.pair, octets, true);
+    m.envoyees = fin;
+    if (taille >= reste)
+      break;
+    reste -= taille;
   }
-  if (!lot.trames.empty() && ecrireTrames(lot, &octets))
-    envoyer(m.pair, octets, true);
-  for (const EmpreinteTrame& e : empreintes)
-    envoyer(m.pair, ecrireEmpreinte(e), true);
 }
 
 void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
-  if (m.accueillie)
+  if (m.accueillie || m.refusee)
     return;
   if (bonjour.version != VERSION_PROTOCOLE) {
     Annonces::dire("Connexion refusée (" + m.adresse + ") : version " +
                    std::to_string(bonjour.version) + " du jeu en réseau, la nôtre est " +
                    std::to_string(VERSION_PROTOCOLE));
-    envoyer(m.pair, ecrireRefus(Refus::VERSION), true);
-    enet_peer_disconnect_later(m.pair, 0);
+    refuser(m, Refus::VERSION);
     return;
   }
   if (bonjour.donnees != donneesLocales) {
-    Annonces::dire("Connexion refusée (" + m.adresse +
-                   ") : ses données du jeu ne sont pas les nôtres");
-    envoyer(m.pair, ecrireRefus(Refus::DONNEES), true);
-    enet_peer_disconnect_later(m.pair, 0);
+    Annonces::dire("Connexion refusée (" + m.adresse + ") : ses données du jeu ne sont pas les nôtres");
+    refuser(m, Refus::DONNEES);
     return;
   }
-  m.joueur = distants.prendre();
+  const Uint32 maintenant = SDL_GetTicks();
+  // The same machine back (the same settings) while its old link still
+  // holds a seat (silent, or not yet timed out): it takes its own player
+  // again, and the old link goes.
+  Machine* ancienne = nullptr;
+  if (bonjour.identite != 0)
+    for (const auto& o : machines)
+      if (o.get() != &m && o->accueillie && o->joueur > 0 && o->identite == bonjour.identite)
+        ancienne = o.get();
+  bool retour = false;
+  if (ancienne != nullptr) {
+    m.joueur = ancienne->joueur;
+    distants.reprendre(m.joueur);
+    ancienne->joueur = -1;
+    ancienne->accueillie = false;
+    ancienne->pair->data = nullptr;
+    enet_peer_reset(ancienne->pair);
+    oublier(ancienne);
+    retour = true;
+  } else {
+    m.joueur = distants.prendre();
+  }
+  if (m.joueur < 0) {
+    Annonces::dire("Connexion refusée (" + m.adresse + ") : la partie est complète (" +
+                   std::to_string(MAX_JOUEURS) + " joueurs)");
+    refuser(m, Refus::COMPLET);
+    return;
+  }
   m.accueillie = true;
   m.nom = bonjour.nom;
+  m.identite = bonjour.identite;
+  m.dernierPaquetMs = maintenant;
+  m.envoyees = 0;
+  m.empreintesEnvoyees = 0;
   const Enregistrement tete = magnetoscope.entete();
   Bienvenue b;
-  b.joueur = static_cast<std::uint8_t>(m.joueur > 0 ? m.joueur + 1 : 0);
+  b.joueur = static_cast<std::uint8_t>(m.joueur + 1);
   b.trames = static_cast<std::uint32_t>(histoire.size());
   b.partie = tete.partie;
   b.horloge = tete.horloge;
   b.reglages = tete.reglages;
   envoyer(m.pair, ecrireBienvenue(b), true);
-  envoyerHistoire(m);
+  // The stream so far follows, a slice each frame (finTrame).
   const std::string qui = m.nom.empty() ? m.adresse : m.nom + " (" + m.adresse + ")";
-  if (m.joueur > 0)
-    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " : " + qui);
+  if (retour)
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " est de retour : " + qui);
   else
-    Annonces::dire("Spectateur : " + qui);
-  std::fflush(stdout);
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " : " + qui);
 }
 
 void Hote::recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille) {
@@ -141,7 +188,7 @@ void Hote::recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille) 
   if (m.chassee)
     return;
   if (!m.inondation.accepter(maintenant)) {
-    // Far more than any game sends: that machine goes.
+    // Far more than any game sends, for long: that machine goes.
     quitter(m);
     m.chassee = true;
     enet_peer_disconnect(m.pair, 0);
@@ -158,8 +205,15 @@ void Hote::recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille) 
     accueillir(m, p.bonjour);
     break;
   case Genre::ACTIONS:
-    if (m.accueillie && m.joueur > 0)
+    if (m.accueillie && m.joueur > 0) {
+      m.dernierPaquetMs = maintenant;
+      m.aJoue = true;
+      if (m.enAttente) {
+        m.enAttente = false;
+        Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " est de retour");
+      }
       distants.recevoir(m.joueur, p.actions);
+    }
     break;
   case Genre::AU_REVOIR:
     quitter(m);
@@ -181,6 +235,7 @@ void Hote::servir() {
       auto m = std::make_unique<Machine>();
       m->pair = e.peer;
       m->adresse = texteAdresse(e.peer->address);
+      m->connexionMs = m->dernierPaquetMs = SDL_GetTicks();
       e.peer->data = m.get();
       reglerAttente(e.peer);
       machines.push_back(std::move(m));
@@ -204,8 +259,52 @@ void Hote::servir() {
   }
 }
 
+void Hote::surveiller(std::uint32_t maintenant) {
+  // The host itself stood still (loading, a stall): the machines' silence
+  // over that time is its own, not theirs.
+  // The links take a moment to flow again after it (ENet sends again
+  // what waited, at its own pace).
+  if (trameVue && maintenant - derniereTrameMs > ARRET_HOTE_MS) {
+    repriseMs = maintenant;
+    apresArret = true;
+  }
+  if (apresArret && maintenant - repriseMs < REPRISE_HOTE_MS)
+    for (const auto& m : machines)
+      m->connexionMs = m->dernierPaquetMs = maintenant;
+  else
+    apresArret = false;
+  derniereTrameMs = maintenant;
+  trameVue = true;
+  std::vector<Machine*> parties;
+  for (const auto& m : machines) {
+    if (!m->accueillie && maintenant - m->connexionMs > ACCUEIL_MAX_MS) {
+      // A connection that did not greet in time (or was refused) holds no seat.
+      parties.push_back(m.get());
+      continue;
+    }
+    if (m->enAttente && !m->relancee && entenduDepuis(hote, m->pair, 250)) {
+      // Its link talks again: the stream it missed goes at once.
+      relancer(m->pair);
+      m->relancee = true;
+    }
+    if (m->accueillie && m->joueur > 0 && m->aJoue && !m->enAttente &&
+        maintenant - m->dernierPaquetMs >= SILENCE_ATTENTE_MS) {
+      m->relancee = false;
+      m->enAttente = true;
+      distants.immobiliser(m->joueur);
+      Annonces::dire("Joueur " + std::to_string(m->joueur + 1) + " en attente");
+    }
+  }
+  for (Machine* m : parties) {
+    m->pair->data = nullptr;
+    enet_peer_disconnect_now(m->pair, 0);
+    oublier(m);
+  }
+}
+
 void Hote::debutTrame() {
   servir();
+  surveiller(SDL_GetTicks());
   std::uint32_t mots[MAX_JOUEURS];
   distants.mots(mots);
   magnetoscope.noterDistants(mots);
@@ -221,12 +320,15 @@ void Hote::finTrame() {
   r.fin = t.fin;
   std::copy(std::begin(t.distants), std::end(t.distants), std::begin(r.distants));
   r.evenements = std::move(evenements);
-  Trames lot;
-  lot.premiere = static_cast<std::uint32_t>(histoire.size());
-  lot.trames.push_back(r);
   histoire.push_back(std::move(r));
-  std::vector<std::uint8_t> octets;
-  const bool ecrit = ecrireTrames(lot, &octets);
+  EmpreinteTrame empreinte;
+  if (histoire.size() % TRAMES_PAR_EMPREINTE == 0 &&
+      magnetoscope.empreinteCourante(&empreinte.valeur)) {
+    empreinte.trame = static_cast<std::uint32_t>(histoire.size() - 1);
+    empreintes.push_back(empreinte);
+  }
+  if (hote == nullptr)
+    return;
   // The same frame and the one before, again, unreliable and in no order,
   // in the same datagram: a lost datagram is made up by the next one at
   // once, where the ordered channel would hold every later frame back
@@ -236,27 +338,20 @@ void Hote::finTrame() {
   secours.trames.assign(histoire.begin() + secours.premiere, histoire.end());
   std::vector<std::uint8_t> octetsSecours;
   const bool secoursEcrit = ecrireTrames(secours, &octetsSecours);
-  EmpreinteTrame empreinte;
-  bool avecEmpreinte = false;
-  if (histoire.size() % TRAMES_PAR_EMPREINTE == 0 &&
-      magnetoscope.empreinteCourante(&empreinte.valeur)) {
-    empreinte.trame = lot.premiere;
-    empreintes.push_back(empreinte);
-    avecEmpreinte = true;
-  }
-  if (hote == nullptr)
-    return;
   for (const auto& m : machines) {
     if (!m->accueillie)
       continue;
-    if (ecrit)
-      envoyer(m->pair, octets, true);
-    if (secoursEcrit)
+    envoyerSuite(*m);
+    if (secoursEcrit && m->envoyees == histoire.size())
       envoyer(m->pair, octetsSecours, false);
-    if (avecEmpreinte)
-      envoyer(m->pair, ecrireEmpreinte(empreinte), true);
   }
   enet_host_flush(hote);
+}
+
+void Hote::joueursChoisis(int nombre) {
+  for (const auto& m : machines)
+    if (m->accueillie && m->joueur + 1 > nombre)
+      Annonces::dire("Joueur " + std::to_string(m->joueur + 1) + " regarde la partie : " + m->adresse);
 }
 
 void Hote::fermer() {

@@ -2,7 +2,9 @@
 // The host of a game across machines. It plays the game as always; each
 // frame it takes the actions the machines sent for their players and, once
 // the frame is played, sends every machine the frame as its recording holds
-// it. A machine that joins late gets the whole stream so far first.
+// it. A machine that joins late gets the whole stream so far first, a
+// bounded slice each frame, the digests of the history before the frames
+// they check.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,8 +23,16 @@ namespace Reseau {
 constexpr std::uint16_t PORT_PAR_DEFAUT = 24680;
 constexpr int MAX_MACHINES = 8;               // machines connected at once
 constexpr std::uint32_t PAQUETS_PAR_SECONDE = 300; // from one machine, beyond: ignored
-constexpr std::uint32_t INONDATION = 3000;        // beyond: the machine is dropped
+// From one machine, on average over time (a game sends 60 a second), with a
+// reserve for a burst: beyond, the machine is dropped.
+constexpr std::uint32_t INONDATION = 600;
+constexpr std::uint32_t INONDATION_RESERVE = 6000;
 constexpr int TRAMES_PAR_EMPREINTE = 60;
+constexpr std::uint32_t ACCUEIL_MAX_MS = 2000;   // a connection that has not greeted by then goes
+constexpr std::uint32_t SILENCE_ATTENTE_MS = 1000; // a silent machine's player stands still
+constexpr std::size_t HISTOIRE_PAR_TRAME = 8 * 1024; // bytes of the stream one machine gets a frame
+constexpr std::uint32_t ARRET_HOTE_MS = 1000;    // frames this far apart: the host itself stalled
+constexpr std::uint32_t REPRISE_HOTE_MS = 3000;  // after it, no machine is counted silent for so long
 
 class Hote {
 public:
@@ -42,6 +52,8 @@ public:
   // Once it is played: the frame sent to every machine, and every
   // TRAMES_PAR_EMPREINTE frames the digest.
   void finTrame();
+  // The game has `nombre` players: the machines beyond watch.
+  void joueursChoisis(int nombre);
   // The machines in the game now: the player each holds (2 to 4, 0 watches),
   // the name it greeted with ("" when none) and its address.
   struct Venu {
@@ -56,9 +68,12 @@ public:
 private:
   struct Machine;
   void servir();
+  void surveiller(std::uint32_t maintenant);
   void recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille);
   void accueillir(Machine& m, const Bonjour& bonjour);
-  void envoyerHistoire(Machine& m);
+  void refuser(Machine& m, Refus refus);
+  // What the machine has not had of the stream yet, within this frame's share.
+  void envoyerSuite(Machine& m);
   void quitter(Machine& m);
   // The machine's record goes, once ENet has let its peer go.
   void oublier(Machine* m);
@@ -69,7 +84,11 @@ private:
   JoueursDistants distants;
   std::vector<std::unique_ptr<Machine>> machines;
   std::vector<TrameReseau> histoire;          // every frame played so far
-  std::vector<EmpreinteTrame> empreintes;     // the digests sent so far
+  std::vector<EmpreinteTrame> empreintes;     // the digests so far, in the order of their frames
+  std::uint32_t derniereTrameMs = 0;
+  bool trameVue = false;
+  std::uint32_t repriseMs = 0; // when the host went on after standing still
+  bool apresArret = false;
 };
 
 } // namespace Reseau

@@ -186,6 +186,7 @@ std::vector<std::uint8_t> ecrireBonjour(const Bonjour& b) {
   e.brut(MAGIE, sizeof MAGIE);
   e.u16(b.version);
   e.u64(b.donnees);
+  e.u64(b.identite);
   // The name only when there is one (and one that may travel).
   if (!b.nom.empty() && nomValide(b.nom)) {
     e.u8(static_cast<std::uint8_t>(b.nom.size()));
@@ -367,7 +368,7 @@ bool lirePaquet(const std::uint8_t* octets, std::size_t taille, Paquet* sortie,
       *sortie = std::move(p);
       return true;
     }
-    if (!l.u64(&p.bonjour.donnees))
+    if (!l.u64(&p.bonjour.donnees) || !l.u64(&p.bonjour.identite))
       return refuser(raison, "salut coupe");
     if (!l.fini()) {
       std::uint8_t longueur = 0;

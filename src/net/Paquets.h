@@ -27,7 +27,7 @@ constexpr int HISTOIRE_ACTIONS = 8;               // a client's last frames in e
 
 enum class Genre : std::uint8_t {
   BONJOUR = 1,   // client -> host: "ZALR", protocol number, digest of its data tree,
-                 // then (optional) the player's name
+                 // who it is, then (optional) the player's name
   BIENVENUE = 2, // host -> client: player number (2-4; 0 watches), the head of the stream
   REFUS = 3,     // host -> client: the reason, as a code
   ACTIONS = 4,   // client -> host: its last frames' action states
@@ -43,6 +43,9 @@ constexpr std::size_t MAX_NOM = 24; // bytes of a player's name
 struct Bonjour {
   std::uint16_t version = VERSION_PROTOCOLE;
   std::uint64_t donnees = 0; // digest of the data tree
+  // The same number each time a machine joins from the same settings (0:
+  // none): a machine back after a drop takes its own player again.
+  std::uint64_t identite = 0;
   // The name the player gave (UTF-8, at most MAX_NOM bytes, no control
   // character), or empty: the host shows it among who has joined.
   std::string nom;
@@ -54,7 +57,7 @@ bool nomValide(const std::string& nom);
 
 struct Bienvenue {
   std::uint16_t version = VERSION_PROTOCOLE;
-  std::uint8_t joueur = 0;   // 2 to 4, 0: the client watches
+  std::uint8_t joueur = 0;   // 2 to 4 (0 from older hosts: the client watches)
   std::uint32_t trames = 0;  // frames the host has played so far (they follow)
   // The head of the stream, as a recording's: the seed and rules, the clock,
   // the settings file the host began with.

@@ -20,13 +20,15 @@ Paquet lire(const std::vector<std::uint8_t>& octets) {
 }
 
 TEST(Paquets, ChaqueGenreRevientTelQuel) {
-  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull, ""}));
+  const Paquet salut = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0xfeedull, 0xa11ce5ull, ""}));
   EXPECT_EQ(salut.bonjour.version, VERSION_PROTOCOLE);
   EXPECT_EQ(salut.bonjour.donnees, 0xfeedull);
+  EXPECT_EQ(salut.bonjour.identite, 0xa11ce5ull);
   EXPECT_EQ(salut.bonjour.nom, "");
-  const Paquet nomme = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 7, "Zoé"}));
+  const Paquet nomme = lire(ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 7, 9, "Zoé"}));
   EXPECT_EQ(nomme.bonjour.nom, "Zoé");
   EXPECT_EQ(nomme.bonjour.donnees, 7u);
+  EXPECT_EQ(nomme.bonjour.identite, 9u);
   Bienvenue accueil;
   accueil.joueur = 3;
   accueil.trames = 123456;
@@ -124,11 +126,11 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   nomLong.insert(nomLong.end(), MAX_NOM + 1, 'a');
   std::vector<std::uint8_t> nomVide = ecrireBonjour(Bonjour{});
   nomVide.push_back(0);
-  std::vector<std::uint8_t> nomCoupe = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, "Max"});
+  std::vector<std::uint8_t> nomCoupe = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, 0, "Max"});
   nomCoupe.pop_back();
-  std::vector<std::uint8_t> nomControle = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, "Max"});
+  std::vector<std::uint8_t> nomControle = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, 0, "Max"});
   nomControle.back() = '\n';
-  std::vector<std::uint8_t> nomEtSuite = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, "Max"});
+  std::vector<std::uint8_t> nomEtSuite = ecrireBonjour(Bonjour{VERSION_PROTOCOLE, 0, 0, "Max"});
   nomEtSuite.push_back('!');
   Bienvenue cinq;
   cinq.joueur = 5;
@@ -150,6 +152,7 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
       {"nom coupe", nomCoupe, "nom du joueur coupe"},
       {"nom avec un retour a la ligne", nomControle, "nom du joueur illisible"},
       {"octets apres le nom", nomEtSuite, "octets en trop"},
+      {"salut sans identite", avec(ecrireBonjour(Bonjour{}), 15), "salut coupe"},
       {"joueur 5", ecrireBienvenue(cinq), "numero de joueur hors limites"},
       {"reglages sans en-tete", ecrireBienvenue(reglages), "tete du jeu hors limites"},
       {"accueil coupe", avec(ecrireBienvenue(Bienvenue{}), 10), "accueil coupe"},

@@ -38,8 +38,13 @@ racine=$(cd "$ici/../.." && pwd)
 arbre=$(mktemp -d "${TMPDIR:-/tmp}/zalor-rejeu-XXXXXX")
 trap 'rm -rf "$arbre"' EXIT
 mkdir "$arbre/data"
+# The player's own files (settings, saved game, name, identity on the
+# network) stay out: a tree played in gives the same replays as a fresh one.
 for chemin in "$racine"/data/*; do
-  [ "$(basename "$chemin")" = systeme ] || ln -s "$chemin" "$arbre/data/"
+  case "$(basename "$chemin")" in
+  systeme* | sauvegarde* | nom-joueur* | difficulte*) ;;
+  *) ln -s "$chemin" "$arbre/data/" ;;
+  esac
 done
 
 statut=0

@@ -4,15 +4,18 @@ clients to the host and back, each delayed by a seeded random time around
 80 ms (80 +- 20 by default) and lost now and then (5 %), so that some
 arrive out of order. Only the loopback: it listens on 127.0.0.1 and sends
 to 127.0.0.1. It stops by itself after --duree seconds or --max datagrams.
+On SIGUSR1 the link is cut: every datagram either way is lost for
+--coupure seconds (a Wi-Fi drop).
 
     relais.py PORT_ECOUTE PORT_HOTE [--graine N] [--delai MS] [--ecart MS]
-              [--perte P] [--duree S] [--max N]
+              [--perte P] [--duree S] [--max N] [--coupure S]
 """
 
 import argparse
 import heapq
 import random
 import select
+import signal
 import socket
 import time
 
@@ -27,7 +30,14 @@ def main():
     p.add_argument("--perte", type=float, default=0.05)
     p.add_argument("--duree", type=float, default=120.0)
     p.add_argument("--max", type=int, default=500000)
+    p.add_argument("--coupure", type=float, default=10.0)
     a = p.parse_args()
+    coupee = [0.0]  # the link is cut until then
+
+    def couper(_signal, _pile):
+        coupee[0] = time.monotonic() + a.coupure
+
+    signal.signal(signal.SIGUSR1, couper)
     hasard = random.Random(a.graine)
     entree = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     entree.bind(("127.0.0.1", a.ecoute))
@@ -41,11 +51,14 @@ def main():
         attente = 0.05
         if file:
             attente = max(0.0, min(attente, file[0][0] - time.monotonic()))
-        lisibles, _, _ = select.select([entree] + list(clients), [], [], attente)
+        try:
+            lisibles, _, _ = select.select([entree] + list(clients), [], [], attente)
+        except InterruptedError:
+            continue
         for s in lisibles:
             octets, de = s.recvfrom(65536)
             relayes += 1
-            if hasard.random() < a.perte:
+            if hasard.random() < a.perte or time.monotonic() < coupee[0]:
                 continue
             if s is entree:
                 if de not in vers_hote:

@@ -104,16 +104,21 @@ def arbre(racine, dossier):
     """A data tree of symbolic links to the shipped one, with a settings file of its own."""
     os.makedirs(os.path.join(dossier, "data"))
     for nom in os.listdir(os.path.join(racine, "data")):
-        if nom != "systeme":
+        if nom not in ("systeme", "systeme-reseau"):
             os.symlink(os.path.join(racine, "data", nom), os.path.join(dossier, "data", nom))
     return os.path.join(dossier, "data")
 
 
 class Machine:
-    def __init__(self, zalor, racine, tmp, nom, pilote, arguments):
+    def __init__(self, zalor, racine, tmp, nom, pilote, arguments, dossier=None):
+        """`dossier`: the folder (data tree and settings) of an earlier run to start from again."""
         self.nom = nom
-        self.dossier = os.path.join(tmp, nom)
-        donnees = arbre(racine, self.dossier)
+        if dossier is None:
+            self.dossier = os.path.join(tmp, nom)
+            donnees = arbre(racine, self.dossier)
+        else:
+            self.dossier = dossier
+            donnees = os.path.join(dossier, "data")
         self.enregistrement = os.path.join(self.dossier, nom + ".zrec")
         self.mesures = os.path.join(self.dossier, nom + ".mesures")
         chemin_pilote = os.path.join(self.dossier, nom + ".pilote")
