@@ -88,7 +88,10 @@ public:
   // The highest frame for which every player's real states are known.
   long long trameConfirmee() const;
   // The highest frame through which `joueur`'s real states are all known.
-  long long trameConfirmee(int joueur) const { return confirme[joueur]; }
+  // (-1 for a player out of range.)
+  long long trameConfirmee(int joueur) const {
+    return joueur >= 0 && joueur < MAX_JOUEURS ? confirme[joueur] : -1;
+  }
   // A player's real states for a frame, when known (what the caller sends
   // of the local player, and relays).
   bool etat(int joueur, long long trame, std::uint8_t& etats) const;
