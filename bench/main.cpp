@@ -58,6 +58,7 @@
 #include "Nu.h"
 #include "Plancher.h"
 #include "Rejeu.h"
+#include "Retour.h"
 
 namespace banc {
 
@@ -497,6 +498,7 @@ int lancer(int argc, char** argv, Horloge::time_point debutProcessus) {
         empreintesUs.push_back(millisecondes(a, b) * 1000.0);
       }
       figure("full_digest_us", mediane(empreintesUs), "us");
+      mesurerRetour(scene.monde);
     }
     figure("frame_copies_rotated", pivotees / static_cast<double>(releves), "copies");
     // Each change of texture costs the OpenGL driver a copy of its state.
