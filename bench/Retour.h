@@ -12,7 +12,6 @@ namespace banc {
 inline void mesurerRetour(const Monde& foule) {
   constexpr int LONGUEUR = 20, TOURS = 15;
   Monde depart = foule;
-  depart.son = nullptr; // frames played again make no sound
   ReglagesRetour r;
   r.joueurs = 4;
   r.fenetre = LONGUEUR;

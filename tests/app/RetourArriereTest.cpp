@@ -58,7 +58,7 @@ protected:
   // each, a dozen enemies: alike on every machine.
   Monde depart(int n) {
     support::CaptureSortie sortie;
-    Monde m{nullptr};
+    Monde m;
     m.charger();
     static const int OBJETS[] = {0, 4, 3, 1};
     for (int i = 0; i < n; ++i) {
