@@ -10,35 +10,10 @@
 #include <string>
 
 #include "audio/Son.h"
+#include "audio/SilenceEssai.h"
 #include "support/Support.h"
 
 namespace {
-
-// A tenth of a second (or `dixiemes` tenths) of silence as a WAV file (the
-// mixer reads it whatever the name says).
-std::string wavSilence(uint32_t dixiemes = 1) {
-  const uint32_t frequence = 22050, echantillons = 2205 * dixiemes;
-  const uint32_t donnees = echantillons * 2;
-  std::string s;
-  auto mot = [&](uint32_t v, int octets) {
-    for (int i = 0; i < octets; i++)
-      s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  s += "RIFF";
-  mot(36 + donnees, 4);
-  s += "WAVEfmt ";
-  mot(16, 4);
-  mot(1, 2); // PCM
-  mot(1, 2); // mono
-  mot(frequence, 4);
-  mot(frequence * 2, 4);
-  mot(2, 2);
-  mot(16, 2);
-  s += "data";
-  mot(donnees, 4);
-  s.append(donnees, '\0');
-  return s;
-}
 
 // A second of silent MPEG-1 layer III frames (128 kbit/s, 44.1 kHz).
 std::string mp3Silence() {
@@ -73,7 +48,7 @@ protected:
   void ecrireSons(int manquant) {
     for (int i = 0; i < NB_SONS; i++)
       if (i != manquant)
-        dossier.ecrire("data/music/sound/" + std::to_string(i) + ".ogg", wavSilence());
+        dossier.ecrire("data/music/sound/" + std::to_string(i) + ".ogg", essai::wavSilence());
     for (int i = 0; i < NB_MUSIQUES; i++)
       dossier.ecrire("data/music/music/" + std::to_string(i) + ".mp3", mp3Silence());
   }
@@ -222,8 +197,8 @@ TEST_F(SonTest, PauseImmediateEtMusiqueCoupeeQuiContinueDeTourner) {
 
 TEST_F(SonTest, UneTroisiemeDemandeDUnSonQuiJoueDeuxFoisNeLancePasDeTroisiemeVoix) {
   ecrireSons(-1);
-  dossier.ecrire("data/music/sound/7.ogg", wavSilence(100));
-  dossier.ecrire("data/music/sound/20.ogg", wavSilence(100));
+  dossier.ecrire("data/music/sound/7.ogg", essai::wavSilence(100));
+  dossier.ecrire("data/music/sound/20.ogg", essai::wavSilence(100));
   Son son;
   if (!Mix_QuerySpec(nullptr, nullptr, nullptr))
     GTEST_SKIP() << "no audio device";

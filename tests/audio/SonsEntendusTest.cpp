@@ -11,36 +11,12 @@
 #include <vector>
 
 #include "audio/Son.h"
+#include "audio/SilenceEssai.h"
 #include "audio/SonsEntendus.h"
 #include "audio/SonsTrame.h"
 #include "support/Support.h"
 
 namespace {
-
-// Ten seconds of silence as a WAV file: an effect that still sounds when the
-// test cuts it.
-std::string longSilence() {
-  const uint32_t frequence = 22050, echantillons = frequence * 10, donnees = echantillons * 2;
-  std::string s;
-  auto mot = [&](uint32_t v, int octets) {
-    for (int i = 0; i < octets; i++)
-      s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  s += "RIFF";
-  mot(36 + donnees, 4);
-  s += "WAVEfmt ";
-  mot(16, 4);
-  mot(1, 2); // PCM
-  mot(1, 2); // mono
-  mot(frequence, 4);
-  mot(frequence * 2, 4);
-  mot(2, 2);
-  mot(16, 2);
-  s += "data";
-  mot(donnees, 4);
-  s.append(donnees, '\0');
-  return s;
-}
 
 SonsTrame liste(std::initializer_list<SonJeu> effets,
                 std::initializer_list<OrdreMusique> ordres = {}) {
@@ -63,8 +39,9 @@ class Entendus : public testing::Test {
 protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Ten seconds each: an effect still sounds when the test cuts it.
     for (int i = 0; i < NB_SONS; i++)
-      dossier.ecrire("data/music/sound/" + std::to_string(i) + ".ogg", longSilence());
+      dossier.ecrire("data/music/sound/" + std::to_string(i) + ".ogg", essai::wavSilence(100));
     support::CaptureSortie silence;
     son = std::make_unique<Son>();
     audio = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
