@@ -170,11 +170,18 @@ def main():
         premier = next((i for i, m in enumerate(tenus) if m), None)
         verifier(premier is not None and all(tenus[premier:]), "le joueur 2 n'a pas gardé sa place")
         verifier(any(m & 0xFF for m in tenus), "le joueur 2 n'a rien joué")
+        # The host was killed: its file may stop a few frames before what
+        # the machines had received and written. What both hold must agree.
         lignes = trames(hote.enregistrement)
+        with open(hote.enregistrement) as f:
+            if not f.read().endswith("\n"):
+                lignes = lignes[:-1]  # a line cut by the kill
         for m in (a, a2):
             propres = trames(m.enregistrement)
-            verifier(len(propres) > 900 and propres == lignes[:len(propres)],
-                     "l'enregistrement de %s n'est pas le début de celui de l'hôte" % m.nom)
+            commun = min(len(propres), len(lignes))
+            verifier(commun > 900 and propres[:commun] == lignes[:commun],
+                     "l'enregistrement de %s n'est pas le début de celui de l'hôte (%d trames, "
+                     "l'hôte %d, en commun %d)" % (m.nom, len(propres), len(lignes), commun))
         if fautes:
             for m in machines:
                 print("--- %s" % m.nom)
