@@ -186,6 +186,19 @@ static void poursuivre(Ennemi& e, const Personnage* cible, float pas, bool horiz
     e.vitesseY += r.y < e.y ? -pas : pas;
 }
 
+void Ennemis::tirerDuMilieu(const Ennemi& e, Projectiles& projectiles, int type, int vx, int vy,
+                            float maintenant) {
+  projectiles.ajouterProjectileSimple(Tir{.type = type,
+                                          .x = e.x + e.largeur / 2,
+                                          .y = e.y + e.hauteur / 2,
+                                          .vx = vx,
+                                          .vy = vy,
+                                          .degats = 1,
+                                          .camp = e.camp,
+                                          .tireur = e.typeEnnemi},
+                                      maintenant);
+}
+
 // An aimed shot along the row or the column the target stands in.
 static void tirViser(Ennemi& e, const Personnage* cible, int vitesse, int type, bool avecSon,
                      Projectiles* projectiles, SonsTrame* sons, float maintenant) {
@@ -321,14 +334,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
                                          {-300, -300}, {-300, 300}, {0, -300},   {0, 300}};
       if (projectiles)
         for (const auto& v : vitesses)
-          projectiles->ajouterProjectileSimple(Tir{.type = e.typeTir,
-                                                   .x = e.x + e.largeur / 2,
-                                                   .y = e.y + e.hauteur / 2,
-                                                   .vx = v[0],
-                                                   .vy = v[1],
-                                                   .degats = 1,
-                                                   .camp = e.camp,
-                                                   .tireur = e.typeEnnemi}, monde.horloge.temps());
+          tirerDuMilieu(e, *projectiles, e.typeTir, v[0], v[1], monde.horloge.temps());
       e.minuteurTir.relancer(monde.horloge.temps());
     }
     break;
@@ -345,14 +351,7 @@ void Ennemis::comporter(Ennemi& e, int code, Monde& monde) {
         if (monde.partie.hasard.tirer() % 100 > 50)
           vy = -vy;
         if (projectiles)
-          projectiles->ajouterProjectileSimple(Tir{.type = 6,
-                                                   .x = e.x + e.largeur / 2,
-                                                   .y = e.y + e.hauteur / 2,
-                                                   .vx = vx,
-                                                   .vy = vy,
-                                                   .degats = 1,
-                                                   .camp = e.camp,
-                                                   .tireur = e.typeEnnemi}, monde.horloge.temps());
+          tirerDuMilieu(e, *projectiles, 6, vx, vy, monde.horloge.temps());
       }
       e.minuteurTir.relancer(monde.horloge.temps());
     }

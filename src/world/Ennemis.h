@@ -107,6 +107,9 @@ private:
   void comporter(Ennemi& e, int code, Monde& monde);
   // The guardian's fight (code 16), by phase (world/EnnemisGardien.cpp).
   void comporterGardien(Ennemi& e, Monde& monde);
+  // A shot of `type` from the enemy's middle at (vx, vy), fired `maintenant`.
+  static void tirerDuMilieu(const Ennemi& e, Projectiles& projectiles, int type, int vx, int vy,
+                            float maintenant);
   // The player the enemy pursues; null when `cible` names no character.
   static Personnage* cibleDe(const Ennemi& e, std::vector<Personnage>* joueurs);
   void deplacerEnnemi(Ennemi& e, Niveau* niveau, float pas);

@@ -25,19 +25,6 @@ constexpr int TIR_PIERRE = 3;       // the aimed stone
 constexpr int TIR_FEU = 4;          // the volley of fire
 constexpr int VITESSE_FEU = 260;
 
-// A shot of `type` from the guardian's middle, at (vx, vy).
-void tirer(const Ennemi& e, Monde& monde, int type, int vx, int vy) {
-  monde.projectiles.ajouterProjectileSimple(Tir{.type = type,
-                                                .x = e.x + e.largeur / 2,
-                                                .y = e.y + e.hauteur / 2,
-                                                .vx = vx,
-                                                .vy = vy,
-                                                .degats = 1,
-                                                .camp = e.camp,
-                                                .tireur = e.typeEnnemi},
-                                            monde.horloge.temps());
-}
-
 // The smoke of its waking and of its rage.
 void fumee(const Ennemi& e, Monde& monde) {
   monde.particules.creerParticules(Gerbe{.type = TypeParticule::FUMEE,
@@ -94,15 +81,17 @@ void Ennemis::comporterGardien(Ennemi& e, Monde& monde) {
   if (e.minuteurTir.compte == 1) {
     if (distance > 1) {
       const float v = VITESSE_PIERRE[k];
-      tirer(e, monde, TIR_PIERRE, static_cast<int>(std::lround(ex / distance * v)),
-            static_cast<int>(std::lround(ey / distance * v)));
+      tirerDuMilieu(e, monde.projectiles, TIR_PIERRE,
+                    static_cast<int>(std::lround(ex / distance * v)),
+                    static_cast<int>(std::lround(ey / distance * v)), maintenant);
       jouerSon(&monde.sons, SonJeu::TIR);
     }
     if (e.phase == 2) {
       static const int sens[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1},
                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
       for (const auto& s : sens)
-        tirer(e, monde, TIR_FEU, s[0] * VITESSE_FEU, s[1] * VITESSE_FEU);
+        tirerDuMilieu(e, monde.projectiles, TIR_FEU, s[0] * VITESSE_FEU, s[1] * VITESSE_FEU,
+                      maintenant);
       jouerSon(&monde.sons, SonJeu::SALVE);
     }
     e.minuteurTir.relancer(maintenant);
