@@ -6,33 +6,10 @@
 
 #include "display/Affichage.h"
 #include "display/Images.h"
-#include "input/Evenements.h"
 #include "world/Monde.h"
 
-EcranCarte::EcranCarte(const Services& services, const Monde* m) : s(services), monde(m) {
-  boutons.emplace_back(0, 281, 448, 104, 24, "Retour", BOUTON_SIMPLE);
-  boutons[0].centrer();
-  boutons[0].setSelectionne(true);
-  // Over a game, the keys of the players in play stay theirs.
-  unsigned enJeu = 0;
-  for (int j = 0; j < 4 && j < static_cast<int>(monde->joueurs.size()); ++j)
-    if (monde->joueurs[static_cast<size_t>(j)].enJeu)
-      enJeu |= 1u << j;
-  s.evenements->ouvrirEcran(ClavierMenu::AVEC_TOUCHES_MENU, enJeu);
-}
-
-void EcranCarte::mettreAJour() {
-  if (!s.evenements->gererMenu(s.affichage, s.son, &boutons, true)) {
-    res = 0;
-    fini = true;
-    return;
-  }
-  if (boutons[0].estActive(s.affichage, s.evenements, true))
-    fini = true;
-  // PAUSE (Escape) or a pad's B: back to the pause.
-  if (s.evenements->prendreMenu(PAUSE))
-    fini = true;
-}
+EcranCarte::EcranCarte(const Services& services, const Monde* m)
+    : PageRetour(services, &m->joueurs, 24), monde(m) {}
 
 void EcranCarte::dessiner() const {
   Affichage* a = s.affichage;

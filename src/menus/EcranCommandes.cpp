@@ -38,7 +38,7 @@ constexpr int LARGEUR_REGLE = 100; // characters a line of the rules holds
 } // namespace
 
 EcranCommandes::EcranCommandes(const Services& services, const std::vector<Personnage>* joueurs)
-    : s(services) {
+    : PageRetour(services, joueurs, 28) {
   for (int j = 0; j < 4; ++j) {
     const bool enJeu = joueurs != nullptr && j < static_cast<int>(joueurs->size()) &&
                        (*joueurs)[static_cast<size_t>(j)].enJeu;
@@ -47,29 +47,6 @@ EcranCommandes::EcranCommandes(const Services& services, const std::vector<Perso
   }
   for (const char* regle : REGLES)
     lignesRegles.push_back(static_cast<int>(Affichage::couperLignes(regle, LARGEUR_REGLE).size()));
-  boutons.emplace_back(0, 281, 448, 104, 28, "Retour", BOUTON_SIMPLE);
-  boutons[0].centrer();
-  boutons[0].setSelectionne(true);
-  // Over a game, the keys of the players in play stay theirs.
-  unsigned enJeu = 0;
-  for (int j = 0; joueurs != nullptr && j < 4 && j < static_cast<int>(joueurs->size()); ++j)
-    if ((*joueurs)[static_cast<size_t>(j)].enJeu)
-      enJeu |= 1u << j;
-  s.evenements->ouvrirEcran(ClavierMenu::AVEC_TOUCHES_MENU, enJeu);
-}
-
-void EcranCommandes::mettreAJour() {
-  if (!s.evenements->gererMenu(s.affichage, s.son, &boutons, true)) {
-    res = 0;
-    fini = true;
-    return;
-  }
-  if (boutons[0].estActive(s.affichage, s.evenements, true))
-    fini = true;
-  // PAUSE (Escape) or a pad's B: back where the page was opened.
-  if (s.evenements->prendreMenu(PAUSE)) {
-    fini = true;
-  }
 }
 
 void EcranCommandes::dessiner() const {

@@ -8,6 +8,7 @@
 #include "menus/Bouton.h"
 #include "menus/Ecran.h"
 #include "menus/FicheClasse.h"
+#include "menus/PageRetour.h"
 #include "world/ResultatPartie.h"
 
 class Particules;
@@ -255,21 +256,14 @@ private:
 // What each player's keys or pad buttons do, and how the game is played.
 // `joueurs`: the characters in play (the pause screen), or null for every
 // player with a key or a pad (the title). Result: 1 "Retour", 0 window closed.
-class EcranCommandes : public Ecran {
+class EcranCommandes : public PageRetour {
 public:
   EcranCommandes(const Services& services, const std::vector<Personnage>* joueurs);
-  void mettreAJour() override;
   void dessiner() const override;
-  bool termine() const override { return fini; }
-  int resultat() const override { return res; }
 
 private:
-  Services s;
   std::vector<int> montres; // the players whose controls are shown
   std::vector<int> lignesRegles; // how many lines each rule takes
-  std::vector<Bouton> boutons;
-  int res = 1;
-  bool fini = false;
 };
 
 // Label of a binding cell of the options screen, from the current binding of a slot.
