@@ -18,6 +18,7 @@
 #include "base/EmpreinteDonnees.h"
 #include "display/Affichage.h"
 #include "menus/Ecrans.h"
+#include "support/SauvegardesAbimees.h"
 #include "world/FormatSauvegarde.h"
 #include "world/Niveau.h"
 #include "world/Monde.h"
@@ -275,29 +276,7 @@ TEST_F(SauvegardeJeu, UneSauvegardeIlliseEstMiseDeCoteEtLeTitreOffreJouer) {
     support::CaptureSortie sortie;
     monde.charger();
   }
-  const std::string bonne = FormatSauvegarde::ecrire(monde, empreinteDonnees("data"));
-  std::string autreVersion = bonne;
-  autreVersion[8] = 2; // version 1: a game saved before the frame's sounds were kept
-  std::string bruit(3000, '\0');
-  Hasard hasard(3);
-  for (char& c : bruit)
-    c = static_cast<char>(hasard.entre(256));
-  const struct {
-    const char* nom;
-    std::string octets;
-    const char* ligne;
-  } cas[] = {
-      {"coupée en deux", bonne.substr(0, bonne.size() / 2),
-       "Sauvegarde illisible : le fichier s'arrête avant la fin de la partie (gardée sous "},
-      {"une autre version", autreVersion,
-       "Sauvegarde illisible : elle est au format 1, ce jeu lit le format 2 (gardée sous "},
-      {"un autre monde", FormatSauvegarde::ecrire(monde, empreinteDonnees("data") ^ 1),
-       "Sauvegarde illisible : elle a été faite sur un autre monde (les données du jeu "
-       "diffèrent) (gardée sous "},
-      {"des octets au hasard", bruit,
-       "Sauvegarde illisible : ce n'est pas une sauvegarde de ZALOR (gardée sous "},
-  };
-  for (const auto& c : cas) {
+  for (const auto& c : support::sauvegardesAbimees(monde, empreinteDonnees("data"))) {
     SCOPED_TRACE(c.nom);
     for (const fs::path& p : deCote())
       fs::remove(p);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/EmpreinteDonnees.h"
-#include "base/Hasard.h"
 #include "durcissement/Programme.h"
+#include "support/SauvegardesAbimees.h"
 #include "support/Support.h"
 #include "world/FormatSauvegarde.h"
 #include "world/Monde.h"
@@ -98,30 +98,7 @@ TEST_F(SauvegardeProgramme, UneSauvegardeRefuseeEstDiteEtGardeeDeCote) {
     support::CaptureSortie sortie;
     monde.charger();
   }
-  const std::uint64_t arbre = empreinteDonnees("data");
-  const std::string bonne = FormatSauvegarde::ecrire(monde, arbre);
-  std::string autreVersion = bonne;
-  autreVersion[8] = 18; // version 9
-  std::string bruit(4096, '\0');
-  Hasard hasard(11);
-  for (char& c : bruit)
-    c = static_cast<char>(hasard.entre(256));
-  const struct {
-    const char* nom;
-    std::string octets;
-    const char* ligne;
-  } cas[] = {
-      {"coupée en deux", bonne.substr(0, bonne.size() / 2),
-       "Sauvegarde illisible : le fichier s'arrête avant la fin de la partie (gardée sous "},
-      {"une autre version", autreVersion,
-       "Sauvegarde illisible : elle est au format 9, ce jeu lit le format 2 (gardée sous "},
-      {"un autre monde", FormatSauvegarde::ecrire(monde, arbre + 1),
-       "Sauvegarde illisible : elle a été faite sur un autre monde (les données du jeu "
-       "diffèrent) (gardée sous "},
-      {"des octets au hasard", bruit,
-       "Sauvegarde illisible : ce n'est pas une sauvegarde de ZALOR (gardée sous "},
-  };
-  for (const auto& c : cas) {
+  for (const auto& c : support::sauvegardesAbimees(monde, empreinteDonnees("data"))) {
     SCOPED_TRACE(c.nom);
     for (const fs::path& p : deCote())
       fs::remove(p);
