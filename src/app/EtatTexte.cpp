@@ -35,6 +35,8 @@ public:
     std::snprintf(tampon, sizeof tampon, "%.9g (%08x)", static_cast<double>(v), bits);
     ecrire(tampon);
   }
+  // Where this machine keeps a file is no part of the state compared.
+  void lieu(const std::string&) {}
   void operator()(const std::string& v) {
     std::string sur;
     for (char c : v) {

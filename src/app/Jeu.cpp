@@ -39,6 +39,19 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m), entendus(s
   objectifMontre = monde->niveau.objectifs.courant(*monde);
   objectifDepuis = monde->horloge.temps();
 
+  // Play across machines runs on every machine, each frame on a clock of
+  // its number from the next one on.
+  ticksDebut = static_cast<float>(Temps::ticks());
+  if (s.magnetoscope != nullptr)
+    indiceDebut = s.magnetoscope->mode() == Magnetoscope::REJOUER
+                      ? s.magnetoscope->trameJouee()
+                      : static_cast<long long>(s.magnetoscope->tramesEnregistrees());
+  if (s.magnetoscope != nullptr && SessionReseau::jeuPartout())
+    retour = std::make_unique<JeuRetour>(
+        *monde, ticksDebut + RetourArriere::PAS_MS,
+        SessionReseau::hoteJeu() != nullptr ? JeuRetour::Role::HOTE : JeuRetour::Role::CLIENT,
+        *s.magnetoscope, indiceDebut);
+
   s.affichage->arreterFondu();
   s.son->jouerMusique(0);
   // The settings, created with the current keys when the file is missing.
@@ -48,6 +61,8 @@ Jeu::Jeu(const Services& services, Monde* m) : s(services), monde(m), entendus(s
 
 void Jeu::mettreAJour() {
   SessionReseau::ecranDeJeu();
+  if (mettreAJourRetour())
+    return;
   Evenements* evenements = s.evenements;
   EntreesJeu entrees;
   if (commandes) {
@@ -114,23 +129,7 @@ void Jeu::mettreAJour() {
   s.son->mettreAJourSon();
   if (s.magnetoscope != nullptr && s.magnetoscope->mode() != Magnetoscope::AUCUN)
     s.magnetoscope->noterEmpreinte(monde->empreinte());
-  // A step reached: the next one shows.
-  const int objectif = monde->niveau.objectifs.courant(*monde);
-  if (objectif != objectifMontre) {
-    objectifMontre = objectif;
-    objectifDepuis = monde->horloge.temps();
-  }
-
-  // The pause overlay.
-  if (monde->enPause && !pauseOuverte)
-    ouvrirPause();
-  pauseOuverte = monde->enPause;
-  voileVisible = monde->enPause;
-  if (voileVisible) {
-    xTitrePause = premierePause ? 300 : 280;
-    premierePause = false;
-  }
-  evenements->setEnPause(monde->enPause);
+  suivreVue();
 
   // "QUITTER" takes effect once the screen is black.
   if (s.affichage->avancerFondu() && codeRetour == 1)
@@ -142,18 +141,186 @@ void Jeu::mettreAJour() {
   sauvegarder(quitterPartie);
 }
 
-void Jeu::sauvegarder(bool partieQuittee) {
-  if (monde->suivi.finDePartie || monde->victoire.active) {
+void Jeu::suivreVue() {
+  const Monde& m = vue();
+  // A step reached: the next one shows.
+  const int objectif = m.niveau.objectifs.courant(m);
+  if (objectif != objectifMontre) {
+    objectifMontre = objectif;
+    objectifDepuis = m.horloge.temps();
+  }
+
+  // The pause overlay.
+  if (m.enPause && !pauseOuverte)
+    ouvrirPause();
+  pauseOuverte = m.enPause;
+  voileVisible = m.enPause;
+  if (voileVisible) {
+    xTitrePause = premierePause ? 300 : 280;
+    premierePause = false;
+  }
+  s.evenements->setEnPause(m.enPause);
+}
+
+bool Jeu::lireEtatsRetour(RetourArriere::Etats locaux[4]) {
+  for (int j = 0; j < 4; ++j)
+    locaux[j] = 0;
+  Evenements* evenements = s.evenements;
+  const Monde& m = vue();
+  EntreesJeu entrees;
+  if (retour->role() == JeuRetour::Role::CLIENT) {
+    // The polls keep the window alive; this machine's own keys and pads
+    // make its player's states.
+    const bool ouverte = evenements->lireEntreesJeu(m, s.affichage, s.son, &aucunMenu, false,
+                                                     &entrees);
+    std::uint8_t etats = 0;
+    const bool reste = SessionReseau::etatsLocauxJeu(&etats);
+    locaux[0] = etats;
+    return ouverte && reste;
+  }
+  RetourArriere::Etats choix = 0;
+  bool ouverte = true;
+  if (commandes) {
+    commandes->mettreAJour();
+    if (commandes->termine()) {
+      if (commandes->resultat() == 0)
+        ouverte = false;
+      commandes.reset();
+      ouvrirPause();
+    }
+    choix |= EtatsJeu::PAGE;
+  } else if (m.enPause) {
+    ouverte = evenements->lireEntreesJeu(m, s.affichage, s.son, &boutonsPause, true, &entrees);
+    if (boutonsPause[0].estActive(s.affichage, evenements, true))
+      choix |= EtatsJeu::REPRENDRE;
+    if (boutonsPause[1].estActive(s.affichage, evenements, true))
+      choix |= EtatsJeu::QUITTER;
+    if (boutonsPause[2].estActive(s.affichage, evenements, true))
+      commandes = std::make_unique<EcranCommandes>(s, &m.joueurs);
+    if (boutonsPause[3].estActive(s.affichage, evenements, true))
+      commandes = std::make_unique<EcranCarte>(s, &m);
+  } else if (m.suivi.finDePartie) {
+    ouverte = evenements->gererMenu(s.affichage, s.son, &aucunMenu, true);
+  } else {
+    ouverte = evenements->lireEntreesJeu(m, s.affichage, s.son, &aucunMenu,
+                                         !m.niveau.enTransition(), &entrees);
+  }
+  for (int j = 0; j < 4; ++j)
+    for (int a = 0; a < ActionJeu::NOMBRE; ++a)
+      if (entrees.actions[j][a])
+        locaux[j] = static_cast<RetourArriere::Etats>(locaux[j] | (1u << a));
+  locaux[0] = static_cast<RetourArriere::Etats>(locaux[0] | choix);
+  if (!ouverte)
+    locaux[0] = static_cast<RetourArriere::Etats>(locaux[0] | EtatsJeu::FERMETURE);
+  return true; // the host's window closing ends the game on every machine, in its frame
+}
+
+bool Jeu::mettreAJourRetour() {
+  Magnetoscope* m = s.magnetoscope;
+  if (m == nullptr)
+    return false;
+  const Uint32* mots = m->distantsTrame();
+  const bool bande = m->mode() == Magnetoscope::REJOUER && !m->suspendu() &&
+                     (mots[0] & MOT_JEU) != 0;
+  if (!retour) {
+    if (!bande)
+      return false;
+    // A recording's frames of play run everywhere: played as every machine did.
+    retour = std::make_unique<JeuRetour>(*monde, ticksDebut + RetourArriere::PAS_MS,
+                                         JeuRetour::Role::BANDE, *m, indiceDebut);
+  }
+  const bool direct = retour->role() == JeuRetour::Role::HOTE ||
+                      (retour->role() == JeuRetour::Role::CLIENT && m->suspendu());
+  if (retour->fin() != FinJeu::AUCUNE) {
+    retour->servir();
+    if (commandes)
+      commandes.reset();
+  } else if (direct) {
+    RetourArriere::Etats locaux[4];
+    if (!lireEtatsRetour(locaux)) {
+      retour->partir();
+    }
+    if (retour->fin() == FinJeu::AUCUNE)
+      retour->jouer(locaux);
+  } else {
+    // A replay, or a machine catching up: the recording's frame of play.
+    EntreesJeu ignorees;
+    const bool ouverte = s.evenements->lireEntreesJeu(vue(), s.affichage, s.son, &aucunMenu,
+                                                     false, &ignorees);
+    if (!retour->jouerBande(mots) || !ouverte)
+      retour->partir();
+  }
+  // The frames played (first, or again after a correction), heard once each.
+  for (const RetourArriere::SonsJoues& sj : retour->prendreSons()) {
+    s.son->marquerTrame(indiceDebut + 1 + sj.trame);
+    entendus.entendre(sj.trame, sj.sons);
+  }
+  s.son->mettreAJourSon();
+  suivreVue();
+  if (const Monde* sur = retour->mondeSur(); sur != nullptr && retour->fin() == FinJeu::AUCUNE)
+    sauvegarder(false, *sur);
+
+  switch (retour->fin()) {
+  case FinJeu::AUCUNE:
+    break;
+  case FinJeu::QUITTER:
+    // The picture fades out, the world stands at the frame it ended in.
+    if (!fonduFinal) {
+      fonduFinal = true;
+      codeRetour = 1;
+      s.affichage->lancerFondu(1, 10);
+      if (retour->role() == JeuRetour::Role::BANDE)
+        m->suspendre(true);
+    }
+    if (s.affichage->avancerFondu())
+      finirRetour();
+    break;
+  case FinJeu::FIN_JOUEE:
+    codeRetour = 2;
+    finirRetour();
+    break;
+  case FinJeu::VICTOIRE:
+    codeRetour = 3;
+    finirRetour();
+    break;
+  default:
+    codeRetour = 0;
+    finirRetour();
+    break;
+  }
+  return true;
+}
+
+void Jeu::finirRetour() {
+  retour->terminer();
+  const FinJeu fin = retour->fin();
+  *monde = retour->mondeFinal();
+  retour.reset();
+  Temps::reglerTempsPause(monde->horloge.tempsPause);
+  if (fin == FinJeu::QUITTER || fin == FinJeu::FERMETURE)
+    sauvegarder(true, *monde);
+  else
+    sauvegarder(false, *monde);
+  // Every machine's input starts alike for the menus after.
+  s.evenements->oublierEtats();
+  voileVisible = false;
+  fini = true;
+}
+
+void Jeu::sauvegarder(bool partieQuittee) { sauvegarder(partieQuittee, *monde); }
+
+void Jeu::sauvegarder(bool partieQuittee, const Monde& m) {
+  if (m.suivi.finDePartie || m.victoire.active) {
     // Every player is down, or the quest is won: the game it held is over.
     if (!sauvegardeEffacee)
       Sauvegarde::effacer();
     sauvegardeEffacee = true;
     return;
   }
-  const int portes = monde->bilan.portesOuvertes;
-  const std::size_t ecrans = monde->bilan.ecrans.count();
+  const int portes = m.bilan.portesOuvertes;
+  const std::size_t ecrans = m.bilan.ecrans.count();
   if (partieQuittee || portes > portesVues || ecrans > ecransVus)
-    Sauvegarde::ecrire(*monde);
+    Sauvegarde::ecrire(m);
   portesVues = portes;
   ecransVus = ecrans;
 }
@@ -196,6 +363,7 @@ void Jeu::dessiner() const {
     return;
   }
   Affichage* affichage = s.affichage;
+  const Monde* monde = &vue();
   affichage->dessinerScene(*monde, s.images, true);
 
   if (monde->fin.visible) {
@@ -248,7 +416,7 @@ void Jeu::dessiner() const {
 }
 
 Uint8 Jeu::opaciteObjectif() const {
-  const float ecoule = monde->horloge.temps() - objectifDepuis;
+  const float ecoule = vue().horloge.temps() - objectifDepuis;
   if (objectifMontre < 0 || ecoule < 0 || ecoule >= DUREE_OBJECTIF)
     return 0;
   const float reste = DUREE_OBJECTIF - ecoule;

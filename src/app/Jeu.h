@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/JeuRetour.h"
 #include "audio/SonsEntendus.h"
 #include "menus/Bouton.h"
 #include "menus/Ecran.h"
@@ -38,13 +39,31 @@ private:
   // stood on a screen it had not seen, or when the game is left
   // (`partieQuittee`); removed once every player is down.
   void sauvegarder(bool partieQuittee);
+  void sauvegarder(bool partieQuittee, const Monde& m);
 
+  // Play run by every machine (a game across machines), or a recording's
+  // frames of such play: false when this frame is not one.
+  bool mettreAJourRetour();
+  // This machine's input of the frame for it: the states of each player it
+  // makes; false when its window closed (or its player left).
+  bool lireEtatsRetour(RetourArriere::Etats locaux[4]);
+  // The game ended the same frame on every machine: its world is the one
+  // the screens after see.
+  void finirRetour();
+  // What the picture shows: the world, or the present of play run everywhere.
+  const Monde& vue() const { return retour ? retour->present() : *monde; }
+  // The frame shown after a step: the pause overlay, the objective.
+  void suivreVue();
   Services s;
   Monde* monde;
   // The sounds of the frames played, each frame's heard once; frames are
   // numbered from the game's first.
   SonsEntendus entendus;
   long long trameJeu = 0;
+  std::unique_ptr<JeuRetour> retour;
+  float ticksDebut = 0;      // the frame clock the play screen opened on
+  long long indiceDebut = -1; // the recording's frame it opened in
+  bool fonduFinal = false;   // the fade after QUITTER, in play run everywhere
   // The page opened from the pause ("COMMANDES" or "CARTE"): it takes the
   // frame while the game stays paused.
   std::unique_ptr<Ecran> commandes;

@@ -14,7 +14,7 @@
 namespace {
 
 enum class Valeur { aucune, donnees, enregistrer, rejouer, port, rejoindre, pilote, mesures, retour,
-                    sauvegarde, sansAttente, journalSons };
+                    sauvegarde, sansAttente, journalSons, delai };
 
 struct Option {
   const char* nom;
@@ -32,6 +32,8 @@ constexpr Option OPTIONS[] = {
     {"--verifier-sauvegarde", Valeur::sauvegarde}, {"--journal-sons", Valeur::journalSons},
     {"--verifier-sauvegarde", Valeur::sauvegarde},
     {"--sans-attente", Valeur::sansAttente},
+    {"--delai-entree", Valeur::delai},   {"--flux", Valeur::aucune},
+    {"--mal-predire", Valeur::aucune},
 };
 
 bool lirePort(const std::string& texte, int* port) {
@@ -88,6 +90,10 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
         o.rapide = true;
       else if (mot == "--toutes-les-images")
         o.toutesLesImages = true;
+      else if (mot == "--flux")
+        o.flux = true;
+      else if (mot == "--mal-predire")
+        o.malPredire = true;
       continue;
     }
     if (option->valeur == Valeur::port) {
@@ -165,6 +171,14 @@ LectureOptions lireOptions(int argc, const char* const* argv) {
       o.sansAttente = n;
       break;
     }
+    case Valeur::delai: {
+      if (valeur.size() != 1 || valeur[0] < '0' || valeur[0] > '4') {
+        lecture.erreur = "Délai d'entrée invalide : " + valeur + " (un nombre d'images de 0 à 4)";
+        return lecture;
+      }
+      o.delaiEntree = valeur[0] - '0';
+      break;
+    }
     case Valeur::port:
     case Valeur::aucune: break;
     }
@@ -198,6 +212,9 @@ std::string texteAide() {
          "  --mesures-reseau FICHIER  (essais) écrit les mesures du jeu en réseau dans FICHIER\n"
          "  --journal-sons FICHIER  (essais) écrit dans FICHIER chaque son joué, avec son image\n"
          "  --sans-attente N       (essais) joue les N premières images sans attendre\n"
+         "  --delai-entree N       en réseau, vos touches agissent N images plus tard (0 à 4)\n"
+         "  --flux                 l'hôte joue seul et envoie ses images (sans retour arrière)\n"
+         "  --mal-predire          (essais) devine faux chaque action des autres joueurs\n"
          "Touches : F11 ou Alt+Entrée plein écran, F12 capture d'écran dans captures/\n";
 }
 

@@ -19,6 +19,10 @@ struct Options {
   std::string mesuresReseau;    // --mesures-reseau FICHIER: a client's figures, written at the end
   std::string journalSons;      // --journal-sons FICHIER: every effect played, with its play frame
   long long sansAttente = 0;    // --sans-attente N: (tests) the first N frames without waits
+  int delaiEntree = 0;          // --delai-entree N: in play across machines, this machine's
+                                //   keys act N frames later (0 to 4)
+  bool flux = false;            // --flux: a host plays alone and streams its frames (no rollback)
+  bool malPredire = false;      // --mal-predire: (tests) every guess of another player is wrong
   int verifierRetour = 0;       // --verifier-retour N: with --rejouer, each frame played again
                                 //   from a copy N frames back (1 to 60)
   long long verifierSauvegarde = -1; // --verifier-sauvegarde T: with --rejouer, the game saved

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::uint8_t BIT_PAUSE = 1u << ActionJeu::PAUSE;
 // The digested worlds kept for their text: a machine compares a frame's
 // digest once the other's comes, a second or two later.
 constexpr std::size_t CONFIRMES_GARDES = 3;
@@ -18,7 +17,7 @@ constexpr std::size_t CONFIRMES_GARDES = 3;
 RetourArriere::RetourArriere(const Monde& depart, const ReglagesRetour& reglages)
     : regl(reglages), present(depart) {
   regl.joueurs = std::clamp(regl.joueurs, 1, MAX_JOUEURS);
-  regl.local = std::clamp(regl.local, 0, regl.joueurs - 1);
+  regl.local = std::clamp(regl.local, -1, regl.joueurs - 1);
   regl.delai = std::clamp(regl.delai, 0, MAX_DELAI);
   regl.fenetre = std::clamp(regl.fenetre, 1, MAX_FENETRE);
   for (int j = 0; j < MAX_JOUEURS; ++j) {
@@ -27,10 +26,18 @@ RetourArriere::RetourArriere(const Monde& depart, const ReglagesRetour& reglages
     if (j >= regl.joueurs)
       confirme[j] = LLONG_MAX;
   }
+  resultats.assign(ANNEAU, Resultat{});
   copies.assign(static_cast<std::size_t>(regl.fenetre), Copie{-1, depart});
-  // The local player's first frames, before its delay, hold nothing.
-  for (int t = 0; t < regl.delai; ++t)
-    noterConnu(regl.local, t, 0);
+  regl.localDepuis = std::max(0LL, regl.localDepuis);
+  prochaineLocale = regl.localDepuis;
+}
+
+void RetourArriere::prendrePlace(int joueur, long long depuis) {
+  if (joueur < -1 || joueur >= regl.joueurs)
+    return;
+  regl.local = joueur;
+  regl.localDepuis = std::max(depuis, 0LL);
+  prochaineLocale = regl.localDepuis;
 }
 
 long long RetourArriere::trameConfirmee() const {
@@ -40,7 +47,7 @@ long long RetourArriere::trameConfirmee() const {
   return c;
 }
 
-bool RetourArriere::etat(int joueur, long long trame, std::uint8_t& etats) const {
+bool RetourArriere::etat(int joueur, long long trame, Etats& etats) const {
   if (joueur < 0 || joueur >= MAX_JOUEURS || trame < 0)
     return false;
   if (joueur >= regl.joueurs) {
@@ -54,12 +61,13 @@ bool RetourArriere::etat(int joueur, long long trame, std::uint8_t& etats) const
   return true;
 }
 
-void RetourArriere::noterConnu(int joueur, long long trame, std::uint8_t etats) {
+void RetourArriere::noterConnu(int joueur, long long trame, Etats etats) {
   Case& c = caseDe(joueur, trame);
   if (c.trame != trame)
     c = Case{trame};
   c.connu = true;
   c.etats = etats;
+  recues[joueur] = std::max(recues[joueur], trame);
   // Played with a guess that was wrong: that frame and the ones after it
   // are played again.
   if (c.joue && c.utilise != etats && trame < prochaine)
@@ -72,16 +80,58 @@ void RetourArriere::noterConnu(int joueur, long long trame, std::uint8_t etats) 
   }
 }
 
-void RetourArriere::entreeLocale(std::uint8_t etats) {
-  const long long t = prochaine + regl.delai;
-  const Case& c = caseDe(regl.local, t);
-  if (c.trame == t && c.connu)
-    return;
-  noterConnu(regl.local, t, etats);
+void RetourArriere::noterLocal(long long trame, Etats etats) {
+  if (!regl.echo) {
+    noterConnu(regl.local, trame, etats);
+  } else {
+    Case& c = caseDe(regl.local, trame);
+    if (c.trame != trame)
+      c = Case{trame};
+    c.local = true;
+    c.etatsLocaux = etats;
+    // Played already with another guess (it made no state for this frame
+    // when it was played): played again.
+    if (c.joue && !c.connu && c.utilise != etats && trame < prochaine)
+      rejouerDepuis = rejouerDepuis < 0 ? trame : std::min(rejouerDepuis, trame);
+  }
+  prochaineLocale = trame + 1;
 }
 
-bool RetourArriere::recevoir(int joueur, long long trame, std::uint8_t etats) {
-  if (joueur < 0 || joueur >= regl.joueurs || joueur == regl.local || trame < 0)
+void RetourArriere::entreeLocale(Etats etats) {
+  if (regl.local < 0)
+    return;
+  const long long t = prochaine + regl.delai;
+  if (t < prochaineLocale)
+    return; // this frame's states are made already
+  // The frames before, from the seat's first (the delay's first frames, a
+  // frame skipped to keep with the others), hold nothing.
+  for (long long avant = prochaineLocale; avant < t; ++avant)
+    noterLocal(avant, 0);
+  noterLocal(t, etats);
+}
+
+bool RetourArriere::etatLocal(long long trame, Etats& etats) const {
+  if (regl.local < 0 || trame < regl.localDepuis || trame >= prochaineLocale)
+    return false;
+  const Case& c = caseDe(regl.local, trame);
+  if (c.trame != trame)
+    return false;
+  if (c.local) {
+    etats = c.etatsLocaux;
+    return true;
+  }
+  if (c.connu) {
+    etats = c.etats;
+    return true;
+  }
+  return false;
+}
+
+bool RetourArriere::recevoir(int joueur, long long trame, Etats etats) {
+  if (joueur < 0 || joueur >= regl.joueurs || trame < 0)
+    return false;
+  // The local player's states come in only from the host, which decides.
+  if (joueur == regl.local && !regl.echo && trame >= regl.localDepuis)
     return false;
   if (trame <= confirme[joueur])
     return false;
@@ -97,9 +147,15 @@ bool RetourArriere::recevoir(int joueur, long long trame, std::uint8_t etats) {
   return true;
 }
 
-std::uint8_t RetourArriere::deviner(int joueur, long long trame) const {
+RetourArriere::Etats RetourArriere::deviner(int joueur, long long trame) const {
+  // This machine's own states: as it made them, till the host's word.
+  if (joueur == regl.local && trame >= regl.localDepuis) {
+    const Case& c = caseDe(joueur, trame);
+    if (c.trame == trame && c.local)
+      return c.etatsLocaux;
+  }
   // Held as last known: the latest real state at or before the frame.
-  std::uint8_t dernier = 0;
+  Etats dernier = 0;
   for (long long t = trame; t >= 0 && t >= confirme[joueur]; --t) {
     const Case& c = caseDe(joueur, t);
     if (c.trame == t && c.connu) {
@@ -107,9 +163,9 @@ std::uint8_t RetourArriere::deviner(int joueur, long long trame) const {
       break;
     }
   }
-  dernier = static_cast<std::uint8_t>(dernier & ~BIT_PAUSE);
+  dernier = static_cast<Etats>(dernier & ~EtatsJeu::APPUIS);
   if (regl.malPredire)
-    return static_cast<std::uint8_t>(~dernier & ~BIT_PAUSE);
+    return static_cast<Etats>(~dernier & EtatsJeu::TOUS & ~EtatsJeu::APPUIS);
   return dernier;
 }
 
@@ -118,13 +174,48 @@ EntreesJeu RetourArriere::entrees(long long trame) const {
   e.ticks = ticksTrame(trame, regl.ticksDepart);
   e.pas = PAS_MS / 1000.0f;
   for (int j = 0; j < regl.joueurs; ++j) {
-    std::uint8_t etats = 0;
+    Etats etats = 0;
     if (!etat(j, trame, etats))
       etats = deviner(j, trame);
     for (int a = 0; a < ActionJeu::NOMBRE; ++a)
       e.actions[j][a] = (etats >> a) & 1;
+    // The host's screen: what it chose over the pause.
+    if (j == 0) {
+      e.reprendre = (etats & EtatsJeu::REPRENDRE) != 0;
+      e.fermeture = (etats & EtatsJeu::FERMETURE) != 0;
+      e.pageOuverte = (etats & EtatsJeu::PAGE) != 0;
+    }
   }
   return e;
+}
+
+long long RetourArriere::trameSure() const {
+  long long s = std::min(trameConfirmee(), prochaine - 1);
+  if (rejouerDepuis >= 0)
+    s = std::min(s, rejouerDepuis - 1);
+  return s;
+}
+
+const Monde* RetourArriere::mondeApres(long long trame) const {
+  if (trame + 1 == prochaine)
+    return &present;
+  if (trame < -1 || trame + 1 > prochaine)
+    return nullptr;
+  const Copie& copie = copies[static_cast<std::size_t>((trame + 1) % regl.fenetre)];
+  return copie.trame == trame + 1 ? &copie.monde : nullptr;
+}
+
+ResultatTrame RetourArriere::resultat(long long trame) const {
+  if (trame < 0)
+    return {};
+  const Resultat& r = resultats[indice(trame)];
+  return r.trame == trame ? r.r : ResultatTrame{};
+}
+
+std::vector<RetourArriere::SonsJoues> RetourArriere::prendreSons() {
+  std::vector<SonsJoues> sortie;
+  sortie.swap(sonsJoues);
+  return sortie;
 }
 
 void RetourArriere::jouer(long long trame) {
@@ -142,12 +233,17 @@ void RetourArriere::jouer(long long trame) {
     if (c.trame != trame)
       c = Case{trame};
     c.joue = true;
-    std::uint8_t etats = 0;
-    for (int a = 0; a < ActionJeu::NOMBRE; ++a)
-      etats = static_cast<std::uint8_t>(etats | (e.actions[j][a] ? 1u << a : 0u));
+    Etats etats = 0;
+    if (!etat(j, trame, etats))
+      etats = deviner(j, trame);
     c.utilise = etats;
   }
-  present.jouerTrame(e);
+  Resultat& r = resultats[indice(trame)];
+  r.trame = trame;
+  r.r = present.jouerTrame(e);
+  // Kept for the sound only while someone takes them.
+  if (sonsJoues.size() < 4 * static_cast<std::size_t>(MAX_FENETRE))
+    sonsJoues.push_back(SonsJoues{trame, present.sons});
 }
 
 void RetourArriere::corriger() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/JeuRetour.h"
 #include "app/Pilote.h"
 #include "base/Annonces.h"
 #include "base/Donnees.h"
@@ -47,6 +48,15 @@ std::string adresseHote; // the host a client follows, as typed
 bool fermeeEnAttente = false; // the window closed while a client waited
 // The host answers the local network's questions.
 Reseau::Repondeur repondeur;
+// Play on every machine.
+JeuRetour* jeuCourant = nullptr;
+ReglagesJeu reglagesCourants;
+bool fluxSeul = false;         // --flux
+std::string cheminEnregistrement;
+int statutForce = 0;
+// The figures of every game played so across the run.
+MesuresJeuRetour mesuresJeu;
+bool jeuMesure = false;
 
 void ligne(const std::string& texte) { Annonces::dire(texte); }
 
@@ -85,12 +95,55 @@ bool pomper(void* contexte) {
   return ouverte;
 }
 
+std::uint32_t centile(std::vector<std::uint32_t> v, int pourcent) {
+  if (v.empty())
+    return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, v.size() * static_cast<std::size_t>(pourcent) / 100)];
+}
+
+// The figures of play on every machine.
+void ecrireMesuresJeu(std::FILE* f) {
+  if (!jeuMesure)
+    return;
+  const MesuresJeuRetour& m = mesuresJeu;
+  const CompteursRetour& c = m.compteurs;
+  std::fprintf(f, "retour_trames=%lld\n", m.trames);
+  std::fprintf(f, "retour_trames_rejouees=%lld\nretour_retours=%lld\nretour_plus_long=%lld\n",
+               c.tramesRejouees, c.retours, c.plusLongRetour);
+  std::fprintf(f, "retour_attentes=%lld\nretour_pas_retenus=%lld\nretour_pas_doubles=%lld\n",
+               c.attentes, m.pasRetenus, m.pasDoubles);
+  const double secondes = m.trames * RetourArriere::PAS_MS / 1000.0;
+  std::fprintf(f, "retour_rejouees_par_s=%.1f\n", secondes > 0 ? c.tramesRejouees / secondes : 0.0);
+  std::fprintf(f, "retour_latence_locale_mediane_ms=%u\nretour_latence_locale_max_ms=%u\n",
+               static_cast<unsigned>(centile(m.latencesLocales, 50)),
+               static_cast<unsigned>(centile(m.latencesLocales, 100)));
+  std::fprintf(f, "retour_latence_autres_mediane_ms=%u\nretour_latence_autres_p90_ms=%u\n",
+               static_cast<unsigned>(centile(m.latencesAutres, 50)),
+               static_cast<unsigned>(centile(m.latencesAutres, 90)));
+  std::fprintf(f, "retour_latences_autres=%zu\n", m.latencesAutres.size());
+  std::fprintf(f, "retour_travail_median_us=%u\nretour_travail_p99_us=%u\n",
+               static_cast<unsigned>(centile(m.travailUs, 50)),
+               static_cast<unsigned>(centile(m.travailUs, 99)));
+}
+
+void ecrireMesuresHote() {
+  if (fichierMesures.empty())
+    return;
+  std::FILE* f = std::fopen(fichierMesures.c_str(), "w");
+  if (f == nullptr)
+    return;
+  ecrireMesuresJeu(f);
+  std::fclose(f);
+}
+
 void ecrireMesures(const Reseau::MesuresClient& m) {
   if (fichierMesures.empty())
     return;
   std::FILE* f = std::fopen(fichierMesures.c_str(), "w");
   if (f == nullptr)
     return;
+  ecrireMesuresJeu(f);
   std::vector<std::uint32_t> l = m.latences;
   std::sort(l.begin(), l.end());
   // Bytes each way per second of play: what a late joiner received while
@@ -148,6 +201,7 @@ bool joindre(Magnetoscope& m, const std::string& texte, std::string* erreur) {
 // is answered beside it when its port is free.
 bool ouvrirHote(Magnetoscope& m, std::uint16_t port, std::string* erreur) {
   hote = std::make_unique<Reseau::Hote>(m);
+  hote->jouerPartout(!fluxSeul);
   if (!hote->ouvrir(port, empreinteDonnees(Donnees::dossier()), erreur)) {
     hote.reset();
     return false;
@@ -180,6 +234,10 @@ void repondreAuReseauLocal() {
 int preparer(const Options& options, Magnetoscope& m) {
   magnetoscope = &m;
   fichierMesures = options.mesuresReseau;
+  reglagesCourants.delai = options.delaiEntree;
+  reglagesCourants.malPredire = options.malPredire;
+  fluxSeul = options.flux;
+  cheminEnregistrement = options.enregistrer;
   std::string erreur;
   if (!options.pilote.empty() && !pilote.charger(options.pilote, &erreur)) {
     ligne(erreur);
@@ -321,12 +379,31 @@ std::function<void()> dessinerEnAttente(std::function<void()> dessin) {
 }
 
 void avantTrame() {
-  if (role == Role::CLIENT && client)
-    client->avantTrame(pomper, clavierLocal.get());
+  if (role != Role::CLIENT || !client)
+    return;
+  if (jeuCourant != nullptr && jeuCourant->role() == JeuRetour::Role::CLIENT) {
+    // Play on every machine: nothing is waited for. A machine catching up
+    // plays the stream's frames of play till it has them all.
+    if (magnetoscope->suspendu())
+      return;
+    if (magnetoscope->tramesEnAttente() == 0 && client->partout()) {
+      jeuCourant->passerEnDirect();
+      return;
+    }
+  }
+  client->avantTrame(pomper, clavierLocal.get());
 }
 
 void debutTrame() {
-  const long long trame = role == Role::CLIENT ? magnetoscope->trameJouee() : tramesOuvertes;
+  // The scripts count the frames of the recording every machine holds.
+  long long trame = tramesOuvertes;
+  if (jeuCourant != nullptr && jeuCourant->role() != JeuRetour::Role::BANDE &&
+      magnetoscope->suspendu())
+    trame = jeuCourant->indiceBande();
+  else if (role == Role::CLIENT)
+    trame = magnetoscope->trameJouee();
+  else if (role == Role::HOTE)
+    trame = static_cast<long long>(magnetoscope->tramesEnregistrees());
   ++tramesOuvertes;
   if (pilote.charge())
     pilote.trame(trame);
@@ -341,9 +418,13 @@ void finTrame() {
   }
 }
 
-void apresMiseAJour() {
-  // A client sends its keys as soon as the frame has read them.
-  if (role == Role::CLIENT && client && clavierLocal) {
+namespace {
+
+// A client's own keys now, its own pause applied; false when its player
+// left the game through that pause.
+bool lireEtatsLocaux(std::uint8_t* sortie) {
+  bool reste = true;
+  {
     std::uint8_t etats = 0;
     for (int a = 0; a < NB_ACTIONS; ++a)
       if (clavierLocal->getAction(a))
@@ -362,15 +443,100 @@ void apresMiseAJour() {
         Annonces::dire("Pause sur cette machine seulement : la partie continue");
     } else if (enPauseLocale && attaque && !attaqueTenue) {
       enPauseLocale = false;
-      client->quitter();
+      reste = false;
     }
     pauseTenue = pause;
     attaqueTenue = attaque;
     jeuCetteTrame = false;
     if (enPauseLocale)
       etats = 0; // its player stands still meanwhile
+    *sortie = etats;
+  }
+  return reste;
+}
+
+} // namespace
+
+void apresMiseAJour() {
+  // A client sends its keys as soon as the frame has read them (in play on
+  // every machine, the play screen takes them itself).
+  if (role == Role::CLIENT && client && clavierLocal && !magnetoscope->suspendu()) {
+    std::uint8_t etats = 0;
+    if (!lireEtatsLocaux(&etats))
+      client->quitter();
     client->apresTrame(etats);
   }
+}
+
+bool etatsLocauxJeu(std::uint8_t* etats) {
+  *etats = 0;
+  if (role != Role::CLIENT || !client || !clavierLocal)
+    return true;
+  if (!lireEtatsLocaux(etats)) {
+    client->quitter();
+    return false;
+  }
+  return true;
+}
+
+bool jeuPartout() {
+  return (role == Role::HOTE && hote && hote->partout()) ||
+         (role == Role::CLIENT && client && client->partout());
+}
+
+ReglagesJeu reglagesJeu() { return reglagesCourants; }
+
+Reseau::Hote* hoteJeu() { return role == Role::HOTE ? hote.get() : nullptr; }
+
+Reseau::Client* clientJeu() { return role == Role::CLIENT ? client.get() : nullptr; }
+
+void inscrire(JeuRetour* jeu) { jeuCourant = jeu; }
+
+void noterMesuresJeu(const MesuresJeuRetour& m) {
+  if (m.trames == 0)
+    return;
+  jeuMesure = true;
+  MesuresJeuRetour& total = mesuresJeu;
+  total.latencesLocales.insert(total.latencesLocales.end(), m.latencesLocales.begin(),
+                               m.latencesLocales.end());
+  total.latencesAutres.insert(total.latencesAutres.end(), m.latencesAutres.begin(),
+                              m.latencesAutres.end());
+  total.travailUs.insert(total.travailUs.end(), m.travailUs.begin(), m.travailUs.end());
+  total.trames += m.trames;
+  total.pasRetenus += m.pasRetenus;
+  total.pasDoubles += m.pasDoubles;
+  CompteursRetour& c = total.compteurs;
+  c.tramesJouees += m.compteurs.tramesJouees;
+  c.tramesRejouees += m.compteurs.tramesRejouees;
+  c.retours += m.compteurs.retours;
+  c.plusLongRetour = std::max(c.plusLongRetour, m.compteurs.plusLongRetour);
+  c.attentes += m.compteurs.attentes;
+  c.msRejeu += m.compteurs.msRejeu;
+}
+
+std::string cheminEtatJeu(long long trame) {
+  const std::string nom = "desynchronisation-" + std::to_string(trame) + ".txt";
+  if (!cheminEnregistrement.empty())
+    return cheminEnregistrement + "." + nom;
+  const std::string& reglages = Donnees::cheminReglages();
+  const std::size_t barre = reglages.find_last_of('/');
+  return barre == std::string::npos ? nom : reglages.substr(0, barre + 1) + nom;
+}
+
+void desynchronise() {
+  statutForce = 3;
+  if (client)
+    client->desynchronise();
+}
+
+bool attendreHote(std::uint32_t ms) {
+  if (role != Role::CLIENT || !client || client->termine())
+    return false;
+  if (!pomper(clavierLocal.get()))
+    return false;
+  SDL_Delay(ms);
+  client->servirJeu();
+  return !client->termine();
 }
 
 void ecranDeJeu() { jeuCetteTrame = true; }
@@ -388,6 +554,7 @@ int terminer() {
   int statut = 0;
   repondeur.fermer();
   if (hote) {
+    ecrireMesuresHote();
     hote->fermer();
     hote.reset();
   }
@@ -404,6 +571,10 @@ int terminer() {
   role = Role::AUCUN;
   magnetoscope = nullptr;
   fermeeEnAttente = false;
+  statut = std::max(statut, statutForce);
+  statutForce = 0;
+  mesuresJeu = MesuresJeuRetour{};
+  jeuMesure = false;
   return statut;
 }
 

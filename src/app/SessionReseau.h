@@ -11,6 +11,12 @@
 #include "app/Options.h"
 
 class Magnetoscope;
+class JeuRetour;
+struct MesuresJeuRetour;
+namespace Reseau {
+class Hote;
+class Client;
+} // namespace Reseau
 
 namespace SessionReseau {
 
@@ -71,6 +77,34 @@ bool pauseLocale();
 // The players of the game were chosen, `nombre` of them: a machine whose
 // player is beyond watches, and is told so.
 void joueursChoisis(int nombre);
+
+// Play where every machine runs the game itself (rollback): whether the
+// game across machines plays so (the host's choice, --flux says no).
+bool jeuPartout();
+// This machine's settings for it.
+struct ReglagesJeu {
+  int delai = 0;            // --delai-entree
+  bool malPredire = false;  // --mal-predire
+};
+ReglagesJeu reglagesJeu();
+Reseau::Hote* hoteJeu();
+Reseau::Client* clientJeu();
+// The play of a game across machines now running (null: none).
+void inscrire(JeuRetour* jeu);
+// Its figures, written with the run's (--mesures-reseau).
+void noterMesuresJeu(const MesuresJeuRetour& mesures);
+// Where the state of frame `trame` goes on a desynchronisation: beside the
+// recording, or beside the settings.
+std::string cheminEtatJeu(long long trame);
+// A desynchronisation in play: the run ends with status 3.
+void desynchronise();
+// A machine that joined, its play over: `ms` waited for the host, the
+// window kept alive; false once the host is gone or the window closed.
+bool attendreHote(std::uint32_t ms);
+// A machine that joined, in play: its own player's action states now (its
+// PAUSE opens its own overlay). False when its player left the game
+// through that overlay.
+bool etatsLocauxJeu(std::uint8_t* etats);
 
 // The end of the run: goodbyes said, figures written; the exit status.
 int terminer();

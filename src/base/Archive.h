@@ -40,6 +40,9 @@ public:
   void operator()(std::uint8_t v) { e.ajouter(static_cast<int>(v)); }
   void operator()(float v) { e.ajouter(v); }
   void operator()(const std::string& v) { e.ajouter(v); }
+  // Where this machine keeps a file: not the game's state (two machines
+  // with their data in other folders play the same game).
+  void lieu(const std::string&) {}
   template <class T> void intervalle(const T& v, T, T) { (*this)(v); }
   template <class T, class F> void liste(const std::vector<T>& v, std::size_t, F&& f) {
     e.ajouter(static_cast<int>(v.size()));
@@ -80,6 +83,7 @@ public:
     for (int i = 0; i < 4; ++i)
       octets.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
   }
+  void lieu(const std::string& v) { (*this)(v); }
   void operator()(const std::string& v) {
     entier(static_cast<std::int64_t>(v.size()));
     octets += v;
@@ -164,6 +168,7 @@ public:
     }
     v = f;
   }
+  void lieu(std::string& v) { (*this)(v); }
   void operator()(std::string& v) {
     const auto n = static_cast<std::size_t>(entierEntre(0, TEXTE_MAX));
     v.clear();

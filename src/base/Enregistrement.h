@@ -45,7 +45,12 @@ constexpr std::size_t OCTETS_LIGNE_REGLAGES = 64;      // bytes of one R line
 // eight actions held, bits 8-15 those pressed since the frame before (a tap
 // may be released already), MOT_TENU set while a machine holds that player.
 constexpr Uint32 MOT_TENU = 1u << 16;
-constexpr Uint32 MOT_MAX = (1u << 17) - 1;
+// A frame of play where every machine ran the game itself: its four words
+// are each player's action states as every machine played them (bits 0-11,
+// see app/RetourArriere.h), each with MOT_JEU set; the frame has no events.
+constexpr Uint32 MOT_JEU = 1u << 17;
+constexpr Uint32 MOT_ETATS_JEU = (1u << 12) - 1;
+constexpr Uint32 MOT_MAX = (1u << 18) - 1;
 constexpr int JOUEURS_DISTANTS = 4;
 
 // The settings file a run began with: unknown (an old recording), absent,

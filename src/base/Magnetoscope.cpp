@@ -52,7 +52,11 @@ Partie Magnetoscope::demarrer(const Partie& proposee) {
   return proposee;
 }
 
+void Magnetoscope::suspendre(bool oui) { suspension = oui && modeCourant != AUCUN; }
+
 bool Magnetoscope::lireEvenement(SDL_Event* evenement) {
+  if (suspension && modeCourant == ENREGISTRER)
+    return SDL_PollEvent(evenement) != 0;
   switch (modeCourant) {
   case AUCUN:
     break;
@@ -65,6 +69,15 @@ bool Magnetoscope::lireEvenement(SDL_Event* evenement) {
 }
 
 Uint32 Magnetoscope::ouvrirTrame(Uint32 source) {
+  if (suspension && modeCourant == ENREGISTRER) {
+    ecrireTrame(); // the frame play began in
+    horlogeTrame = source + avance;
+    return horlogeTrame;
+  }
+  if (suspension && modeCourant == REJOUER) {
+    horlogeTrame += DUREE_TRAME;
+    return horlogeTrame;
+  }
   switch (modeCourant) {
   case ENREGISTRER:
     ouvrirTrameEnregistree(source);
@@ -80,12 +93,19 @@ Uint32 Magnetoscope::ouvrirTrame(Uint32 source) {
 }
 
 Uint32 Magnetoscope::dureeVoulue() const {
+  if (suspension)
+    return modeCourant == REJOUER && lecture.sansAttente && !lecture.flux ? 0 : DUREE_TRAME;
   if (sansAttenteEnCours())
     return 0;
   return modeCourant == REJOUER ? dureeRejouee() : DUREE_TRAME;
 }
 
 Uint32 Magnetoscope::fermerTrame(Uint32 source) {
+  if (suspension && modeCourant != AUCUN) {
+    if (modeCourant == ENREGISTRER)
+      horlogeTrame = source + avance;
+    return horlogeTrame;
+  }
   switch (modeCourant) {
   case ENREGISTRER:
     fermerTrameEnregistree(source);
@@ -106,6 +126,8 @@ void Magnetoscope::noterEmpreinte(const Empreinte& empreinte) {
 }
 
 const Uint32* Magnetoscope::distantsTrame() const {
+  if (suspension)
+    return AUCUN_DISTANT;
   if (modeCourant == ENREGISTRER && prise.trameOuverte)
     return prise.trame.distants;
   if (modeCourant == REJOUER)
@@ -151,5 +173,6 @@ void Magnetoscope::terminer() {
     break;
   }
   modeCourant = AUCUN;
+  suspension = false;
   rendre();
 }

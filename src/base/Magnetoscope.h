@@ -113,6 +113,26 @@ public:
   // The digest of the last play frame, when one was noted.
   bool empreinteCourante(std::uint64_t* valeur) const;
 
+  // Play where every machine runs the game itself (app/JeuRetour.h): while
+  // it lasts, the loop's frames are not the recording's. A recording writes
+  // none of them (the polls are SDL's, the clock the real one) and takes the
+  // frames of play as they are confirmed (ajouterTrameJeu); a replay does
+  // not move along its tape (the polls find nothing but the real window's
+  // close, the real queue still goes to the observer, the clock moves by
+  // DUREE_TRAME a frame).
+  void suspendre(bool oui);
+  bool suspendu() const { return suspension; }
+  // A recording: a frame of play (no event, its four words with MOT_JEU),
+  // written as the recording's next frame.
+  void ajouterTrameJeu(Uint32 debut, const Uint32 mots[JOUEURS_DISTANTS]);
+  // A recording: its frames so far, the index of the next one.
+  std::size_t tramesEnregistrees() const { return tramesEcrites; }
+  // A suspended replay: the tape's next frame, when it has come and is a
+  // frame of play, passed over (and copied): its words in `mots`.
+  bool passerTrameJeu(Uint32 mots[JOUEURS_DISTANTS]);
+  // A replay: the words of the tape's frame `indice`, when it has come.
+  bool motsTrame(long long indice, Uint32 mots[JOUEURS_DISTANTS]) const;
+
   // The program stops before its first frame: a recording removes its file.
   void abandonner();
 
@@ -155,6 +175,7 @@ private:
   void rendre();
 
   Mode modeCourant = AUCUN;
+  bool suspension = false;
   Uint32 horlogeTrame = 0;      // the frame clock's value, as Temps shows it
   bool reglagesTenus = false;   // the run's settings are held (ReglagesCourants)
   bool toutesLesImages = false; // a fast replay draws every frame all the same
@@ -191,6 +212,7 @@ private:
     int attentesSansEvenement = 0;
     bool bandeFinie = false;
     bool interrompu = false;      // the real window was closed
+    bool fermeeSuspendue = false; // … while the tape stood still
     bool fermetureEnvoyee = false;
     Uint32 horlogeApresBande = 0;
     // A game followed across the network: the frames arrive while it plays.

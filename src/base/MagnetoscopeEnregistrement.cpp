@@ -134,6 +134,18 @@ void Magnetoscope::noterVide() {
   noter(vide);
 }
 
+void Magnetoscope::ajouterTrameJeu(Uint32 debut, const Uint32 mots[JOUEURS_DISTANTS]) {
+  if (modeCourant != ENREGISTRER)
+    return;
+  ecrireTrame();
+  Uint32 propres[JOUEURS_DISTANTS];
+  for (int j = 0; j < JOUEURS_DISTANTS; ++j)
+    propres[j] = (mots[j] & MOT_ETATS_JEU) | MOT_JEU;
+  fichier.ecrire(texteTrame(debut, debut + DUREE_TRAME, nullptr, 0, propres));
+  fichier.vider();
+  ++tramesEcrites;
+}
+
 void Magnetoscope::noterDistants(const Uint32 mots[JOUEURS_DISTANTS]) {
   if (modeCourant != ENREGISTRER || !prise.trameOuverte)
     return;

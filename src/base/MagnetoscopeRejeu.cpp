@@ -105,12 +105,16 @@ bool Magnetoscope::lireRejeu(SDL_Event* e) {
     if (observateur != nullptr)
       observateur(reel, contexteObservateur);
     if (reel.type == SDL_QUIT ||
-        (reel.type == SDL_WINDOWEVENT && reel.window.event == SDL_WINDOWEVENT_CLOSE))
+        (reel.type == SDL_WINDOWEVENT && reel.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      // Closed while the tape stood still: every frame passed is whole.
+      if (!lecture.interrompu)
+        lecture.fermeeSuspendue = suspension;
       lecture.interrompu = true;
+    }
   }
   if (lecture.bandeFinie || lecture.interrompu)
     return fermeture(e);
-  if (lecture.indiceTrame < 0)
+  if (lecture.indiceTrame < 0 || suspension)
     return false;
   if (lecture.videsRestants > 0) {
     --lecture.videsRestants;
@@ -189,6 +193,33 @@ void Magnetoscope::copierTrames(long long jusqua) {
   fichier.vider();
 }
 
+bool Magnetoscope::passerTrameJeu(Uint32 mots[JOUEURS_DISTANTS]) {
+  if (modeCourant != REJOUER || !suspension)
+    return false;
+  const std::vector<TrameEnregistree>& trames = lecture.bande.trames;
+  const long long suivante = lecture.indiceTrame + 1;
+  if (suivante >= static_cast<long long>(trames.size()))
+    return false;
+  const TrameEnregistree& t = trames[static_cast<std::size_t>(suivante)];
+  if ((t.distants[0] & MOT_JEU) == 0)
+    return false;
+  lecture.indiceTrame = suivante;
+  lecture.position = t.premier + t.nombre;
+  copierTrames(suivante);
+  for (int j = 0; j < JOUEURS_DISTANTS; ++j)
+    mots[j] = t.distants[j];
+  return true;
+}
+
+bool Magnetoscope::motsTrame(long long indice, Uint32 mots[JOUEURS_DISTANTS]) const {
+  const std::vector<TrameEnregistree>& trames = lecture.bande.trames;
+  if (modeCourant != REJOUER || indice < 0 || indice >= static_cast<long long>(trames.size()))
+    return false;
+  for (int j = 0; j < JOUEURS_DISTANTS; ++j)
+    mots[j] = trames[static_cast<std::size_t>(indice)].distants[j];
+  return true;
+}
+
 void Magnetoscope::ajouterTrame(const TrameEnregistree& trame,
                                 const std::vector<EvenementEnregistre>& evenements) {
   if (modeCourant != REJOUER || !lecture.flux || lecture.fluxFerme)
@@ -220,7 +251,8 @@ void Magnetoscope::finirRejeu() {
     // The frame the real window was closed in ended on that close, which
     // the stream does not hold: the copy stops before it, where a replay
     // of it closes the same way.
-    copierTrames(lecture.interrompu ? lecture.indiceTrame - 1 : lecture.indiceTrame);
+    copierTrames(lecture.interrompu && !lecture.fermeeSuspendue ? lecture.indiceTrame - 1
+                                                                : lecture.indiceTrame);
     if (empreinteNotee)
       fichier.ecrire(texteEmpreinte(derniereEmpreinte.valeur));
     fichier.ecrire(texteFin(tramesEcrites));

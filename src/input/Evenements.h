@@ -198,6 +198,10 @@ public:
   // it hands out are kept in the settings file on disk, whatever a replay
   // holds.
   void setReglagesSurDisque(bool v) { reglagesSurDisque = v; }
+  // Nothing held, pressed or pointed at any more (the bindings and pads
+  // stay): after play that every machine ran itself, every machine's input
+  // starts alike again for the menus the host streams.
+  void oublierEtats();
   // The polls go through the run's recorder (a recording notes their
   // answers, a replay gives them); with none, they read SDL's queue.
   void setMagnetoscope(Magnetoscope* m) { magnetoscope = m; }

@@ -44,6 +44,31 @@ void Evenements::ouvrirEcran(ClavierMenu clavier, unsigned gardes) {
   joueursGardes = gardes;
 }
 
+void Evenements::oublierEtats() {
+  for (int s = 0; s < NB_LIAISONS; ++s) {
+    actions[s] = false;
+    appuis[s] = false;
+    tenuALOuverture[s] = false;
+    appuisDistants[s] = false;
+  }
+  for (bool& a : appuisPad)
+    a = false;
+  for (bool& a : appuisTouchesMenu)
+    a = false;
+  for (int j = 0; j < 4; ++j) {
+    tenus[j] = false;
+    etatsDistants[j] = 0;
+  }
+  for (auto& zone : zoneStick)
+    zone[0] = zone[1] = 0;
+  startTenu = StartTenu{};
+  frappeCourante = Frappe{};
+  clic = false;
+  boutonSourisEnfonce = false;
+  sourisX = sourisY = 0;
+  enPause = false;
+}
+
 bool Evenements::appuiJoueur(int joueur, int action) const {
   if (joueur < 0 || joueur >= 4 || action < 0 || action >= NB_ACTIONS)
     return false;

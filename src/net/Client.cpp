@@ -112,6 +112,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
       }
       *accueil = p.bienvenue;
       joueur = p.bienvenue.joueur;
+      retour = p.bienvenue.retour;
       debutMs = dernierRecuMs = SDL_GetTicks();
       if (joueur > 0)
         Annonces::dire("Connecté à " + cible + ", joueur " + std::to_string(joueur));
@@ -190,9 +191,78 @@ void Client::traiter(const std::uint8_t* octets, std::size_t taille) {
   case Genre::AU_REVOIR:
     hoteParti(true);
     break;
+  case Genre::RELAIS:
+    for (int j = 0; j < MAX_JOUEURS; ++j)
+      for (std::size_t k = 0; k < p.relais.etats[j].size() && etatsRecus.size() < 65536; ++k)
+        etatsRecus.push_back(EtatRecu{j, static_cast<long long>(p.relais.premieres[j]) +
+                                             static_cast<long long>(k),
+                                      p.relais.etats[j][k]});
+    break;
+  case Genre::SIEGE:
+    siege = p.siege;
+    siegeRecu = true;
+    break;
+  case Genre::EMPREINTE_JEU:
+    if (empreintesJeu.size() < 1024)
+      empreintesJeu.push_back(p.empreinte);
+    break;
   default:
     break;
   }
+}
+
+std::vector<Client::EtatRecu> Client::prendreEtats() {
+  std::vector<EtatRecu> sortie;
+  sortie.swap(etatsRecus);
+  return sortie;
+}
+
+bool Client::prendreSiege(Siege* s) {
+  if (!siegeRecu)
+    return false;
+  siegeRecu = false;
+  *s = siege;
+  return true;
+}
+
+std::vector<EmpreinteTrame> Client::prendreEmpreintesJeu() {
+  std::vector<EmpreinteTrame> sortie;
+  sortie.swap(empreintesJeu);
+  return sortie;
+}
+
+void Client::envoyerEtats(const Etats& e) {
+  if (hote == nullptr || pair == nullptr || fini)
+    return;
+  if (pair->roundTripTime > 0) {
+    sommeAllerRetour += pair->roundTripTime;
+    ++mesuresAllerRetour;
+  }
+  // Unordered: each packet holds what the host has not confirmed yet.
+  envoyer(pair, ecrireEtats(e), false);
+  enet_host_flush(hote);
+}
+
+void Client::envoyerEmpreinteJeu(const EmpreinteTrame& e) {
+  if (hote == nullptr || pair == nullptr || fini)
+    return;
+  envoyer(pair, ecrireEmpreinteJeu(e), true);
+}
+
+std::uint32_t Client::allerRetour() const {
+  return pair != nullptr ? pair->roundTripTime : 0;
+}
+
+void Client::oublierEmpreinte(std::uint32_t trame) {
+  attendues.erase(trame);
+  locales.erase(trame);
+}
+
+void Client::desynchronise() {
+  codeSortie = 3;
+  fini = true;
+  enAttente.clear();
+  magnetoscope.fermerFlux();
 }
 
 void Client::servir(std::uint32_t attenteMs) {

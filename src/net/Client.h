@@ -62,7 +62,35 @@ public:
   // 0 (the host ended the game, or this machine left), 3 after a
   // desynchronisation, 4 when the host was lost.
   int statut() const { return codeSortie; }
+  // No more frames will come (the host left, the link is lost, this machine left).
+  bool termine() const { return fini; }
   MesuresClient mesures() const;
+
+  // Play where every machine runs the game itself (rollback), as the host
+  // said when it welcomed this machine.
+  bool partout() const { return retour; }
+  // The network served without waiting, in play.
+  void servirJeu() { servir(0); }
+  struct EtatRecu {
+    int joueur;
+    long long trame;
+    std::uint16_t etats;
+  };
+  // Every player's states the host relayed since the last call.
+  std::vector<EtatRecu> prendreEtats();
+  // The seat the host gave in play (player index, first frame), once.
+  bool prendreSiege(Siege* siege);
+  std::vector<EmpreinteTrame> prendreEmpreintesJeu();
+  // This machine's states and how far it knows everyone's, to the host.
+  void envoyerEtats(const Etats& etats);
+  void envoyerEmpreinteJeu(const EmpreinteTrame& e);
+  // ENet's round trip to the host now (ms), 0 before it knows.
+  std::uint32_t allerRetour() const;
+  // The frames of play confirmed: the stream's digest of a frame passed
+  // over is not waited for (the digests of play are compared instead).
+  void oublierEmpreinte(std::uint32_t trame);
+  // A desynchronisation found in play: the run ends with status 3.
+  void desynchronise();
 
 private:
   void servir(std::uint32_t attenteMs);
@@ -100,6 +128,11 @@ private:
   std::uint32_t dernierEnvoiMs = 0;
   MesuresClient releve;
   std::string nomDuJoueur;
+  bool retour = false;
+  std::vector<EtatRecu> etatsRecus;
+  bool siegeRecu = false;
+  Siege siege;
+  std::vector<EmpreinteTrame> empreintesJeu;
 };
 
 } // namespace Reseau

@@ -32,6 +32,9 @@ struct Hote::Machine {
   bool relancee = false;             // its link heard again, the waiting stream sent at once
   std::size_t envoyees = 0;          // frames of the stream it was sent
   std::size_t empreintesEnvoyees = 0;
+  // Rollback: how far it knows each player's states (it said so).
+  long long connus[MAX_JOUEURS] = {-1, -1, -1, -1};
+  bool enDirect = false;             // it sent states in play
 };
 
 Hote::Hote(Magnetoscope& m) : magnetoscope(m) {}
@@ -74,6 +77,7 @@ std::vector<Hote::Venu> Hote::venus() const {
 void Hote::quitter(Machine& m) {
   if (m.joueur > 0) {
     distants.liberer(m.joueur);
+    libererPlace(m.joueur);
     Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " a quitté la partie");
   }
   m.joueur = -1;
@@ -174,7 +178,10 @@ void Hote::accueillir(Machine& m, const Bonjour& bonjour) {
   b.partie = tete.partie;
   b.horloge = tete.horloge;
   b.reglages = tete.reglages;
+  b.retour = partoutDemande;
   envoyer(m.pair, ecrireBienvenue(b), true);
+  if (retour)
+    libererPlace(m.joueur); // the seat is the host's till the machine is back in play
   // The stream so far follows, a slice each frame (finTrame).
   const std::string qui = m.nom.empty() ? m.adresse : m.nom + " (" + m.adresse + ")";
   if (retour)
@@ -214,6 +221,16 @@ void Hote::recevoir(Machine& m, const std::uint8_t* octets, std::size_t taille) 
       }
       distants.recevoir(m.joueur, p.actions);
     }
+    break;
+  case Genre::ETATS:
+    if (m.accueillie) {
+      m.dernierPaquetMs = maintenant;
+      recevoirEtats(m, p.etats);
+    }
+    break;
+  case Genre::EMPREINTE_JEU:
+    if (m.accueillie && m.joueur > 0 && empreintesRecues.size() < 1024)
+      empreintesRecues.push_back(EmpreinteRecue{m.joueur, p.empreinte});
     break;
   case Genre::AU_REVOIR:
     quitter(m);
@@ -292,6 +309,8 @@ void Hote::surveiller(std::uint32_t maintenant) {
       m->relancee = false;
       m->enAttente = true;
       distants.immobiliser(m->joueur);
+      // In play, the host makes its states (standing still) till it is back.
+      libererPlace(m->joueur);
       Annonces::dire("Joueur " + std::to_string(m->joueur + 1) + " en attente");
     }
   }
@@ -313,8 +332,16 @@ void Hote::debutTrame() {
 void Hote::finTrame() {
   TrameEnregistree t;
   std::vector<EvenementEnregistre> evenements;
-  if (!magnetoscope.trameEnCours(&t, &evenements))
+  if (!magnetoscope.trameEnCours(&t, &evenements)) {
+    // Play on every machine: the frames of play confirmed go on the stream.
+    if (hote != nullptr) {
+      for (const auto& m : machines)
+        if (m->accueillie)
+          envoyerSuite(*m);
+      enet_host_flush(hote);
+    }
     return;
+  }
   TrameReseau r;
   r.debut = t.debut;
   r.fin = t.fin;
@@ -346,6 +373,138 @@ void Hote::finTrame() {
       envoyer(m->pair, octetsSecours, false);
   }
   enet_host_flush(hote);
+}
+
+void Hote::ajouterTrameJeu(const TrameReseau& trame, std::uint64_t empreinte) {
+  histoire.push_back(trame);
+  if (histoire.size() % TRAMES_PAR_EMPREINTE == 0)
+    empreintes.push_back(
+        EmpreinteTrame{static_cast<std::uint32_t>(histoire.size() - 1), empreinte});
+}
+
+void Hote::commencerJeu(int joueurs) {
+  enJeu = true;
+  joueursJeu = std::clamp(joueurs, 1, MAX_JOUEURS);
+  etatsRecus.clear();
+  empreintesRecues.clear();
+  for (Place& p : places)
+    p = Place{};
+  for (const auto& m : machines) {
+    for (long long& c : m->connus)
+      c = -1;
+    m->enDirect = false;
+    // A machine that follows the stream to its end plays from the first frame.
+    if (m->accueillie && m->joueur > 0 && m->joueur < joueursJeu && !m->enAttente &&
+        m->envoyees == histoire.size()) {
+      places[m->joueur] = Place{true, 0};
+      m->enDirect = true;
+      envoyer(m->pair, ecrireSiege(Siege{static_cast<std::uint8_t>(m->joueur), 0}), true);
+    }
+  }
+}
+
+void Hote::finirJeu() {
+  enJeu = false;
+  for (Place& p : places)
+    p = Place{};
+}
+
+bool Hote::placeTenue(int joueur, long long trame) const {
+  if (joueur <= 0 || joueur >= MAX_JOUEURS)
+    return false;
+  return places[joueur].machine && trame >= places[joueur].depuis;
+}
+
+void Hote::libererPlace(int joueur) {
+  if (joueur > 0 && joueur < MAX_JOUEURS)
+    places[joueur].machine = false;
+}
+
+void Hote::asseoir(Machine& m) {
+  // Far enough ahead that no machine has played that frame yet.
+  const long long depuis = trameHote + MARGE_SIEGE;
+  places[m.joueur] = Place{true, depuis};
+  envoyer(m.pair,
+          ecrireSiege(Siege{static_cast<std::uint8_t>(m.joueur), static_cast<std::uint32_t>(depuis)}),
+          true);
+}
+
+void Hote::recevoirEtats(Machine& m, const Etats& e) {
+  for (int j = 0; j < MAX_JOUEURS; ++j)
+    m.connus[j] = std::max<long long>(m.connus[j], e.connus[j]);
+  if (!enJeu || m.joueur <= 0 || m.joueur >= joueursJeu)
+    return;
+  if (m.enAttente) {
+    m.enAttente = false;
+    Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " est de retour");
+  }
+  Place& p = places[m.joueur];
+  if (!p.machine) {
+    // In play now (it caught up, or it is back): its seat from a frame ahead.
+    asseoir(m);
+    return;
+  }
+  for (std::size_t k = 0; k < e.etats.size() && etatsRecus.size() < 65536; ++k) {
+    const long long t = static_cast<long long>(e.premiere) + static_cast<long long>(k);
+    if (t >= p.depuis)
+      etatsRecus.push_back(EtatRecu{m.joueur, t, e.etats[k]});
+  }
+}
+
+std::vector<Hote::EtatRecu> Hote::prendreEtats() {
+  std::vector<EtatRecu> sortie;
+  sortie.swap(etatsRecus);
+  return sortie;
+}
+
+void Hote::relayer(const std::function<long long(int)>& connu,
+                   const std::function<bool(int, long long, std::uint16_t*)>& etat) {
+  if (hote == nullptr)
+    return;
+  long long jusqua[MAX_JOUEURS];
+  for (int j = 0; j < MAX_JOUEURS; ++j)
+    jusqua[j] = connu(j);
+  for (const auto& m : machines) {
+    if (!m->accueillie || m->chassee)
+      continue;
+    Relais r;
+    bool vide = true;
+    for (int j = 0; j < MAX_JOUEURS; ++j) {
+      const long long debut = m->connus[j] + 1;
+      r.premieres[j] = static_cast<std::uint32_t>(std::max(debut, 0LL));
+      for (long long t = debut; t <= jusqua[j] && r.etats[j].size() < MAX_ETATS_PAQUET; ++t) {
+        std::uint16_t e = 0;
+        if (t < 0 || !etat(j, t, &e))
+          break;
+        r.etats[j].push_back(e);
+      }
+      vide = vide && r.etats[j].empty();
+    }
+    // Unreliable: what is lost goes again with the next, till the machine
+    // says it has it.
+    if (!vide)
+      envoyer(m->pair, ecrireRelais(r), false);
+  }
+  enet_host_flush(hote);
+}
+
+void Hote::envoyerEmpreinteJeu(const EmpreinteTrame& e) {
+  for (const auto& m : machines)
+    if (m->accueillie && !m->chassee)
+      envoyer(m->pair, ecrireEmpreinteJeu(e), true);
+}
+
+std::vector<Hote::EmpreinteRecue> Hote::prendreEmpreintesJeu() {
+  std::vector<EmpreinteRecue> sortie;
+  sortie.swap(empreintesRecues);
+  return sortie;
+}
+
+int Hote::demiAllerRetour(int joueur) const {
+  for (const auto& m : machines)
+    if (m->accueillie && m->joueur == joueur && m->pair != nullptr)
+      return static_cast<int>(m->pair->roundTripTime / 2);
+  return -1;
 }
 
 void Hote::joueursChoisis(int nombre) {

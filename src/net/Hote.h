@@ -6,6 +6,7 @@
 // bounded slice each frame, the digests of the history before the frames
 // they check.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ constexpr std::uint32_t SILENCE_ATTENTE_MS = 1000; // a silent machine's player 
 constexpr std::size_t HISTOIRE_PAR_TRAME = 8 * 1024; // bytes of the stream one machine gets a frame
 constexpr std::uint32_t ARRET_HOTE_MS = 1000;    // frames this far apart: the host itself stalled
 constexpr std::uint32_t REPRISE_HOTE_MS = 3000;  // after it, no machine is counted silent for so long
+// A seat taken during play starts this many frames past the host's: every
+// machine's guesses for the frames before it are still open to correction.
+constexpr long long MARGE_SIEGE = 30;
 
 class Hote {
 public:
@@ -65,6 +69,48 @@ public:
   // Says goodbye to every machine and waits a little for them to hear it.
   void fermer();
 
+  // Play where every machine runs the game itself (rollback). Told to the
+  // machines as they join.
+  void jouerPartout(bool oui) { partoutDemande = oui; }
+  bool partout() const { return partoutDemande; }
+  // Play begins with `joueurs` players: the machines that follow the game
+  // now make their players' states from frame 0; the other seats are the
+  // host's until a machine takes them (a SIEGE from a frame ahead).
+  void commencerJeu(int joueurs);
+  void finirJeu();
+  // The host's next frame to make its own states for: a seat taken now
+  // starts well past it.
+  void trameJeu(long long trame) { trameHote = trame; }
+  // Whether a machine makes player `joueur`'s states in frame `trame`; if
+  // not, the host does (its own keys for that player, or nothing).
+  bool placeTenue(int joueur, long long trame) const;
+  // The states the machines sent since the last call, for the frames their
+  // seats hold.
+  struct EtatRecu {
+    int joueur;
+    long long trame;
+    std::uint16_t etats;
+  };
+  std::vector<EtatRecu> prendreEtats();
+  // Every machine is sent what it lacks of every player's states:
+  // `connu(j)` is how far the host knows player j's, `etat` reads one.
+  void relayer(const std::function<long long(int)>& connu,
+               const std::function<bool(int, long long, std::uint16_t*)>& etat);
+  // The full digests of confirmed frames: the host's to every machine; the
+  // machines' own, taken here (with the player each holds, 1 to 3).
+  void envoyerEmpreinteJeu(const EmpreinteTrame& e);
+  struct EmpreinteRecue {
+    int joueur;
+    EmpreinteTrame empreinte;
+  };
+  std::vector<EmpreinteRecue> prendreEmpreintesJeu();
+  // How far behind the host each machine's states come, in ms (half its
+  // round trip), for the player it holds; -1 none.
+  int demiAllerRetour(int joueur) const;
+  // A frame of play confirmed: it goes to every machine with the stream,
+  // `empreinte` its digest (checked by a machine that catches up).
+  void ajouterTrameJeu(const TrameReseau& trame, std::uint64_t empreinte);
+
 private:
   struct Machine;
   void servir();
@@ -89,6 +135,22 @@ private:
   bool trameVue = false;
   std::uint32_t repriseMs = 0; // when the host went on after standing still
   bool apresArret = false;
+
+  // Rollback.
+  bool partoutDemande = false;
+  bool enJeu = false;
+  int joueursJeu = 0;
+  long long trameHote = 0;
+  struct Place {
+    bool machine = false;     // a machine makes its states
+    long long depuis = 0;     // from this frame
+  };
+  Place places[MAX_JOUEURS];
+  std::vector<EtatRecu> etatsRecus;
+  std::vector<EmpreinteRecue> empreintesRecues;
+  void recevoirEtats(Machine& m, const Etats& e);
+  void asseoir(Machine& m);
+  void libererPlace(int joueur);
 };
 
 } // namespace Reseau

@@ -217,6 +217,7 @@ std::vector<std::uint8_t> ecrireBienvenue(const Bienvenue& b) {
   const std::size_t n = std::min(b.reglages.octets.size(), MAX_TAILLE_REGLAGES);
   e.u32(static_cast<std::uint32_t>(n));
   e.brut(b.reglages.octets.data(), n);
+  e.u8(b.retour ? 1 : 0);
   return e.octets;
 }
 
@@ -286,6 +287,60 @@ std::vector<std::uint8_t> ecrireAuRevoir() { return Ecrivain(Genre::AU_REVOIR).o
 
 namespace {
 
+// A run of states: its first frame, its count, the states.
+void ecrireSuite(Ecrivain& e, std::uint32_t premiere, const std::vector<std::uint16_t>& etats) {
+  const std::size_t n = std::min(etats.size(), MAX_ETATS_PAQUET);
+  e.u32(premiere);
+  e.u8(static_cast<std::uint8_t>(n));
+  for (std::size_t k = 0; k < n; ++k)
+    e.u16(static_cast<std::uint16_t>(etats[k] & MAX_ETATS));
+}
+
+bool lireSuite(Lecteur& l, std::uint32_t* premiere, std::vector<std::uint16_t>* etats) {
+  std::uint8_t n = 0;
+  if (!l.u32(premiere) || !l.u8(&n) || n > MAX_ETATS_PAQUET ||
+      *premiere > 0xFFFFFFFFu - MAX_ETATS_PAQUET)
+    return false;
+  etats->assign(n, 0);
+  for (std::uint8_t k = 0; k < n; ++k)
+    if (!l.u16(&(*etats)[k]) || (*etats)[k] > MAX_ETATS)
+      return false;
+  return true;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ecrireEtats(const Etats& et) {
+  Ecrivain e(Genre::ETATS);
+  ecrireSuite(e, et.premiere, et.etats);
+  for (const std::int32_t c : et.connus)
+    e.u32(static_cast<std::uint32_t>(std::max<std::int32_t>(c, -1)));
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireRelais(const Relais& r) {
+  Ecrivain e(Genre::RELAIS);
+  for (int j = 0; j < MAX_JOUEURS; ++j)
+    ecrireSuite(e, r.premieres[j], r.etats[j]);
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireSiege(const Siege& s) {
+  Ecrivain e(Genre::SIEGE);
+  e.u8(s.joueur);
+  e.u32(s.depuis);
+  return e.octets;
+}
+
+std::vector<std::uint8_t> ecrireEmpreinteJeu(const EmpreinteTrame& em) {
+  Ecrivain e(Genre::EMPREINTE_JEU);
+  e.u32(em.trame);
+  e.u64(em.valeur);
+  return e.octets;
+}
+
+namespace {
+
 bool lireBienvenue(Lecteur& l, Bienvenue* b, std::string* raison) {
   std::uint8_t reglages = 0;
   std::uint32_t taille = 0;
@@ -305,6 +360,12 @@ bool lireBienvenue(Lecteur& l, Bienvenue* b, std::string* raison) {
   b->reglages.octets.assign(taille, '\0');
   if (!l.brut(b->reglages.octets.data(), taille))
     return refuser(raison, "accueil coupe");
+  std::uint8_t retour = 0;
+  if (!l.u8(&retour))
+    return refuser(raison, "accueil coupe");
+  if (retour > 1)
+    return refuser(raison, "mode de jeu inconnu");
+  b->retour = retour == 1;
   return true;
 }
 
@@ -414,6 +475,38 @@ bool lirePaquet(const std::uint8_t* octets, std::size_t taille, Paquet* sortie,
     break;
   case static_cast<std::uint8_t>(Genre::AU_REVOIR):
     p.genre = Genre::AU_REVOIR;
+    break;
+  case static_cast<std::uint8_t>(Genre::ETATS): {
+    if (!lireSuite(l, &p.etats.premiere, &p.etats.etats))
+      return refuser(raison, "etats coupes ou hors limites");
+    for (std::int32_t& c : p.etats.connus) {
+      std::uint32_t brut = 0;
+      if (!l.u32(&brut))
+        return refuser(raison, "etats coupes");
+      c = static_cast<std::int32_t>(brut);
+      if (c < -1)
+        return refuser(raison, "trame connue hors limites");
+    }
+    p.genre = Genre::ETATS;
+    break;
+  }
+  case static_cast<std::uint8_t>(Genre::RELAIS):
+    for (int j = 0; j < MAX_JOUEURS; ++j)
+      if (!lireSuite(l, &p.relais.premieres[j], &p.relais.etats[j]))
+        return refuser(raison, "relais coupe ou hors limites");
+    p.genre = Genre::RELAIS;
+    break;
+  case static_cast<std::uint8_t>(Genre::SIEGE):
+    if (!l.u8(&p.siege.joueur) || !l.u32(&p.siege.depuis))
+      return refuser(raison, "siege coupe");
+    if (p.siege.joueur >= MAX_JOUEURS)
+      return refuser(raison, "numero de joueur hors limites");
+    p.genre = Genre::SIEGE;
+    break;
+  case static_cast<std::uint8_t>(Genre::EMPREINTE_JEU):
+    if (!l.u32(&p.empreinte.trame) || !l.u64(&p.empreinte.valeur))
+      return refuser(raison, "empreinte coupee");
+    p.genre = Genre::EMPREINTE_JEU;
     break;
   default:
     return refuser(raison, "genre inconnu");

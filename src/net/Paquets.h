@@ -19,7 +19,7 @@
 
 namespace Reseau {
 
-constexpr std::uint16_t VERSION_PROTOCOLE = 3;
+constexpr std::uint16_t VERSION_PROTOCOLE = 4;
 constexpr std::size_t TAILLE_MAX_PAQUET = 96 * 1024; // no packet is larger
 constexpr int MAX_JOUEURS = 4;
 constexpr std::size_t MAX_TRAMES_PAQUET = 4096;   // frames in one packet
@@ -34,6 +34,12 @@ enum class Genre : std::uint8_t {
   TRAMES = 5,    // host -> client: frames of the stream, in order
   EMPREINTE = 6, // host -> client: frame, digest
   AU_REVOIR = 7, // either way: leaving
+  // Play where every machine runs the game itself:
+  ETATS = 8,     // client -> host: its player's action states, frame by frame, and
+                 // how far it knows every player's
+  RELAIS = 9,    // host -> client: every player's action states as the host has them
+  SIEGE = 10,    // host -> client: the player it makes the states of, from which frame
+  EMPREINTE_JEU = 11, // either way: the full digest of a confirmed frame of play
 };
 
 enum class Refus : std::uint8_t { VERSION = 1, COMPLET = 2, DONNEES = 3 };
@@ -64,6 +70,32 @@ struct Bienvenue {
   Partie partie{0};
   std::uint32_t horloge = 0;
   ReglagesEnregistres reglages;
+  // Play runs on every machine (rollback), or only on the host (streamed).
+  bool retour = false;
+};
+
+constexpr std::size_t MAX_ETATS_PAQUET = 64; // frames of one player in one packet
+
+// Action states of play (app/RetourArriere.h), 12 bits each.
+constexpr std::uint16_t MAX_ETATS = (1u << 12) - 1;
+
+struct Etats {
+  std::uint32_t premiere = 0;              // frame of the first state
+  std::vector<std::uint16_t> etats;        // at most MAX_ETATS_PAQUET
+  // The last frame through which the sender knows each player's states
+  // (-1: none): the host sends it what follows.
+  std::int32_t connus[MAX_JOUEURS] = {-1, -1, -1, -1};
+};
+
+struct Relais {
+  // Each player's states from its own first frame (empty: none this time).
+  std::uint32_t premieres[MAX_JOUEURS] = {};
+  std::vector<std::uint16_t> etats[MAX_JOUEURS];
+};
+
+struct Siege {
+  std::uint8_t joueur = 0;   // 0 to 3
+  std::uint32_t depuis = 0;  // the first frame whose states that machine makes
 };
 
 struct Actions {
@@ -99,6 +131,9 @@ struct Paquet {
   Actions actions;
   Trames trames;
   EmpreinteTrame empreinte;
+  Etats etats;
+  Relais relais;
+  Siege siege;
 };
 
 std::vector<std::uint8_t> ecrireBonjour(const Bonjour& b);
@@ -111,6 +146,10 @@ bool ecrireTrames(const Trames& t, std::vector<std::uint8_t>* octets);
 std::size_t tailleTrame(const TrameReseau& t);
 std::vector<std::uint8_t> ecrireEmpreinte(const EmpreinteTrame& e);
 std::vector<std::uint8_t> ecrireAuRevoir();
+std::vector<std::uint8_t> ecrireEtats(const Etats& e);
+std::vector<std::uint8_t> ecrireRelais(const Relais& r);
+std::vector<std::uint8_t> ecrireSiege(const Siege& s);
+std::vector<std::uint8_t> ecrireEmpreinteJeu(const EmpreinteTrame& e);
 
 // Reads one packet. False, with *raison in French, when it does not fit;
 // *sortie is then left as it was.

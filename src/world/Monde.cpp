@@ -113,6 +113,10 @@ Personnage* Monde::joueurFinal() {
   return &joueurs[static_cast<size_t>(i)];
 }
 
+const Personnage* Monde::joueurFinal() const {
+  return const_cast<Monde*>(this)->joueurFinal();
+}
+
 Empreinte Monde::empreinte() const { return calculerEmpreinte(joueurs, ennemis, butins, niveau); }
 
 Empreinte calculerEmpreinte(const std::vector<Personnage>& joueurs, const Ennemis& ennemis,

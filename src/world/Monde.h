@@ -116,6 +116,7 @@ public:
 
   // The player the end sequence stages; null when there is none.
   Personnage* joueurFinal();
+  const Personnage* joueurFinal() const;
   // What the game leaves to the screen after it (game over, or the quest
   // won): what felled the last player down, the figures of the run, the
   // class of each player.

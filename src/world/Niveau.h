@@ -150,7 +150,7 @@ public:
     a(s.decalageY);
     a(s.transition);
     a(s.arriveeCarte);
-    a(s.cheminNiveau);
+    a.lieu(s.cheminNiveau);
     for (auto& f : s.fonds)
       a(f);
     a.liste(s.enAttente, MAX_EN_ATTENTE, [&](auto& p) {

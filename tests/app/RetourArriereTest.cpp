@@ -104,7 +104,7 @@ struct Lien {
     long long arrivee;
     int de, vers;
     long long premiere;
-    std::vector<std::uint8_t> etats;
+    std::vector<RetourArriere::Etats> etats;
   };
   int retard = 0;
   int pertes = 0;   // percent
@@ -120,7 +120,7 @@ struct Lien {
     const long long derniere = moteur.trame() + moteur.reglages().delai;
     Paquet p{maintenant + retard, de, vers, std::max(0LL, derniere - HISTOIRE + 1), {}};
     for (long long t = p.premiere; t <= derniere; ++t) {
-      std::uint8_t e = 0;
+      RetourArriere::Etats e = 0;
       if (moteur.etat(de, t, e))
         p.etats.push_back(e);
       else
@@ -331,10 +331,11 @@ TEST_F(RetourArriereTest, LeDelaiDEntreeRepousseLesActionsLocales) {
     r.local = 1;
     r.delai = d;
     RetourArriere moteur(depart(2), r);
-    EXPECT_EQ(moteur.trameConfirmee(1), d - 1);
+    EXPECT_EQ(moteur.trameConfirmee(1), -1);
     moteur.entreeLocale(bit(ActionJeu::ATTAQUE));
+    EXPECT_EQ(moteur.trameConfirmee(1), d); // the delay's first frames hold nothing
     moteur.entreeLocale(bit(ActionJeu::HAUT)); // the frame's states are given once
-    std::uint8_t e = 0;
+    RetourArriere::Etats e = 0;
     ASSERT_TRUE(moteur.etat(1, d, e));
     EXPECT_EQ(e, bit(ActionJeu::ATTAQUE));
     EXPECT_EQ(moteur.entrees(0).actions[1][ActionJeu::ATTAQUE], d == 0);

@@ -224,7 +224,7 @@ TEST(Enregistrement, FichierAbimeOuEtrangerRefuse) {
        "ligne REGLAGES mal placee"},
       {"joueurs distants dans la version 1", "ZALOR-ENREGISTREMENT 1\nGRAINE 1\nHORLOGE 0\nT 0 16 0 1 0 0 0\n",
        "ligne de trame (T) attendue"},
-      {"joueur distant hors limites", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nT 0 16 0 0 131072 0 0\n",
+      {"joueur distant hors limites", "ZALOR-ENREGISTREMENT 2\nGRAINE 1\nHORLOGE 0\nT 0 16 0 0 262144 0 0\n",
        "joueur distant hors limites"},
       {"graine manquante", "ZALOR-ENREGISTREMENT 1\nHORLOGE 0\n", "ligne GRAINE attendue (ligne 2)"},
       {"graine trop grande", "ZALOR-ENREGISTREMENT 1\nGRAINE 4294967296\nHORLOGE 0\n",

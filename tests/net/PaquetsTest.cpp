@@ -105,7 +105,7 @@ TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   ASSERT_TRUE(ecrireTrames(t, &trame));
   ASSERT_EQ(trame, trameBrute({10, 16, 0, 0, 0})) << "the frame's layout";
   const auto deborde = trameBrute({0xF0, 0xFF, 0xFF, 0xFF, 0x0F, 0x20, 0, 0, 0});
-  const auto mot = trameBrute({10, 16, 0x02, 0x80, 0x80, 0x08, 0, 0}); // a word of 1 << 17
+  const auto mot = trameBrute({10, 16, 0x02, 0x80, 0x80, 0x10, 0, 0}); // a word of 1 << 18
   const auto motNul = trameBrute({10, 16, 0x01, 0x00, 0, 0});
   const auto joueur5 = trameBrute({10, 16, 0x10, 0, 0});
   const auto nonMinimal = trameBrute({0x8A, 0x00, 16, 0, 0, 0});
