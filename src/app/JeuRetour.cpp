@@ -21,6 +21,8 @@ namespace {
 constexpr long long AVANCE_TOLEREE = 2;
 constexpr int PERIODE_RETENUE = 4;
 constexpr int MAX_PAS_TOUR = 8;
+// The share of a frame of the loop a machine far behind spends catching up.
+constexpr std::uint32_t RATTRAPAGE_US = 10000;
 // Waiting for the others this long is said.
 constexpr std::uint32_t ATTENTE_DITE_MS = 2000;
 // The recording's last frames of play, waited for at the end on a machine
@@ -340,9 +342,18 @@ void JeuRetour::passerBande() {
   // The recording's frames hold every state the host decided: what the
   // relay lost or stopped sending is there too.
   while (magnetoscope.motsTrame(indiceDepart + 2 + nourrie, mots) && (mots[0] & MOT_JEU) != 0) {
-    ++nourrie;
-    for (int j = 0; j < JOUEURS_DISTANTS; ++j)
-      moteur->recevoir(j, nourrie, static_cast<RetourArriere::Etats>(mots[j] & MOT_ETATS_JEU));
+    const long long t = nourrie + 1;
+    bool pris = true;
+    for (int j = 0; j < moteur->reglages().joueurs; ++j) {
+      RetourArriere::Etats deja = 0;
+      const auto e = static_cast<RetourArriere::Etats>(mots[j] & MOT_ETATS_JEU);
+      // Too far ahead of this machine: taken again later.
+      if (!moteur->recevoir(j, t, e) && !moteur->etat(j, t, deja))
+        pris = false;
+    }
+    if (!pris)
+      break;
+    nourrie = t;
   }
   while (passee < traitee && magnetoscope.passerTrameJeu(mots)) {
     ++passee;
@@ -367,6 +378,13 @@ void JeuRetour::jouer(const RetourArriere::Etats locaux[4]) {
   const int pas = pasDuTour();
   for (int k = 0; k < pas && finJeu == FinJeu::AUCUNE; ++k)
     avancerUnPas();
+  // Far behind what every machine has confirmed (back from a cut): the
+  // frames known for sure are played at once, within a share of the frame.
+  while (finJeu == FinJeu::AUCUNE && moteur->trameConfirmee() - moteur->trame() > MAX_PAS_TOUR &&
+         microsecondes(debut) < RATTRAPAGE_US) {
+    avancerUnPas();
+    ++releve.pasDoubles;
+  }
   if (pas == 0) {
     moteur->corriger();
     traiterSures();
@@ -374,6 +392,17 @@ void JeuRetour::jouer(const RetourArriere::Etats locaux[4]) {
   envoyer();
   comparerEmpreintes();
   passerBande();
+  // The host is gone (it said goodbye, or the link is lost): what it sent
+  // is played to its end, the game ends there.
+  if (client != nullptr && client->termine() && finJeu == FinJeu::AUCUNE) {
+    for (int n = 0; n < 1000000 && finJeu == FinJeu::AUCUNE &&
+                    moteur->trameConfirmee() >= moteur->trame();
+         ++n) {
+      avancerUnPas();
+      passerBande();
+    }
+    partir();
+  }
   // Waiting at the window's edge a while is said, once a wait.
   const std::uint32_t maintenant = SDL_GetTicks();
   if (moteur->enAttente()) {

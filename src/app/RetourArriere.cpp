@@ -136,8 +136,10 @@ bool RetourArriere::recevoir(int joueur, long long trame, Etats etats) {
   if (trame <= confirme[joueur])
     return false;
   // The oldest frame of this player still needed: its last confirmed state
-  // (the guesses start from it) and every frame a rollback may play again.
-  const long long plusAncienne = std::min(confirme[joueur], trameConfirmee() + 1);
+  // (the guesses start from it), every frame a rollback may play again, and
+  // every frame not played yet (a machine far behind the others).
+  const long long plusAncienne =
+      std::min({confirme[joueur], trameConfirmee() + 1, prochaine});
   if (trame >= std::max(plusAncienne, 0LL) + static_cast<long long>(ANNEAU))
     return false;
   const Case& c = caseDe(joueur, trame);

@@ -386,7 +386,7 @@ void avantTrame() {
     // plays the stream's frames of play till it has them all.
     if (magnetoscope->suspendu())
       return;
-    if (magnetoscope->tramesEnAttente() == 0 && client->partout()) {
+    if (client->partout() && client->histoireRecue() && magnetoscope->tramesEnAttente() <= 2) {
       jeuCourant->passerEnDirect();
       return;
     }

@@ -31,7 +31,8 @@
 class ArchiveEmpreinte {
 public:
   static constexpr bool LECTURE = false;
-  explicit ArchiveEmpreinte(EmpreinteComplete& e, bool cases = true) : e(e), avecCases(cases) {}
+  explicit ArchiveEmpreinte(EmpreinteComplete& e, bool cases = true, bool lieux = false)
+      : e(e), avecCases(cases), avecLieux(lieux) {}
 
   void partie(std::string nom) { e.partie(std::move(nom)); }
   void operator()(int v) { e.ajouter(v); }
@@ -42,7 +43,10 @@ public:
   void operator()(const std::string& v) { e.ajouter(v); }
   // Where this machine keeps a file: not the game's state (two machines
   // with their data in other folders play the same game).
-  void lieu(const std::string&) {}
+  void lieu(const std::string& v) {
+    if (avecLieux)
+      e.ajouter(v);
+  }
   template <class T> void intervalle(const T& v, T, T) { (*this)(v); }
   template <class T, class F> void liste(const std::vector<T>& v, std::size_t, F&& f) {
     e.ajouter(static_cast<int>(v.size()));
@@ -54,6 +58,7 @@ public:
   EmpreinteComplete& e;
   // The cells of the 256 screens go in too (a self-check may leave them out).
   bool avecCases;
+  bool avecLieux;
 };
 
 // Into bytes: whole numbers as variable-length groups of 7 bits (most

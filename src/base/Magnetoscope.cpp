@@ -52,7 +52,15 @@ Partie Magnetoscope::demarrer(const Partie& proposee) {
   return proposee;
 }
 
-void Magnetoscope::suspendre(bool oui) { suspension = oui && modeCourant != AUCUN; }
+void Magnetoscope::suspendre(bool oui) {
+  // A recording goes on after play with a clock past its last frame of play.
+  if (suspension && !oui && modeCourant == ENREGISTRER) {
+    const Uint32 source = Temps::ticksSource();
+    if (source + avance < finJeuEnregistre)
+      avance = finJeuEnregistre - source;
+  }
+  suspension = oui && modeCourant != AUCUN;
+}
 
 bool Magnetoscope::lireEvenement(SDL_Event* evenement) {
   if (suspension && modeCourant == ENREGISTRER)
@@ -94,7 +102,10 @@ Uint32 Magnetoscope::ouvrirTrame(Uint32 source) {
 
 Uint32 Magnetoscope::dureeVoulue() const {
   if (suspension)
-    return modeCourant == REJOUER && lecture.sansAttente && !lecture.flux ? 0 : DUREE_TRAME;
+    return (modeCourant == REJOUER && lecture.sansAttente && !lecture.flux) ||
+                   sansAttenteEnCours()
+               ? 0
+               : DUREE_TRAME;
   if (sansAttenteEnCours())
     return 0;
   return modeCourant == REJOUER ? dureeRejouee() : DUREE_TRAME;

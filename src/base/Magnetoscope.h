@@ -176,6 +176,7 @@ private:
 
   Mode modeCourant = AUCUN;
   bool suspension = false;
+  Uint32 finJeuEnregistre = 0; // the end of the last frame of play written
   Uint32 horlogeTrame = 0;      // the frame clock's value, as Temps shows it
   bool reglagesTenus = false;   // the run's settings are held (ReglagesCourants)
   bool toutesLesImages = false; // a fast replay draws every frame all the same

@@ -142,6 +142,7 @@ void Magnetoscope::ajouterTrameJeu(Uint32 debut, const Uint32 mots[JOUEURS_DISTA
   for (int j = 0; j < JOUEURS_DISTANTS; ++j)
     propres[j] = (mots[j] & MOT_ETATS_JEU) | MOT_JEU;
   fichier.ecrire(texteTrame(debut, debut + DUREE_TRAME, nullptr, 0, propres));
+  finJeuEnregistre = debut + DUREE_TRAME;
   fichier.vider();
   ++tramesEcrites;
 }

@@ -113,6 +113,7 @@ bool Client::rejoindre(const std::string& nom, std::uint16_t port, std::uint64_t
       *accueil = p.bienvenue;
       joueur = p.bienvenue.joueur;
       retour = p.bienvenue.retour;
+      tramesAccueil = p.bienvenue.trames;
       debutMs = dernierRecuMs = SDL_GetTicks();
       if (joueur > 0)
         Annonces::dire("Connecté à " + cible + ", joueur " + std::to_string(joueur));

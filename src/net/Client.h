@@ -84,6 +84,8 @@ public:
   // This machine's states and how far it knows everyone's, to the host.
   void envoyerEtats(const Etats& etats);
   void envoyerEmpreinteJeu(const EmpreinteTrame& e);
+  // The stream the host had when it welcomed this machine has all come.
+  bool histoireRecue() const { return tramesRecues >= tramesAccueil; }
   // ENet's round trip to the host now (ms), 0 before it knows.
   std::uint32_t allerRetour() const;
   // The frames of play confirmed: the stream's digest of a frame passed
@@ -129,6 +131,7 @@ private:
   MesuresClient releve;
   std::string nomDuJoueur;
   bool retour = false;
+  std::uint32_t tramesAccueil = 0; // the host's frames when it welcomed us
   std::vector<EtatRecu> etatsRecus;
   bool siegeRecu = false;
   Siege siege;

@@ -85,7 +85,9 @@ bool lire(const std::string& octets, std::uint64_t donnees, Monde* monde, std::s
   Monde lu = *monde;
   if (!lireChamps(p + 16, version.restant() - 16, &lu, erreur))
     return false;
-  if (lu.empreinteComplete().valeur() != attendue) {
+  // (The saves of the version before took in where the level lies.)
+  if (lu.empreinteComplete().valeur() != attendue &&
+      lu.empreinteComplete(true, true).valeur() != attendue) {
     *erreur = "la partie relue ne donne pas l'empreinte écrite avec elle";
     return false;
   }

@@ -126,8 +126,10 @@ public:
   // The digest of every field of the game, in named parts (the characters,
   // the enemies, the loot, the shots, the particles, the effects, the
   // numbers, the screens, the clock, the seed, the rules, the generator, the
-  // pause, the end): two worlds with the same one play on alike.
-  EmpreinteComplete empreinteComplete(bool avecCases = true) const;
+  // pause, the end): two worlds with the same one play on alike. Where this
+  // machine keeps its files is left out (`avecLieux`: taken in, as the saves
+  // of an earlier version of the game hold it).
+  EmpreinteComplete empreinteComplete(bool avecCases = true, bool avecLieux = false) const;
   // The bytes a copy of the world holds: the value itself and what its lists
   // keep on the heap.
   std::size_t octets() const;

@@ -24,9 +24,9 @@ std::size_t Monde::octets() const {
   return n;
 }
 
-EmpreinteComplete Monde::empreinteComplete(bool avecCases) const {
+EmpreinteComplete Monde::empreinteComplete(bool avecCases, bool avecLieux) const {
   EmpreinteComplete e;
-  ArchiveEmpreinte a(e, avecCases);
+  ArchiveEmpreinte a(e, avecCases, avecLieux);
   champs(*this, a);
   return e;
 }

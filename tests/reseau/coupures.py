@@ -91,6 +91,8 @@ def main():
         return len(re.findall(motif, machine.texte(), re.M))
 
     with tempfile.TemporaryDirectory(prefix="zalor-coupures-") as tmp:
+        if os.environ.get("ZALOR_GARDER"):
+            tmp = tempfile.mkdtemp(prefix="zalor-coupures-garde-")
         port, cible = port_libre(), port_libre()
         relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
                                   str(port), "--graine", "5", "--duree", str(200 * LENT), "--coupure", "10"])

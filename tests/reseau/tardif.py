@@ -67,6 +67,8 @@ def main():
         return condition
 
     with tempfile.TemporaryDirectory(prefix="zalor-tardif-") as tmp:
+        if os.environ.get("ZALOR_GARDER"):
+            tmp = tempfile.mkdtemp(prefix="zalor-tardif-garde-")
         port = port_libre()
         cible = port
         relai = None

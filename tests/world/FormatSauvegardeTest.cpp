@@ -189,4 +189,32 @@ TEST_F(FormatSauvegarde_, ToutesLesCoupesSontRefusees) {
   }
 }
 
+// Where the level lies on this disk is no part of the game: two machines
+// with their data in other folders hold the same world. A save of the
+// version before, whose digest took the place in, is still read.
+TEST_F(FormatSauvegarde_, LeDossierDuNiveauNEntrePasDansLEmpreinte) {
+  Monde ailleurs = monde;
+  ailleurs.niveau.cheminNiveau = "/ailleurs/data/level/0";
+  EXPECT_EQ(ailleurs.empreinteComplete().valeur(), monde.empreinteComplete().valeur());
+  EXPECT_NE(ailleurs.empreinteComplete(true, true).valeur(),
+            monde.empreinteComplete(true, true).valeur());
+
+  std::string octets = FormatSauvegarde::ecrire(monde, DONNEES);
+  const std::uint64_t nouvelle = monde.empreinteComplete().valeur();
+  const std::uint64_t ancienne = monde.empreinteComplete(true, true).valeur();
+  // The digest follows the magic, the version (one byte) and the data's digest.
+  const std::size_t position = 8 + 1 + 8;
+  std::uint64_t lue = 0;
+  for (int i = 0; i < 8; ++i)
+    lue |= static_cast<std::uint64_t>(static_cast<unsigned char>(octets[position + i])) << (8 * i);
+  ASSERT_EQ(lue, nouvelle);
+  for (int i = 0; i < 8; ++i)
+    octets[position + i] = static_cast<char>((ancienne >> (8 * i)) & 0xff);
+  Monde relu = neuf();
+  std::string erreur;
+  EXPECT_TRUE(FormatSauvegarde::lire(octets, DONNEES, &relu, &erreur)) << erreur;
+  octets[position] = static_cast<char>(octets[position] ^ 1);
+  EXPECT_FALSE(FormatSauvegarde::lire(octets, DONNEES, &relu, &erreur));
+}
+
 } // namespace
