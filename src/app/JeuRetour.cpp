@@ -185,7 +185,9 @@ int JeuRetour::pasDuTour() {
     }
     return 1;
   }
-  if (avance < -AVANCE_TOLEREE) {
+  // Behind: two frames in one, while the window lets it guess that far.
+  const long long devant = moteur->trame() - moteur->trameConfirmee();
+  if (avance < -AVANCE_TOLEREE && devant < moteur->reglages().fenetre - AVANCE_TOLEREE) {
     ++releve.pasDoubles;
     return static_cast<int>(std::min<long long>(MAX_PAS_TOUR, std::max(2LL, -avance / 2)));
   }

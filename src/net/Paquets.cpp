@@ -287,24 +287,41 @@ std::vector<std::uint8_t> ecrireAuRevoir() { return Ecrivain(Genre::AU_REVOIR).o
 
 namespace {
 
-// A run of states: its first frame, its count, the states.
+// A run of states: its first frame, then how many stretches of one state
+// follow, each its length and its state (a player holds the same keys for
+// many frames: what waits to be confirmed goes again and again, small).
 void ecrireSuite(Ecrivain& e, std::uint32_t premiere, const std::vector<std::uint16_t>& etats) {
   const std::size_t n = std::min(etats.size(), MAX_ETATS_PAQUET);
-  e.u32(premiere);
-  e.u8(static_cast<std::uint8_t>(n));
-  for (std::size_t k = 0; k < n; ++k)
-    e.u16(static_cast<std::uint16_t>(etats[k] & MAX_ETATS));
+  e.varie(premiere);
+  std::vector<std::pair<std::uint8_t, std::uint16_t>> troncons;
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto v = static_cast<std::uint16_t>(etats[k] & MAX_ETATS);
+    if (!troncons.empty() && troncons.back().second == v)
+      ++troncons.back().first;
+    else
+      troncons.emplace_back(1, v);
+  }
+  e.u8(static_cast<std::uint8_t>(troncons.size()));
+  for (const auto& [longueur, etat] : troncons) {
+    e.u8(longueur);
+    e.varie(etat);
+  }
 }
 
 bool lireSuite(Lecteur& l, std::uint32_t* premiere, std::vector<std::uint16_t>* etats) {
   std::uint8_t n = 0;
-  if (!l.u32(premiere) || !l.u8(&n) || n > MAX_ETATS_PAQUET ||
+  if (!l.varie(premiere) || !l.u8(&n) || n > MAX_ETATS_PAQUET ||
       *premiere > 0xFFFFFFFFu - MAX_ETATS_PAQUET)
     return false;
-  etats->assign(n, 0);
-  for (std::uint8_t k = 0; k < n; ++k)
-    if (!l.u16(&(*etats)[k]) || (*etats)[k] > MAX_ETATS)
+  etats->clear();
+  for (std::uint8_t k = 0; k < n; ++k) {
+    std::uint8_t longueur = 0;
+    std::uint32_t etat = 0;
+    if (!l.u8(&longueur) || !l.varie(&etat) || longueur == 0 || etat > MAX_ETATS ||
+        etats->size() + longueur > MAX_ETATS_PAQUET)
       return false;
+    etats->insert(etats->end(), longueur, static_cast<std::uint16_t>(etat));
+  }
   return true;
 }
 

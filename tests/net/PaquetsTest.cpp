@@ -96,6 +96,77 @@ std::vector<std::uint8_t> trameBrute(std::vector<std::uint8_t> trame) {
   return trame;
 }
 
+// Play on every machine: a player's states go as stretches of one state;
+// every field read back the same, and the welcome says which play it is.
+TEST(Paquets, LesEtatsDuJeuPartoutReviennentTelsQuels) {
+  Etats e;
+  e.premiere = 70000;
+  e.etats = {0, 0, 0, 5, 5, MAX_ETATS, 0x104};
+  e.connus[0] = 69999;
+  e.connus[3] = -1;
+  const Paquet pe = lire(ecrireEtats(e));
+  EXPECT_EQ(pe.genre, Genre::ETATS);
+  EXPECT_EQ(pe.etats.premiere, 70000u);
+  EXPECT_EQ(pe.etats.etats, e.etats);
+  EXPECT_EQ(pe.etats.connus[0], 69999);
+  EXPECT_EQ(pe.etats.connus[3], -1);
+  // Sixty-four frames of one state take a handful of bytes.
+  Etats long_;
+  long_.etats.assign(MAX_ETATS_PAQUET, 0x14);
+  EXPECT_LT(ecrireEtats(long_).size(), 30u);
+  EXPECT_EQ(lire(ecrireEtats(long_)).etats.etats, long_.etats);
+
+  Relais r;
+  r.premieres[1] = 12;
+  r.etats[1] = {1, 2, 2};
+  r.premieres[3] = 40;
+  r.etats[3] = {7};
+  const Paquet pr = lire(ecrireRelais(r));
+  EXPECT_EQ(pr.genre, Genre::RELAIS);
+  EXPECT_TRUE(pr.relais.etats[0].empty());
+  EXPECT_EQ(pr.relais.premieres[1], 12u);
+  EXPECT_EQ(pr.relais.etats[1], r.etats[1]);
+  EXPECT_EQ(pr.relais.etats[3], r.etats[3]);
+  const Paquet ps = lire(ecrireSiege(Siege{2, 1234}));
+  EXPECT_EQ(ps.siege.joueur, 2);
+  EXPECT_EQ(ps.siege.depuis, 1234u);
+  const Paquet pj = lire(ecrireEmpreinteJeu(EmpreinteTrame{59, 0xabcdefull}));
+  EXPECT_EQ(pj.genre, Genre::EMPREINTE_JEU);
+  EXPECT_EQ(pj.empreinte.valeur, 0xabcdefull);
+  Bienvenue partout;
+  partout.retour = true;
+  EXPECT_TRUE(lire(ecrireBienvenue(partout)).bienvenue.retour);
+  EXPECT_FALSE(lire(ecrireBienvenue(Bienvenue{})).bienvenue.retour);
+
+  // Refused whole: a stretch of no frame, more than a packet's frames, a
+  // state past twelve bits, a fifth player's seat, an unknown kind of play.
+  const auto genre = [](Genre g) { return static_cast<std::uint8_t>(g); };
+  const struct {
+    const char* nom;
+    std::vector<std::uint8_t> octets;
+  } refuses[] = {
+      {"troncon vide", {genre(Genre::ETATS), 0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"trop de trames", {genre(Genre::ETATS), 0, 2, 60, 0, 10, 0}},
+      {"etat trop grand", {genre(Genre::ETATS), 0, 1, 1, 0x80, 0x20}},
+      {"siege du cinquieme", {genre(Genre::SIEGE), 4, 0, 0, 0, 0}},
+      {"relais coupe", {genre(Genre::RELAIS), 0, 0, 0, 0}},
+  };
+  for (const auto& c : refuses) {
+    SCOPED_TRACE(c.nom);
+    Paquet p;
+    std::string raison;
+    EXPECT_FALSE(lirePaquet(c.octets.data(), c.octets.size(), &p, &raison));
+  }
+  std::vector<std::uint8_t> inconnu = ecrireBienvenue(Bienvenue{});
+  inconnu.back() = 2;
+  Paquet p;
+  std::string raison;
+  EXPECT_FALSE(lirePaquet(inconnu.data(), inconnu.size(), &p, &raison));
+  EXPECT_NE(raison.find("mode de jeu inconnu"), std::string::npos) << raison;
+}
+
+
 TEST(Paquets, CeQuiNeConvientPasEstRefuseSansEffet) {
   std::vector<std::uint8_t> trame;
   Trames t;

@@ -9,11 +9,14 @@ the game. Every machine records what it played, and every recording must
 replay alone to the same digest as the host's. Random datagrams thrown at
 the host's port on the way change nothing.
 
-    session.py ZALOR RACINE [--relais]
+    session.py ZALOR RACINE [--relais [--delai MS --ecart MS]] [--flux] [--mal-predire]
 
 With --relais the clients reach the host through relais.py, which delays
-every datagram by 80 ms +- 20 ms and loses 5 % of them (seeded); the game
-must still agree on every machine. Each client's figures are printed
+every datagram by 80 ms +- 20 ms (or --delai +- --ecart) and loses 5 % of
+them (seeded); the game must still agree on every machine. By default
+every machine runs the play itself (rollback); --flux has the host stream
+its frames instead, --mal-predire has every machine guess the others wrong
+on purpose every frame. Each machine's figures are printed
 (bench/reseau.py gathers them).
 """
 
@@ -197,6 +200,12 @@ def mesures(fichier):
 def main():
     zalor, racine = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     relais = "--relais" in sys.argv
+    lien = []
+    for option in ("--delai", "--ecart"):
+        if option in sys.argv:
+            lien += [option, sys.argv[sys.argv.index(option) + 1]]
+    communs = [o for o in ("--mal-predire",) if o in sys.argv]
+    propres_hote = ["--flux"] if "--flux" in sys.argv else []
     fautes = []
 
     def verifier(condition, message):
@@ -213,28 +222,29 @@ def main():
         if relais:
             cible = port_libre()
             relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
-                                      str(port), "--graine", "7", "--duree", "90"])
-        hote = Machine(zalor, racine, tmp, "hote", HOTE, ["--heberger", str(port)])
+                                      str(port), "--graine", "7", "--duree", "90"] + lien)
+        hote = Machine(zalor, racine, tmp, "hote", HOTE,
+                       ["--heberger", str(port)] + propres_hote + communs)
         machines = [hote]
         try:
             if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15),
                             "l'hôte n'écoute pas"):
                 raise RuntimeError
             adresse = "127.0.0.1:%d" % cible
-            a = Machine(zalor, racine, tmp, "a", CLIENT_A, ["--rejoindre", adresse])
+            a = Machine(zalor, racine, tmp, "a", CLIENT_A, ["--rejoindre", adresse] + communs)
             machines.append(a)
             verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 10),
                      "A n'est pas le joueur 2")
             # Datagrams that are no game's change nothing.
             threading.Thread(target=parasites, args=(port,), daemon=True).start()
-            b = Machine(zalor, racine, tmp, "b", CLIENT_B, ["--rejoindre", adresse])
+            b = Machine(zalor, racine, tmp, "b", CLIENT_B, ["--rejoindre", adresse] + communs)
             machines.append(b)
             verifier(b.attendre_ligne(r"^Connecté à .*, joueur 3$", 10), "B n'est pas le joueur 3")
             # C comes once B has gone and the game is well on.
             verifier(hote.attendre_ligne(r"^Joueur 3 a quitté la partie$", 40),
                      "l'hôte n'a pas vu partir le joueur 3")
             time.sleep(2.5)
-            c = Machine(zalor, racine, tmp, "c", CLIENT_C, ["--rejoindre", adresse])
+            c = Machine(zalor, racine, tmp, "c", CLIENT_C, ["--rejoindre", adresse] + communs)
             machines.append(c)
             verifier(c.attendre_ligne(r"^Connecté à .*, joueur 3$", 10),
                      "C n'a pas repris le joueur 3")
@@ -285,10 +295,15 @@ def main():
 
         # The figures (bandwidth, latency, catching up) are printed, not
         # checked: bench/reseau.py measures them.
-        for m in (a, c):
+        for m in (hote, a, c):
             v = mesures(m.mesures)
             print("%s : %s" % (m.nom, " ".join("%s=%g" % kv for kv in sorted(v.items()))))
-            verifier(v.get("latences", 0) >= 1 or m is c, m.nom + " n'a vu aucune de ses actions à l'écran")
+            if m is a:
+                verifier(v.get("latences", 0) >= 1 or v.get("retour_latence_locale_max_ms", -1) >= 0,
+                         m.nom + " n'a vu aucune de ses actions à l'écran")
+            if "--mal-predire" in communs and m is not hote:
+                verifier(v.get("retour_trames_rejouees", 0) > 100,
+                         m.nom + " n'a presque rien rejoué en devinant faux")
         if fautes:
             for m in machines:
                 print("--- %s" % m.nom)
