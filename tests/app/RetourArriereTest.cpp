@@ -273,6 +273,127 @@ TEST_F(RetourArriereTest, LesMachinesConfirmentLeMondeDeReference) {
   }
 }
 
+// Through a host, as the game plays it: each machine's own states count
+// once the host sends them back; the host makes its own player's and those
+// of a seat no machine holds, and its word is final, a machine's own
+// player's too. Player 3's machine takes its seat at frame 40 (the host's
+// nothing before); player 2's machine goes silent for frames 100 to 119 and
+// the host stands its player still there, though that machine played its
+// keys: it takes the host's word back. Every world ends as the reference.
+TEST_F(RetourArriereTest, ParLHoteChaqueMachineSeRangeASaParole) {
+  constexpr int N = 3, SIEGE = 40, SILENCE = 100, RETOUR = 120, RETARD = 3;
+  auto decide = [&](int j, long long t) -> std::uint8_t {
+    if (j == 2 && t < SIEGE)
+      return 0;
+    if (j == 1 && t >= SILENCE && t < RETOUR)
+      return 0;
+    return script(j, t);
+  };
+  // The reference: every state as the host decided it.
+  std::map<long long, std::uint64_t> attendues;
+  {
+    Monde m = depart(N);
+    support::CaptureSortie silence;
+    for (long long t = 0; t < TRAMES; ++t) {
+      EntreesJeu e;
+      e.ticks = RetourArriere::ticksTrame(t, DEPART);
+      e.pas = 0.016f;
+      e.permissionPause = m.enPause || !m.niveau.enTransition();
+      for (int j = 0; j < N; ++j)
+        for (int a = 0; a < ActionJeu::NOMBRE; ++a)
+          e.actions[j][a] = (decide(j, t) >> a) & 1;
+      m.jouerTrame(e);
+      if ((t + 1) % RetourArriere::PERIODE_EMPREINTE == 0)
+        attendues[t] = m.empreinteComplete().valeur();
+    }
+  }
+  ReglagesRetour rh;
+  rh.joueurs = N;
+  rh.local = -1;
+  rh.ticksDepart = DEPART;
+  RetourArriere hote(depart(N), rh);
+  std::vector<std::unique_ptr<RetourArriere>> machines;
+  for (int j = 1; j < N; ++j) {
+    ReglagesRetour r = rh;
+    r.echo = true;
+    r.local = j;
+    r.localDepuis = j == 2 ? SIEGE : 0;
+    machines.push_back(std::make_unique<RetourArriere>(depart(N), r));
+  }
+  support::CaptureSortie sortie; // the step's lines
+  struct Envoi {
+    long long arrivee;
+    int joueur;
+    long long trame;
+    RetourArriere::Etats etats;
+    int vers; // -1 the host, else a machine
+  };
+  std::deque<Envoi> enRoute;
+  std::map<long long, std::uint64_t> empreintes[N];
+  long long tour = 0;
+  auto fini = [&] {
+    for (const auto& e : empreintes)
+      if (!e.count(TRAMES - 1))
+        return false;
+    return true;
+  };
+  for (; tour < 8 * TRAMES && !fini(); ++tour) {
+    // The machines: their keys, sent to the host (but while silent).
+    for (int k = 0; k < N - 1; ++k) {
+      RetourArriere& m = *machines[static_cast<size_t>(k)];
+      const int j = k + 1;
+      m.entreeLocale(script(j, m.trame()));
+      RetourArriere::Etats e = 0;
+      const long long t = m.derniereLocale();
+      if (t >= 0 && m.etatLocal(t, e) && !(j == 1 && t >= SILENCE && t < RETOUR))
+        enRoute.push_back(Envoi{tour + RETARD, j, t, e, -1});
+    }
+    // The host: its own player, and player 3 till its machine takes it.
+    const long long th = hote.trame();
+    hote.recevoir(0, th, script(0, th));
+    if (th < SIEGE)
+      hote.recevoir(2, th, 0);
+    for (long long t = std::max(hote.trameConfirmee(1) + 1, 0LL); t <= th; ++t)
+      if (t >= SILENCE && t < RETOUR)
+        hote.recevoir(1, t, 0);
+    // What the host knows goes to every machine as soon as it knows it.
+    for (int j = 0; j < N; ++j)
+      for (long long t = std::max(0LL, th - 24); t <= th + 4; ++t) {
+        RetourArriere::Etats e = 0;
+        if (hote.etat(j, t, e))
+          for (int k = 0; k < N - 1; ++k)
+            enRoute.push_back(Envoi{tour + RETARD, j, t, e, k});
+      }
+    for (auto it = enRoute.begin(); it != enRoute.end();) {
+      if (it->arrivee > tour) {
+        ++it;
+        continue;
+      }
+      if (it->vers < 0)
+        hote.recevoir(it->joueur, it->trame, it->etats);
+      else
+        machines[static_cast<size_t>(it->vers)]->recevoir(it->joueur, it->trame, it->etats);
+      it = enRoute.erase(it);
+    }
+    hote.avancer();
+    for (const EmpreinteTrame& e : hote.prendreEmpreintes())
+      empreintes[0][e.trame] = e.valeur;
+    for (int k = 0; k < N - 1; ++k) {
+      machines[static_cast<size_t>(k)]->avancer();
+      for (const EmpreinteTrame& e : machines[static_cast<size_t>(k)]->prendreEmpreintes())
+        empreintes[k + 1][e.trame] = e.valeur;
+    }
+  }
+  ASSERT_TRUE(fini()) << "after " << tour << " rounds";
+  for (int m = 0; m < N; ++m) {
+    SCOPED_TRACE("machine " + std::to_string(m));
+    for (const auto& [t, valeur] : attendues)
+      EXPECT_EQ(empreintes[m][t], valeur) << "frame " << t;
+  }
+  // Player 2's machine played its keys in the silence and took them back.
+  EXPECT_GT(machines[0]->compteurs().retours, 0);
+}
+
 // The window: with nothing from the other player the engine plays 20 frames
 // on its guesses, then waits; the real states it lacked, once come and
 // different from the guess, are played again in the same call, and the
