@@ -292,6 +292,7 @@ bool Jeu::mettreAJourRetour() {
 }
 
 void Jeu::finirRetour() {
+  commandes.reset(); // a page over the pause shows the present of play, which goes
   retour->terminer();
   const FinJeu fin = retour->fin();
   *monde = retour->mondeFinal();
