@@ -127,23 +127,20 @@ void ecrireMesuresJeu(std::FILE* f) {
                static_cast<unsigned>(centile(m.travailUs, 99)));
 }
 
-void ecrireMesuresHote() {
+// The run's figures (--mesures-reseau): those of play, and a client's own
+// (`client`, null on the host).
+void ecrireMesures(const Reseau::MesuresClient* client) {
   if (fichierMesures.empty())
     return;
   std::FILE* f = std::fopen(fichierMesures.c_str(), "w");
   if (f == nullptr)
     return;
   ecrireMesuresJeu(f);
-  std::fclose(f);
-}
-
-void ecrireMesures(const Reseau::MesuresClient& m) {
-  if (fichierMesures.empty())
+  if (client == nullptr) {
+    std::fclose(f);
     return;
-  std::FILE* f = std::fopen(fichierMesures.c_str(), "w");
-  if (f == nullptr)
-    return;
-  ecrireMesuresJeu(f);
+  }
+  const Reseau::MesuresClient& m = *client;
   std::vector<std::uint32_t> l = m.latences;
   std::sort(l.begin(), l.end());
   // Bytes each way per second of play: what a late joiner received while
@@ -554,12 +551,13 @@ int terminer() {
   int statut = 0;
   repondeur.fermer();
   if (hote) {
-    ecrireMesuresHote();
+    ecrireMesures(nullptr);
     hote->fermer();
     hote.reset();
   }
   if (client) {
-    ecrireMesures(client->mesures());
+    const Reseau::MesuresClient mesures = client->mesures();
+    ecrireMesures(&mesures);
     client->fermer();
     statut = client->statut();
     client.reset();
