@@ -9,7 +9,7 @@ the game. Every machine records what it played, and every recording must
 replay alone to the same digest as the host's. Random datagrams thrown at
 the host's port on the way change nothing.
 
-    session.py ZALOR RACINE [--relais [--delai MS --ecart MS]] [--flux] [--mal-predire]
+    session.py ZALOR RACINE [--relais [--delai MS --ecart MS]] [--flux] [--mal-predire] [--quatre]
 
 With --relais the clients reach the host through relais.py, which delays
 every datagram by 80 ms +- 20 ms (or --delai +- --ecart) and loses 5 % of
@@ -94,6 +94,31 @@ CLIENT_C = """
 1354 Space haut
 1400 D bas
 1450 D haut
+"""
+
+
+# --quatre: the host chooses four players, and a fourth machine D, joined at
+# the title, picks its class after B and plays to the end: four machines in
+# play at once till B leaves.
+HOTE_QUATRE = HOTE.replace("194 S haut             # 3 J", "194 S haut\n210 S bas\n214 S haut             # 4 J")
+
+CLIENT_D = """
+560 Space bas          # Guerrier
+564 Space haut
+600 Space bas
+604 Space haut
+640 Space bas
+644 Space haut
+700 W bas              # north, then east, striking
+760 W haut
+780 D bas
+840 D haut
+860 Space bas
+864 Space haut
+1000 A bas
+1060 A haut
+1100 Space bas
+1104 Space haut
 """
 
 
@@ -206,6 +231,7 @@ def main():
             lien += [option, sys.argv[sys.argv.index(option) + 1]]
     communs = [o for o in ("--mal-predire",) if o in sys.argv]
     propres_hote = ["--flux"] if "--flux" in sys.argv else []
+    quatre = "--quatre" in sys.argv
     fautes = []
 
     def verifier(condition, message):
@@ -223,7 +249,7 @@ def main():
             cible = port_libre()
             relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
                                       str(port), "--graine", "7", "--duree", "90"] + lien)
-        hote = Machine(zalor, racine, tmp, "hote", HOTE,
+        hote = Machine(zalor, racine, tmp, "hote", HOTE_QUATRE if quatre else HOTE,
                        ["--heberger", str(port)] + propres_hote + communs)
         machines = [hote]
         try:
@@ -240,6 +266,11 @@ def main():
             b = Machine(zalor, racine, tmp, "b", CLIENT_B, ["--rejoindre", adresse] + communs)
             machines.append(b)
             verifier(b.attendre_ligne(r"^Connecté à .*, joueur 3$", 10), "B n'est pas le joueur 3")
+            d = None
+            if quatre:
+                d = Machine(zalor, racine, tmp, "d", CLIENT_D, ["--rejoindre", adresse] + communs)
+                machines.append(d)
+                verifier(d.attendre_ligne(r"^Connecté à .*, joueur 4$", 10), "D n'est pas le joueur 4")
             # C comes once B has gone and the game is well on.
             verifier(hote.attendre_ligne(r"^Joueur 3 a quitté la partie$", 40),
                      "l'hôte n'a pas vu partir le joueur 3")
@@ -261,7 +292,8 @@ def main():
         journal_hote = hote.texte()
         verifier(re.search(r"^Joueur 2 : 127\.0\.0\.1:\d+$", journal_hote, re.M), "pas de joueur 2")
         verifier(len(re.findall(r"^Joueur 3 : ", journal_hote, re.M)) == 2, "le joueur 3 n'a pas été pris deux fois")
-        for m in (a, c):
+        suivis = (a, c, d) if quatre else (a, c)
+        for m in suivis:
             verifier("L'hôte a quitté la partie" in m.texte(), m.nom + " n'a pas vu partir l'hôte")
             verifier("Désynchronisation" not in m.texte(), m.nom + " s'est désynchronisé")
         # Only the host keeps the game: a machine that joins never writes a save.
@@ -273,7 +305,7 @@ def main():
 
         # The remote players moved: their words hold actions in the host's recording.
         mots = [l.split()[4:] for l in trames(hote.enregistrement) if l.startswith("T ") and len(l.split()) == 8]
-        for j, nom in ((1, "2"), (2, "3")):
+        for j, nom in ((1, "2"), (2, "3")) + (((3, "4"),) if quatre else ()):
             verifier(any(int(m[j]) & 0xFF for m in mots), "le joueur %s n'a rien joué" % nom)
 
         # Every recording replays alone to the digest it holds, and the host's,
@@ -289,6 +321,13 @@ def main():
                      (m.nom, propre, statut, sortie[-300:]))
             if m is not b:
                 verifier(propre == attendue, "%s : empreinte %s, l'hôte %s" % (m.nom, propre, attendue))
+        if quatre:
+            # Players 2, 3 and 4 all moved within a few seconds of play: four
+            # machines in play at once.
+            jeu = [m for m in mots if int(m[0]) & 0x20000]
+            ensemble = any(all(any(int(m[j]) & 0xFF for m in jeu[i:i + 300]) for j in (1, 2, 3))
+                           for i in range(0, max(1, len(jeu) - 300), 30))
+            verifier(ensemble, "les quatre joueurs n'ont pas joué ensemble")
         debut = trames(b.enregistrement)
         verifier(len(debut) > 850 and trames(hote.enregistrement)[:len(debut)] == debut,
                  "l'enregistrement de B n'est pas le début de celui de l'hôte")
