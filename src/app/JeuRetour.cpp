@@ -468,7 +468,13 @@ void JeuRetour::terminer() {
   // The stream goes on after the frame play ended in: every frame of play
   // before it passed over first.
   const std::uint32_t debut = SDL_GetTicks();
-  while (passee < traitee && SDL_GetTicks() - debut < ATTENTE_BANDE_MS &&
-         SessionReseau::attendreHote(10))
+  while (true) {
     passerBande();
+    // What came before the host's goodbye is passed over all the same.
+    if (passee >= traitee || SDL_GetTicks() - debut >= ATTENTE_BANDE_MS ||
+        !SessionReseau::attendreHote(10)) {
+      passerBande();
+      break;
+    }
+  }
 }

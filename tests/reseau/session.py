@@ -329,8 +329,10 @@ def main():
                            for i in range(0, max(1, len(jeu) - 300), 30))
             verifier(ensemble, "les quatre joueurs n'ont pas joué ensemble")
         debut = trames(b.enregistrement)
-        verifier(len(debut) > 850 and trames(hote.enregistrement)[:len(debut)] == debut,
-                 "l'enregistrement de B n'est pas le début de celui de l'hôte")
+        # (Each machine keeps the frames of play it knows for sure: B's file
+        # may stop a second of play before the frame it left in.)
+        verifier(len(debut) > 800 and trames(hote.enregistrement)[:len(debut)] == debut,
+                 "l'enregistrement de B n'est pas le début de celui de l'hôte (%d trames)" % len(debut))
 
         # The figures (bandwidth, latency, catching up) are printed, not
         # checked: bench/reseau.py measures them.
