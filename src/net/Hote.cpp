@@ -517,13 +517,19 @@ void Hote::fermer() {
   if (hote == nullptr)
     return;
   for (const auto& m : machines) {
+    // The end of the stream first (the last frames of play may be more than
+    // a frame's share), then the goodbye, behind it on the ordered channel.
+    if (m->accueillie && !m->chassee)
+      for (std::size_t n = 0; n < histoire.size() && m->envoyees < histoire.size(); ++n)
+        envoyerSuite(*m);
     envoyer(m->pair, ecrireAuRevoir(), true);
     enet_peer_disconnect_later(m->pair, 0);
   }
-  // A little while for the goodbyes to leave and be acknowledged.
+  // A little while for the goodbyes to leave and be acknowledged (a slow,
+  // lossy link may need a few resends).
   const Uint32 debut = SDL_GetTicks();
   ENetEvent e;
-  while (!machines.empty() && SDL_GetTicks() - debut < 1500 &&
+  while (!machines.empty() && SDL_GetTicks() - debut < 3000 &&
          enet_host_service(hote, &e, 20) >= 0) {
     if (e.type == ENET_EVENT_TYPE_RECEIVE)
       enet_packet_destroy(e.packet);
