@@ -10,6 +10,7 @@ replay alone to the same digest as the host's. Random datagrams thrown at
 the host's port on the way change nothing.
 
     session.py ZALOR RACINE [--relais [--delai MS --ecart MS]] [--flux] [--mal-predire] [--quatre]
+               [--lent]
 
 With --relais the clients reach the host through relais.py, which delays
 every datagram by 80 ms +- 20 ms (or --delai +- --ecart) and loses 5 % of
@@ -31,6 +32,8 @@ import threading
 import time
 
 ICI = os.path.dirname(os.path.abspath(__file__))
+# --lent (the sanitizer tree): every wait for a line or an end is longer.
+LENT = 4 if "--lent" in sys.argv else 1
 
 # Frames of the host's stream (a client's script counts the frames it plays).
 HOTE = """
@@ -198,7 +201,7 @@ def rejouer(zalor, racine, tmp, fichier):
     donnees = arbre(racine, dossier)
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     sortie = subprocess.run([zalor, "--donnees", donnees, "--rejouer", fichier, "--rapide"],
-                            cwd=dossier, env=env, capture_output=True, text=True, timeout=120)
+                            cwd=dossier, env=env, capture_output=True, text=True, timeout=120 * LENT)
     return sortie.returncode, sortie.stdout
 
 
@@ -248,38 +251,38 @@ def main():
         if relais:
             cible = port_libre()
             relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
-                                      str(port), "--graine", "7", "--duree", "90"] + lien)
+                                      str(port), "--graine", "7", "--duree", str(90 * LENT)] + lien)
         hote = Machine(zalor, racine, tmp, "hote", HOTE_QUATRE if quatre else HOTE,
                        ["--heberger", str(port)] + propres_hote + communs)
         machines = [hote]
         try:
-            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15),
+            if not verifier(hote.attendre_ligne(r"^En attente de joueurs sur le port %d$" % port, 15 * LENT),
                             "l'hôte n'écoute pas"):
                 raise RuntimeError
             adresse = "127.0.0.1:%d" % cible
             a = Machine(zalor, racine, tmp, "a", CLIENT_A, ["--rejoindre", adresse] + communs)
             machines.append(a)
-            verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 10),
+            verifier(a.attendre_ligne(r"^Connecté à 127\.0\.0\.1:%d, joueur 2$" % cible, 10 * LENT),
                      "A n'est pas le joueur 2")
             # Datagrams that are no game's change nothing.
             threading.Thread(target=parasites, args=(port,), daemon=True).start()
             b = Machine(zalor, racine, tmp, "b", CLIENT_B, ["--rejoindre", adresse] + communs)
             machines.append(b)
-            verifier(b.attendre_ligne(r"^Connecté à .*, joueur 3$", 10), "B n'est pas le joueur 3")
+            verifier(b.attendre_ligne(r"^Connecté à .*, joueur 3$", 10 * LENT), "B n'est pas le joueur 3")
             d = None
             if quatre:
                 d = Machine(zalor, racine, tmp, "d", CLIENT_D, ["--rejoindre", adresse] + communs)
                 machines.append(d)
-                verifier(d.attendre_ligne(r"^Connecté à .*, joueur 4$", 10), "D n'est pas le joueur 4")
+                verifier(d.attendre_ligne(r"^Connecté à .*, joueur 4$", 10 * LENT), "D n'est pas le joueur 4")
             # C comes once B has gone and the game is well on.
-            verifier(hote.attendre_ligne(r"^Joueur 3 a quitté la partie$", 40),
+            verifier(hote.attendre_ligne(r"^Joueur 3 a quitté la partie$", 40 * LENT),
                      "l'hôte n'a pas vu partir le joueur 3")
             time.sleep(2.5)
             c = Machine(zalor, racine, tmp, "c", CLIENT_C, ["--rejoindre", adresse] + communs)
             machines.append(c)
-            verifier(c.attendre_ligne(r"^Connecté à .*, joueur 3$", 10),
+            verifier(c.attendre_ligne(r"^Connecté à .*, joueur 3$", 10 * LENT),
                      "C n'a pas repris le joueur 3")
-            statuts = {m.nom: m.finir(90) for m in machines}
+            statuts = {m.nom: m.finir(90 * LENT) for m in machines}
         finally:
             for m in machines:
                 m.finir(1)
