@@ -316,6 +316,8 @@ def main():
         attendue = empreinte(hote.enregistrement)
         verifier(attendue is not None, "l'hôte n'a pas d'empreinte de jeu")
         for m in machines:
+            if not verifier(os.path.exists(m.enregistrement), m.nom + " n'a rien enregistré"):
+                continue
             statut, sortie = rejouer(zalor, racine, tmp, m.enregistrement)
             propre = empreinte(m.enregistrement)
             verifier(statut == 0 and propre and ("Empreinte : " + propre) in sortie and
@@ -331,7 +333,7 @@ def main():
             ensemble = any(all(any(int(m[j]) & 0xFF for m in jeu[i:i + 300]) for j in (1, 2, 3))
                            for i in range(0, max(1, len(jeu) - 300), 30))
             verifier(ensemble, "les quatre joueurs n'ont pas joué ensemble")
-        debut = trames(b.enregistrement)
+        debut = trames(b.enregistrement) if os.path.exists(b.enregistrement) else []
         # (Each machine keeps the frames of play it knows for sure: B's file
         # may stop a second of play before the frame it left in.)
         verifier(len(debut) > 800 and trames(hote.enregistrement)[:len(debut)] == debut,
