@@ -436,6 +436,8 @@ void Hote::recevoirEtats(Machine& m, const Etats& e) {
     return;
   if (m.enAttente) {
     m.enAttente = false;
+    // What waited to be resent goes at once.
+    relancer(m.pair);
     Annonces::dire("Joueur " + std::to_string(m.joueur + 1) + " est de retour");
   }
   Place& p = places[m.joueur];
@@ -468,7 +470,6 @@ void Hote::relayer(const std::function<long long(int)>& connu,
     if (!m->accueillie || m->chassee)
       continue;
     Relais r;
-    bool vide = true;
     for (int j = 0; j < MAX_JOUEURS; ++j) {
       const long long debut = m->connus[j] + 1;
       r.premieres[j] = static_cast<std::uint32_t>(std::max(debut, 0LL));
@@ -478,12 +479,12 @@ void Hote::relayer(const std::function<long long(int)>& connu,
           break;
         r.etats[j].push_back(e);
       }
-      vide = vide && r.etats[j].empty();
     }
     // Unreliable: what is lost goes again with the next, till the machine
-    // says it has it.
-    if (!vide)
-      envoyer(m->pair, ecrireRelais(r), false);
+    // says it has it. Empty (a machine back from a long cut, whose next
+    // frames the host no longer keeps: it has them from the stream), it
+    // still tells the machine the host is there.
+    envoyer(m->pair, ecrireRelais(r), false);
   }
   enet_host_flush(hote);
 }
