@@ -18,6 +18,10 @@ std::vector<std::uint8_t> reecrire(const Reseau::Paquet& p) {
   case Genre::ACTIONS: return ecrireActions(p.actions);
   case Genre::EMPREINTE: return ecrireEmpreinte(p.empreinte);
   case Genre::AU_REVOIR: return ecrireAuRevoir();
+  case Genre::ETATS: return ecrireEtats(p.etats);
+  case Genre::RELAIS: return ecrireRelais(p.relais);
+  case Genre::SIEGE: return ecrireSiege(p.siege);
+  case Genre::EMPREINTE_JEU: return ecrireEmpreinteJeu(p.empreinte);
   case Genre::TRAMES: {
     std::vector<std::uint8_t> octets;
     fuzz::verifier(ecrireTrames(p.trames, &octets), "des trames lues ne se recrivent pas");
