@@ -369,10 +369,6 @@ void JeuRetour::passerBande() {
 }
 
 void JeuRetour::jouer(const RetourArriere::Etats locaux[4]) {
-  if (finJeu != FinJeu::AUCUNE) {
-    servir();
-    return;
-  }
   const Uint64 debut = SDL_GetPerformanceCounter();
   recevoirReseau();
   passerBande();

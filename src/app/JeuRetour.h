@@ -74,9 +74,9 @@ public:
   // so far: from now on it plays with the others.
   void passerEnDirect();
 
-  // One frame of the loop across machines. `locaux[j]`: the states this
-  // machine makes for player j now (the host: every seat; a machine that
-  // joined: its own player's).
+  // One frame of the loop across machines, while the game goes on (once it
+  // ended, servir). `locaux[j]`: the states this machine makes for player j
+  // now (the host: every seat; a machine that joined: its own player's).
   void jouer(const RetourArriere::Etats locaux[4]);
   // One frame of a replay: the recording's frame now open (a frame of
   // play: its words). False when it is not one (the recording ended).
