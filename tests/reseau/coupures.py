@@ -20,10 +20,9 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
-from session import Machine, port_libre, trames
+from session import Machine, compter, dossier_essai, port_libre, trames
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 # --lent (the sanitizer tree): every wait for a line or a frame count is longer.
@@ -61,14 +60,6 @@ RETOUR = """
 """
 
 
-def compter(fichier):
-    try:
-        with open(fichier) as f:
-            return sum(1 for l in f if l.startswith("T"))
-    except OSError:
-        return 0
-
-
 def attendre(condition, delai):
     fin = time.time() + delai
     while time.time() < fin:
@@ -90,9 +81,7 @@ def main():
     def nombre(machine, motif):
         return len(re.findall(motif, machine.texte(), re.M))
 
-    with tempfile.TemporaryDirectory(prefix="zalor-coupures-") as tmp:
-        if os.environ.get("ZALOR_GARDER"):
-            tmp = tempfile.mkdtemp(prefix="zalor-coupures-garde-")
+    with dossier_essai("zalor-coupures-") as tmp:
         port, cible = port_libre(), port_libre()
         relai = subprocess.Popen([sys.executable, os.path.join(ICI, "relais.py"), str(cible),
                                   str(port), "--graine", "5", "--duree", str(200 * LENT), "--coupure", "10"])

@@ -26,6 +26,7 @@ import re
 import socket
 import subprocess
 import sys
+import contextlib
 import random
 import tempfile
 import threading
@@ -123,6 +124,26 @@ CLIENT_D = """
 1100 Space bas
 1104 Space haut
 """
+
+
+@contextlib.contextmanager
+def dossier_essai(prefixe):
+    """A temporary folder for one test; kept, under another name, when
+    ZALOR_GARDER is set in the environment (to look at its files after)."""
+    if os.environ.get("ZALOR_GARDER"):
+        yield tempfile.mkdtemp(prefix=prefixe + "garde-")
+    else:
+        with tempfile.TemporaryDirectory(prefix=prefixe) as tmp:
+            yield tmp
+
+
+def compter(fichier):
+    """The frames a recording holds so far (0 while it is not there)."""
+    try:
+        with open(fichier) as f:
+            return sum(1 for l in f if l.startswith("T"))
+    except OSError:
+        return 0
 
 
 def port_libre():
@@ -242,9 +263,7 @@ def main():
             fautes.append(message)
         return condition
 
-    with tempfile.TemporaryDirectory(prefix="zalor-reseau-") as tmp:
-        if os.environ.get("ZALOR_GARDER"):
-            tmp = tempfile.mkdtemp(prefix="zalor-reseau-garde-")
+    with dossier_essai("zalor-reseau-") as tmp:
         port = port_libre()
         cible = port
         relai = None

@@ -19,10 +19,9 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
-from session import Machine, empreinte, mesures, port_libre, rejouer, trames
+from session import Machine, compter, dossier_essai, empreinte, mesures, port_libre, rejouer, trames
 
 ICI = os.path.dirname(os.path.abspath(__file__))
 # --lent (the sanitizer tree): every wait for a line or a frame count is longer.
@@ -48,14 +47,6 @@ CLIENT = """
 """
 
 
-def compter(fichier):
-    try:
-        with open(fichier) as f:
-            return sum(1 for l in f if l.startswith("T"))
-    except OSError:
-        return 0
-
-
 def main():
     zalor, racine = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     relais = "--relais" in sys.argv
@@ -66,9 +57,7 @@ def main():
             fautes.append(message)
         return condition
 
-    with tempfile.TemporaryDirectory(prefix="zalor-tardif-") as tmp:
-        if os.environ.get("ZALOR_GARDER"):
-            tmp = tempfile.mkdtemp(prefix="zalor-tardif-garde-")
+    with dossier_essai("zalor-tardif-") as tmp:
         port = port_libre()
         cible = port
         relai = None
